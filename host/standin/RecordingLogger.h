@@ -1,0 +1,33 @@
+#pragma once
+// Host logger of the stand-in: keeps every line and can echo them to a stream.
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/iface/HostObjects.h"
+
+namespace oska::host {
+
+struct LogLine {
+    uint32_t level;
+    std::string text;
+};
+
+class RecordingLogger : public plugin2::iface::IHostLogger {
+public:
+    void log(uint32_t level, const std::string& text) override;
+    bool isLevelEnabled(uint32_t level) const override { return level >= minLevel; }
+
+    // Lines below this level are neither kept nor echoed.
+    uint32_t minLevel = 0;
+    // When set, every kept line is also written here.
+    std::ostream* echo = nullptr;
+    std::vector<LogLine> lines;
+
+    // Texts of the kept lines that contain `needle`, in order.
+    std::vector<std::string> matching(const std::string& needle) const;
+};
+
+} // namespace oska::host

@@ -1,0 +1,176 @@
+#include "host/standin/StandInEnvironment.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+
+namespace oska::host {
+namespace iface = plugin2::iface;
+
+namespace {
+
+std::atomic<StandInEnvironment*> g_current{nullptr};
+
+class MapSettings : public iface::ISettings {
+public:
+    explicit MapSettings(const std::map<std::string, std::string>& values) : values_(values) {}
+
+    int32_t getString(const std::string& key, std::string& value) const override
+    {
+        auto it = values_.find(key);
+        if (it == values_.end())
+            return 1;
+        value = it->second;
+        return 0;
+    }
+
+    int32_t getBool(const std::string& key, bool& value) const override
+    {
+        auto it = values_.find(key);
+        if (it == values_.end())
+            return 1;
+        if (it->second == "true" || it->second == "1")
+            value = true;
+        else if (it->second == "false" || it->second == "0")
+            value = false;
+        else
+            return 2;
+        return 0;
+    }
+
+private:
+    std::map<std::string, std::string> values_;
+};
+
+// Plain POSIX file access; paths are used as given.
+class PosixFileSystem : public iface::IFileSystem {
+public:
+    void setPfad(const std::string& path) override { path_ = path; }
+    bool pruefeZugriff(int32_t mode) override
+    {
+        return ::access(path_.c_str(), mode == 2 ? W_OK : F_OK) == 0;
+    }
+    bool legeAn() override
+    {
+        int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        return true;
+    }
+    void schliesse(int32_t) override {}
+
+private:
+    std::string path_;
+};
+
+class ForwardingProgress : public iface::IProgressReporter {
+public:
+    explicit ForwardingProgress(StandInEnvironment& env) : env_(env) {}
+    void meldeFortschritt(int32_t phase, uint32_t current, uint32_t total) override
+    {
+        env_.progress.push_back({phase, current, total});
+    }
+
+private:
+    StandInEnvironment& env_;
+};
+
+class PermissionTable : public iface::IHersteller {
+public:
+    explicit PermissionTable(const StandInEnvironment& env) : env_(env) {}
+    void setHerstellerId(const std::string& id) override { selected_ = id; }
+    bool hatBerechtigung(int32_t permission) override
+    {
+        auto it = env_.permissions.find(permission);
+        return it != env_.permissions.end() && it->second.count(selected_) > 0;
+    }
+
+private:
+    const StandInEnvironment& env_;
+    std::string selected_;
+};
+
+class FixedKeyChecker : public iface::IPublicKeyChecker {
+public:
+    explicit FixedKeyChecker(StandInEnvironment& env) : env_(env) {}
+    int32_t pruefeSchluessel(const std::string& decodedKey) override
+    {
+        env_.checkedKeys.push_back(decodedKey);
+        return env_.publicKeyResult;
+    }
+
+private:
+    StandInEnvironment& env_;
+};
+
+StandInEnvironment* env() { return g_current.load(); }
+
+void* makeSettings(iface::IHostContext*)
+{
+    return static_cast<iface::ISettings*>(new MapSettings(env()->settings));
+}
+void* makeFileSystem(iface::IHostContext*) { return static_cast<iface::IFileSystem*>(new PosixFileSystem); }
+void* makeProgress(iface::IHostContext*)
+{
+    return static_cast<iface::IProgressReporter*>(new ForwardingProgress(*env()));
+}
+void* makeKeyChecker(iface::IHostContext*)
+{
+    return static_cast<iface::IPublicKeyChecker*>(new FixedKeyChecker(*env()));
+}
+void* makeHersteller(iface::IHostContext*) { return static_cast<iface::IHersteller*>(new PermissionTable(*env())); }
+void* makeLogger(iface::IHostContext*) { return static_cast<iface::IHostLogger*>(&env()->logger); }
+
+} // namespace
+
+StandInEnvironment::StandInEnvironment()
+    : offered_{iface::FACTORY_SETTINGS, iface::FACTORY_FILESYSTEM, iface::FACTORY_PROGRESS,
+               iface::FACTORY_PUBLIC_KEY, iface::FACTORY_HERSTELLER, iface::FACTORY_LOGGER}
+{
+}
+
+StandInEnvironment::~StandInEnvironment() { uninstall(); }
+
+void StandInEnvironment::install() { g_current.store(this); }
+
+void StandInEnvironment::uninstall()
+{
+    StandInEnvironment* self = this;
+    g_current.compare_exchange_strong(self, nullptr);
+}
+
+StandInEnvironment* StandInEnvironment::current() { return g_current.load(); }
+
+void StandInEnvironment::offer(int32_t factoryId, bool offered)
+{
+    if (offered)
+        offered_.insert(factoryId);
+    else
+        offered_.erase(factoryId);
+}
+
+bool StandInEnvironment::offers(int32_t factoryId) const { return offered_.count(factoryId) > 0; }
+
+} // namespace oska::host
+
+namespace oska::plugin2::iface {
+
+FactoryFunc getFactoryFuncById(int32_t id)
+{
+    host::StandInEnvironment* e = host::StandInEnvironment::current();
+    if (!e || !e->offers(id))
+        return nullptr;
+    switch (id) {
+    case FACTORY_SETTINGS: return &host::makeSettings;
+    case FACTORY_FILESYSTEM: return &host::makeFileSystem;
+    case FACTORY_PROGRESS: return &host::makeProgress;
+    case FACTORY_PUBLIC_KEY: return &host::makeKeyChecker;
+    case FACTORY_HERSTELLER: return &host::makeHersteller;
+    case FACTORY_LOGGER: return &host::makeLogger;
+    default: return nullptr;
+    }
+}
+
+} // namespace oska::plugin2::iface

@@ -1,0 +1,58 @@
+#pragma once
+// The stand-in host's environment: which factories the host offers and the
+// objects behind them. A host program (or a test) builds one, configures it and
+// installs it; getFactoryFuncById then answers from the installed environment.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/iface/FactoryLookup.h"
+#include "host/standin/RecordingLogger.h"
+
+namespace oska::host {
+
+struct ProgressReport {
+    int32_t phase;
+    uint32_t current;
+    uint32_t total;
+    bool operator==(const ProgressReport&) const = default;
+};
+
+class StandInEnvironment {
+public:
+    StandInEnvironment();
+    ~StandInEnvironment();
+    StandInEnvironment(const StandInEnvironment&) = delete;
+    StandInEnvironment& operator=(const StandInEnvironment&) = delete;
+
+    // Makes this environment the one the factory lookup answers from.
+    void install();
+    // Withdraws it; the lookup then offers no factory at all.
+    void uninstall();
+    static StandInEnvironment* current();
+
+    // Which factory ids are offered (all six by default).
+    void offer(int32_t factoryId, bool offered);
+    bool offers(int32_t factoryId) const;
+
+    // Host settings (factory 1).
+    std::map<std::string, std::string> settings;
+    // Producer ids that hold a permission (factory 7), by permission number.
+    std::map<int32_t, std::set<std::string>> permissions;
+    // Answer of the public-key checker (factory 6) and the keys it was asked about.
+    int32_t publicKeyResult = 0;
+    std::vector<std::string> checkedKeys;
+    // Every progress report, in order (factory 4).
+    std::vector<ProgressReport> progress;
+    // The host logger (factory 8).
+    RecordingLogger logger;
+
+private:
+    std::set<int32_t> offered_;
+};
+
+} // namespace oska::host

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "host/iface/FactoryLookup.h"
+#include "host/standin/JsonSteuernummerDefinitionen.h"
+#include "host/standin/RecordingResultSink.h"
+#include "host/standin/StandInEnvironment.h"
+
+using namespace oska::plugin2::iface;
+using oska::host::StandInEnvironment;
+
+TEST(StandInFactories, OnlyTheInstalledEnvironmentOffersFactories)
+{
+    EXPECT_EQ(getFactoryFuncById(FACTORY_LOGGER), nullptr);
+    {
+        StandInEnvironment env;
+        env.install();
+        EXPECT_NE(getFactoryFuncById(FACTORY_LOGGER), nullptr);
+        EXPECT_EQ(getFactoryFuncById(2), nullptr) << "no factory behind an unknown id";
+        env.offer(FACTORY_HERSTELLER, false);
+        EXPECT_EQ(getFactoryFuncById(FACTORY_HERSTELLER), nullptr);
+    }
+    EXPECT_EQ(getFactoryFuncById(FACTORY_LOGGER), nullptr) << "a destroyed environment withdraws itself";
+}
+
+TEST(StandInFactories, ObjectsAnswerFromTheEnvironment)
+{
+    StandInEnvironment env;
+    env.install();
+    env.settings = {{"test.datum", "20210615120000"}, {"flag", "true"}, {"odd", "maybe"}};
+    env.permissions[4] = {"12345"};
+
+    std::unique_ptr<ISettings> settings(makeHostObject<ISettings>(FACTORY_SETTINGS, nullptr));
+    std::string s;
+    bool b = false;
+    EXPECT_EQ(settings->getString("test.datum", s), 0);
+    EXPECT_EQ(s, "20210615120000");
+    EXPECT_NE(settings->getString("missing", s), 0);
+    EXPECT_EQ(settings->getBool("flag", b), 0);
+    EXPECT_TRUE(b);
+    EXPECT_NE(settings->getBool("odd", b), 0) << "a text that is no yes/no value is not a boolean setting";
+
+    std::unique_ptr<IProgressReporter> progress(makeHostObject<IProgressReporter>(FACTORY_PROGRESS, nullptr));
+    progress->meldeFortschritt(10, 0, 2);
+    progress.reset();
+    ASSERT_EQ(env.progress.size(), 1u) << "reports outlive the reporter object";
+    EXPECT_EQ(env.progress[0], (oska::host::ProgressReport{10, 0, 2}));
+
+    std::unique_ptr<IHersteller> hersteller(makeHostObject<IHersteller>(FACTORY_HERSTELLER, nullptr));
+    hersteller->setHerstellerId("12345");
+    EXPECT_TRUE(hersteller->hatBerechtigung(4));
+    EXPECT_FALSE(hersteller->hatBerechtigung(5));
+    hersteller->setHerstellerId("99999");
+    EXPECT_FALSE(hersteller->hatBerechtigung(4));
+
+    auto* logger = makeHostObject<IHostLogger>(FACTORY_LOGGER, nullptr);
+    ASSERT_EQ(logger, &env.logger) << "the host keeps the logger; the plug-in never owns it";
+    env.logger.minLevel = 2;
+    logger->log(1, "dropped");
+    logger->log(4, "kept");
+    ASSERT_EQ(env.logger.lines.size(), 1u);
+    EXPECT_EQ(env.logger.lines[0].text, "kept");
+}
+
+TEST(StandInFileSystem, CreatesOnlyNewFiles)
+{
+    StandInEnvironment env;
+    env.install();
+    auto dir = std::filesystem::temp_directory_path() / "oskahost-fs-test";
+    std::filesystem::create_directories(dir);
+    auto file = (dir / "out.pdf").string();
+    std::filesystem::remove(file);
+
+    std::unique_ptr<IFileSystem> fs(makeHostObject<IFileSystem>(FACTORY_FILESYSTEM, nullptr));
+    fs->setPfad(file);
+    EXPECT_FALSE(fs->pruefeZugriff(0));
+    EXPECT_TRUE(fs->legeAn());
+    EXPECT_TRUE(fs->pruefeZugriff(0));
+    EXPECT_TRUE(fs->pruefeZugriff(2));
+    EXPECT_FALSE(fs->legeAn()) << "an existing file is not created again";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(StandInTaxNumberDefinitions, ShippedFixtureAnswersPerState)
+{
+    auto defs = oska::host::JsonSteuernummerDefinitionen::fromFile(std::string(OSKA_SOURCE_DIR) +
+                                                                  "/host/data/steuernummer-definitionen.json");
+    EXPECT_EQ(defs.getBundesland(91), "BY");
+    EXPECT_EQ(defs.getBundesland(7), "");
+    EXPECT_TRUE(defs.istBundeslandGueltig("BW"));
+    EXPECT_FALSE(defs.istBundeslandGueltig("bw"));
+    EXPECT_TRUE(defs.istFinanzamtsnummerBekannt(2801));
+    EXPECT_FALSE(defs.istFinanzamtsnummerBekannt(2800));
+    std::unique_ptr<IHostFormatierung> f(defs.erzeugeFormatierung(91));
+    EXPECT_EQ(f->getStellenFinanzamt(), 3u);
+    std::unique_ptr<IHostPruefziffernverfahren> v(defs.erzeugePruefziffernverfahren(23, 2301, 0));
+    EXPECT_EQ(v->getBezeichnung(), "2er-Verfahren");
+    EXPECT_EQ(defs.getNegativmuster(28).size(), 1u);
+    EXPECT_TRUE(defs.getNegativmuster(91).empty());
+    EXPECT_FALSE(defs.getVerboteneTeilstrings().empty());
+}
+
+TEST(StandInTaxNumberDefinitions, BrokenInputIsAClearError)
+{
+    EXPECT_THROW(oska::host::JsonSteuernummerDefinitionen::fromFile("/nonexistent/defs.json"), std::runtime_error);
+    EXPECT_ANY_THROW(oska::host::JsonSteuernummerDefinitionen::fromText("{ not json"));
+    EXPECT_ANY_THROW(oska::host::JsonSteuernummerDefinitionen::fromText("{\"laender\": [{\"nummer\": \"x\"}]}"));
+}
+
+TEST(StandInResultSink, KeepsOnlyTheValuesThatWereSet)
+{
+    oska::host::RecordingResultSink sink;
+    std::unique_ptr<IResultRecord> r(sink.erzeugeErgebnis());
+    r->setRegelNummer("600010");
+    r->setText("Meldung");
+    sink.addHinweisErgebnis(*r);
+    ASSERT_EQ(sink.findings.size(), 1u);
+    const auto& f = sink.findings[0];
+    EXPECT_EQ(f.kind, oska::host::Finding::Kind::Hinweis);
+    EXPECT_EQ(f.regelNummer, "600010");
+    EXPECT_FALSE(f.usb.has_value());
+    EXPECT_FALSE(f.vordruckZeilennummer.has_value());
+}
