@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <utility>
 
 namespace oska::host {
 namespace iface = plugin2::iface;
@@ -14,7 +15,7 @@ std::atomic<StandInEnvironment*> g_current{nullptr};
 
 class MapSettings : public iface::ISettings {
 public:
-    explicit MapSettings(const std::map<std::string, std::string>& values) : values_(values) {}
+    explicit MapSettings(const StandInEnvironment& env) : values_(env.settings) {}
 
     int32_t getString(const std::string& key, std::string& value) const override
     {
@@ -46,6 +47,7 @@ private:
 // Plain POSIX file access; paths are used as given.
 class PosixFileSystem : public iface::IFileSystem {
 public:
+    explicit PosixFileSystem(const StandInEnvironment&) {}
     void setPfad(const std::string& path) override { path_ = path; }
     bool pruefeZugriff(int32_t mode) override
     {
@@ -107,21 +109,38 @@ private:
 
 StandInEnvironment* env() { return g_current.load(); }
 
-void* makeSettings(iface::IHostContext*)
+// Factories may be cached by the caller, so each asks for the environment anew.
+template <class Interface, class Impl, class... Args>
+void* makeFor(int32_t id, Args&&... args)
 {
-    return static_cast<iface::ISettings*>(new MapSettings(env()->settings));
+    StandInEnvironment* e = env();
+    if (!e || !e->offers(id))
+        return nullptr;
+    return static_cast<Interface*>(new Impl(*e, std::forward<Args>(args)...));
 }
-void* makeFileSystem(iface::IHostContext*) { return static_cast<iface::IFileSystem*>(new PosixFileSystem); }
+
+void* makeSettings(iface::IHostContext*) { return makeFor<iface::ISettings, MapSettings>(iface::FACTORY_SETTINGS); }
+void* makeFileSystem(iface::IHostContext*)
+{
+    return makeFor<iface::IFileSystem, PosixFileSystem>(iface::FACTORY_FILESYSTEM);
+}
 void* makeProgress(iface::IHostContext*)
 {
-    return static_cast<iface::IProgressReporter*>(new ForwardingProgress(*env()));
+    return makeFor<iface::IProgressReporter, ForwardingProgress>(iface::FACTORY_PROGRESS);
 }
 void* makeKeyChecker(iface::IHostContext*)
 {
-    return static_cast<iface::IPublicKeyChecker*>(new FixedKeyChecker(*env()));
+    return makeFor<iface::IPublicKeyChecker, FixedKeyChecker>(iface::FACTORY_PUBLIC_KEY);
 }
-void* makeHersteller(iface::IHostContext*) { return static_cast<iface::IHersteller*>(new PermissionTable(*env())); }
-void* makeLogger(iface::IHostContext*) { return static_cast<iface::IHostLogger*>(&env()->logger); }
+void* makeHersteller(iface::IHostContext*)
+{
+    return makeFor<iface::IHersteller, PermissionTable>(iface::FACTORY_HERSTELLER);
+}
+void* makeLogger(iface::IHostContext*)
+{
+    StandInEnvironment* e = env();
+    return e && e->offers(iface::FACTORY_LOGGER) ? static_cast<iface::IHostLogger*>(&e->logger) : nullptr;
+}
 
 } // namespace
 
@@ -159,6 +178,9 @@ namespace oska::plugin2::iface {
 
 FactoryFunc getFactoryFuncById(int32_t id)
 {
+    // The logger factory is always there; it answers the installed environment's logger.
+    if (id == FACTORY_LOGGER)
+        return &host::makeLogger;
     host::StandInEnvironment* e = host::StandInEnvironment::current();
     if (!e || !e->offers(id))
         return nullptr;
@@ -168,7 +190,6 @@ FactoryFunc getFactoryFuncById(int32_t id)
     case FACTORY_PROGRESS: return &host::makeProgress;
     case FACTORY_PUBLIC_KEY: return &host::makeKeyChecker;
     case FACTORY_HERSTELLER: return &host::makeHersteller;
-    case FACTORY_LOGGER: return &host::makeLogger;
     default: return nullptr;
     }
 }

@@ -13,16 +13,17 @@ using oska::host::StandInEnvironment;
 
 TEST(StandInFactories, OnlyTheInstalledEnvironmentOffersFactories)
 {
-    EXPECT_EQ(getFactoryFuncById(FACTORY_LOGGER), nullptr);
+    EXPECT_EQ(getFactoryFuncById(FACTORY_SETTINGS), nullptr);
+    EXPECT_EQ(makeHostObject<IHostLogger>(FACTORY_LOGGER, nullptr), nullptr) << "the logger factory is always there";
     {
         StandInEnvironment env;
         env.install();
-        EXPECT_NE(getFactoryFuncById(FACTORY_LOGGER), nullptr);
+        EXPECT_NE(getFactoryFuncById(FACTORY_SETTINGS), nullptr);
         EXPECT_EQ(getFactoryFuncById(2), nullptr) << "no factory behind an unknown id";
         env.offer(FACTORY_HERSTELLER, false);
         EXPECT_EQ(getFactoryFuncById(FACTORY_HERSTELLER), nullptr);
     }
-    EXPECT_EQ(getFactoryFuncById(FACTORY_LOGGER), nullptr) << "a destroyed environment withdraws itself";
+    EXPECT_EQ(getFactoryFuncById(FACTORY_SETTINGS), nullptr) << "a destroyed environment withdraws itself";
 }
 
 TEST(StandInFactories, ObjectsAnswerFromTheEnvironment)
