@@ -16,7 +16,8 @@ class IPrintIdentifier {
 public:
     virtual const std::string& getName() const = 0;
     virtual const std::vector<int32_t>& getIndizes() const = 0;
-    virtual int32_t getUsb() const = 0;
+    // The sub-area number as the rules runtime carries it (-2 when not set, in two's complement).
+    virtual uint32_t getUsb() const = 0;
     virtual const std::string& getIndexLieferung() const = 0;
 
 protected:
@@ -28,7 +29,8 @@ public:
     virtual ~IPrintDatenIterator() = default;
     virtual bool hasNext() const = 0;
     virtual void next() = 0;
-    virtual const IPrintIdentifier& getIdentifier() const = 0;
+    // Named apart from the runtime iterator's getIdentifier, which one class implements beside this.
+    virtual const IPrintIdentifier* getPrintIdentifier() const = 0;
     virtual std::string getWert() const = 0;
 };
 

@@ -1,0 +1,34 @@
+#include "comp/oskayuq2/MetaAccess.h"
+
+namespace oska::yuq2 {
+namespace rt = sorvikrules_52_0;
+
+namespace {
+
+template <class T>
+const T* pointerIn(const boost::any& value)
+{
+    if (const T* const* p = boost::any_cast<const T*>(&value))
+        return *p;
+    if (T* const* p = boost::any_cast<T*>(&value))
+        return *p;
+    return nullptr;
+}
+
+} // namespace
+
+const rt::IMetaFeld* findeMetaFeld(const rt::IMetaDatenartVZApp& meta, const std::string& name)
+{
+    return pointerIn<rt::IMetaFeld>(meta.getWertParams("MetaFeld", {boost::any(name)}));
+}
+
+const rt::IMetaContainer* findeMetaContainer(const rt::IMetaDatenartVZApp& meta, const std::string& pfad)
+{
+    return pointerIn<rt::IMetaContainer>(meta.getWertParams("MetaContainer", {boost::any(pfad)}));
+}
+
+const std::string* textWert(const boost::any& value) { return boost::any_cast<std::string>(&value); }
+
+const bool* jaNeinWert(const boost::any& value) { return boost::any_cast<bool>(&value); }
+
+} // namespace oska::yuq2
