@@ -5,14 +5,11 @@ namespace rt = sorvikrules_52_0;
 
 namespace {
 
+// The metadata hands out entities as pointers to const; an empty value means none.
 template <class T>
 const T* pointerIn(const boost::any& value)
 {
-    if (const T* const* p = boost::any_cast<const T*>(&value))
-        return *p;
-    if (T* const* p = boost::any_cast<T*>(&value))
-        return *p;
-    return nullptr;
+    return value.empty() ? nullptr : boost::any_cast<const T*>(value);
 }
 
 } // namespace

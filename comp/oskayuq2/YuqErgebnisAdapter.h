@@ -1,0 +1,58 @@
+#pragma once
+// Turns every error and hint of a run into a host result record and counts them.
+
+#include <cstdint>
+#include <string>
+
+#include "comp/oskayuq2/YUQDaten.h"
+#include "host/iface/HostObjects.h"
+#include "rules-runtime/core/IErgebnis.h"
+#include "rules-runtime/core/IMetaDatenartVZApp.h"
+
+namespace oska::yuq2 {
+
+class YuqErgebnisAdapter : public sorvikrules_52_0::IErgebnis {
+public:
+    YuqErgebnisAdapter(const plugin2::iface::IProcessingParameters& parameter, const YUQDaten& block,
+                       const sorvikrules_52_0::IMetaDatenartVZApp& meta, plugin2::iface::IResultSink& sink);
+
+    void addInfo(const std::string&, const std::string&, const sorvikrules_52_0::IIdentifier&,
+                 const std::string&) override
+    {
+    }
+    void addHinweis(const std::string& regel, const std::string& regelNummer,
+                    const sorvikrules_52_0::IIdentifier& identifier, const std::string& text) override;
+    void addFehler(const std::string& regel, const std::string& regelNummer,
+                   const sorvikrules_52_0::IIdentifier& identifier, const std::string& text) override;
+    uint32_t getAnzahlFehler() const override { return anzahlFehler_; }
+
+    // The same with an argument that is not used.
+    void addHinweis(const std::string& regel, const std::string& regelNummer,
+                    const sorvikrules_52_0::IIdentifier& identifier, const std::string&, const std::string& text)
+    {
+        addHinweis(regel, regelNummer, identifier, text);
+    }
+    void addFehler(const std::string& regel, const std::string& regelNummer,
+                   const sorvikrules_52_0::IIdentifier& identifier, const std::string&, const std::string& text)
+    {
+        addFehler(regel, regelNummer, identifier, text);
+    }
+
+    uint32_t getAnzahlHinweise() const { return anzahlHinweise_; }
+
+private:
+    // Fills a new record of the sink and hands it over; the record is deleted on every path.
+    void melde(bool fehler, const std::string& regel, const std::string& regelNummer,
+               const sorvikrules_52_0::IIdentifier& identifier, const std::string& text);
+    plugin2::iface::IndexFieldList indexFelder(const sorvikrules_52_0::IIdentifier& identifier) const;
+
+    bool pfadModus_;
+    bool testfall_;
+    const YUQDaten& block_;
+    plugin2::iface::IResultSink& sink_;
+    uint32_t anzahlHinweise_ = 0;
+    uint32_t anzahlFehler_ = 0;
+    const sorvikrules_52_0::IMetaDatenartVZApp& meta_;
+};
+
+} // namespace oska::yuq2
