@@ -1,0 +1,20 @@
+#include "comp/oskayuq2/StatusCodes.h"
+
+namespace oska::yuq2 {
+
+bool isProcessingOk(int32_t code)
+{
+    return code == status::OK || code == status::FEHLER || code == status::NUR_HINWEISE;
+}
+
+int32_t combineProcessingResult(int32_t current, int32_t next)
+{
+    switch (current) {
+    case status::OK: return next;
+    case status::NUR_HINWEISE: return next == status::OK ? current : next;
+    case status::FEHLER: return next == status::OK || next == status::NUR_HINWEISE ? current : next;
+    default: return current;
+    }
+}
+
+} // namespace oska::yuq2

@@ -1,0 +1,41 @@
+#pragma once
+// Status codes of the processing steps and how they combine.
+
+#include <cstdint>
+
+namespace oska::yuq2 {
+
+namespace status {
+inline constexpr int32_t OK = 0;
+inline constexpr int32_t NUR_HINWEISE = 610001003;
+inline constexpr int32_t FEHLER = 610001002;
+inline constexpr int32_t LAUFZEITFEHLER = 610001001;
+inline constexpr int32_t AUSWAHLLISTE_LEER = 610001008;
+inline constexpr int32_t INKONSISTENT = 610001017;
+inline constexpr int32_t TESTDATUM_ECHTFALL = 610001019;
+inline constexpr int32_t INTERN = 610001032;
+inline constexpr int32_t EMPFAENGER_FINANZAMT = 610001038;
+inline constexpr int32_t SCHLUESSEL_RUECKUEBERMITTLUNG = 610001048;
+inline constexpr int32_t EMPFAENGER_LAND = 610001528;
+inline constexpr int32_t TESTDATUM_UNGUELTIG = 610001861;
+inline constexpr int32_t TICKET_MEHRFACH = 610001865;
+inline constexpr int32_t EMPFAENGER_ART = 610001869;
+inline constexpr int32_t XML_LESEFEHLER = 610301006;
+inline constexpr int32_t KEIN_READER = 610301001;
+inline constexpr int32_t EINGEFUEGTES_FELD = 610301106;
+inline constexpr int32_t TICKET_ZEICHEN = 610301107;
+inline constexpr int32_t MEHRERE_NUTZDATEN = 610301109;
+inline constexpr int32_t MEHRERE_BLOECKE = 610301110;
+inline constexpr int32_t ZU_VIELE_BLOECKE = 610301115;
+inline constexpr int32_t ZUSATZ_INFOS = 610301200;
+inline constexpr int32_t KEIN_DATENTEIL = 610301252;
+inline constexpr int32_t PDF_DATEI = 610501004;
+} // namespace status
+
+// True for 0, hints only and plausibility errors: the run may go on.
+bool isProcessingOk(int32_t code);
+
+// Worst of the two by 0 < hints < errors < any other code; of two failures the first stays.
+int32_t combineProcessingResult(int32_t current, int32_t next);
+
+} // namespace oska::yuq2
