@@ -1,0 +1,60 @@
+#pragma once
+// The form's fixed rule lists and the selections that run them by rule kind.
+
+#include <cstdint>
+#include <span>
+
+#include "rules-q41-2021/frame/lists/RuleEntry.h"
+
+namespace oska_q41_2021 {
+
+// Generated tables, in call order.
+extern const RuleEntry kDocumentErrorRules[129];
+extern const RuleEntry kDocumentHintRules[7];
+extern const RuleEntry kZARUErrorRules[305];
+extern const RuleEntry kZARUHintRules[7];
+extern const RuleEntry kAVZARURules[290];
+extern const RuleEntry kSZRules[52];
+extern const RuleEntry kLuFRules[34];
+extern const RuleEntry kVorsatzRules[6];
+extern const RuleEntry kSERules[259];
+extern const RuleEntry kAVSERules[290];
+extern const RuleEntry kERRules[205];
+
+// The partner-key checks, one table per runner, in call order.
+extern const RuleEntry kPartnerKeyRequiredChecks[3];
+extern const RuleEntry kPartnerKeySEChecks[2];
+extern const RuleEntry kPartnerKeyAVSEChecks[2];
+extern const RuleEntry kPartnerKeyERChecks[2];
+
+// A list as it runs: its error rules, then (in the lists with hints) its hint rules.
+struct ComposedList {
+    RuleList first;
+    RuleList second;
+
+    std::size_t size() const { return first.size() + second.size(); }
+    const RuleEntry& operator[](std::size_t i) const { return i < first.size() ? first[i] : second[i - first.size()]; }
+};
+
+// One section iteration: the section (container) name, the cap on visited instances and its list.
+struct SectionIteration {
+    const char* section;
+    int32_t cap;
+    ComposedList list;
+};
+
+// What one rule kind runs: the document-level list once, then the section iterations in order.
+struct RuleSelection {
+    ComposedList documentList;
+    std::span<const SectionIteration> sections;
+};
+
+extern const RuleSelection kErrorSelection;     // rule kind 0
+extern const RuleSelection kHintSelection;      // rule kind 1
+extern const RuleSelection kAllRulesSelection;  // rule kind 3
+
+// Instances visited at most per single-instance section and per per-partner section.
+inline constexpr int32_t kSingleInstanceCap = 1;
+inline constexpr int32_t kPartnerInstanceCap = 99999;
+
+}  // namespace oska_q41_2021

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "rules-runtime/core/DarstellungsInformation.h"
+#include "rules-runtime/core/DatenKontext.h"
+#include "rules-runtime/core/RtInternalIdentifier.h"
+#include "rules-runtime/core/ValidationLogger.h"
+#include "rules-runtime/core/ValidierungsModus.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sorvikrules_52_0 {
+
+class IDaten;
+class IErgebnis;
+class IFormatDefinition;
+class IIdentifier;
+class ILogger;
+class IMetaDataValidierung;
+class IValidatorIntern;
+class LegalCharTester;
+
+// The state of one validation run and the formal check of every payload entry.
+// The rule set, the metadata, the logger behind ILogger, the data and the
+// receiver of findings belong to the caller.
+class CheckCommand {
+public:
+    CheckCommand(IValidatorIntern* regelmenge, const ValidierungsModus& modus, const IMetaDataValidierung* metaDaten,
+                 ILogger* logger);
+    // Default settings (full run of all rules, checked now); the data go to the data context.
+    CheckCommand(IValidatorIntern* regelmenge, const IMetaDataValidierung* metaDaten, ILogger* logger, IDaten* daten);
+    CheckCommand(const CheckCommand&) = delete;
+    CheckCommand& operator=(const CheckCommand&) = delete;
+    virtual ~CheckCommand();
+
+    // The formal check of every entry of the data context's data: reports formal
+    // errors (when this run reports them) and fills the data context.
+    void pruefeFormal(IErgebnis* ergebnis);
+
+    // Reports a formal error under the rule path "formalePruefung" with "<fieldName>"
+    // replaced by the entry's display text, and writes an info line first; does
+    // nothing when this run does not report formal errors.
+    void fuegeFormalenFehlerHinzu(IErgebnis* ergebnis, const IIdentifier& eintrag, const std::string& errorKey,
+                                  const std::string& text);
+    void fuegeFormalenFehlerHinzuOhneLog(IErgebnis* ergebnis, const IIdentifier& eintrag,
+                                         const std::string& errorKey, const std::string& text);
+    // The standard formal-error text of a code.
+    static std::string getFehlertext(uint32_t fehlercode);
+
+    DatenKontext& getDatenKontext() { return datenKontext; }
+    const DatenKontext& getDatenKontext() const { return datenKontext; }
+    ValidationLogger& getLogger() { return logger; }
+    const ValidierungsModus& getModus() const { return modus; }
+    const DarstellungsInformation& getDarstellung() const { return darstellung; }
+    bool istFormaleFehlerMelden() const { return formaleFehlerMelden; }
+    int32_t getNichtZaehlendeFehler() const { return nichtZaehlendeFehler; }
+
+    // True for the rule kinds 0 and 3.
+    static bool bestimmeFormaleFehlerMelden(int32_t regelart);
+
+protected:
+    ValidationLogger logger;
+    ValidierungsModus modus;
+    DarstellungsInformation darstellung;
+    IValidatorIntern* regelmenge;
+    const IMetaDataValidierung* metaDaten;
+    DatenKontext datenKontext;
+    std::unique_ptr<LegalCharTester> zeichenTester;
+    bool formaleFehlerMelden;
+    int32_t nichtZaehlendeFehler = 0;
+
+private:
+    using GepruefteWerte = std::map<RtInternalIdentifier, std::pair<std::string, std::string>>;
+
+    void pruefeEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte);
+    void pruefeFeld(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte);
+    bool pruefeIndexAnzahl(IErgebnis* ergebnis, const IIdentifier& eintrag, std::size_t erwartet);
+    bool pruefeIndexWerte(IErgebnis* ergebnis, const IIdentifier& eintrag, const std::vector<int32_t>& maxIndizes);
+    bool pruefeIndexUntergrenzen(IErgebnis* ergebnis, const IIdentifier& eintrag);
+    bool pruefeIndexObergrenzen(IErgebnis* ergebnis, const IIdentifier& eintrag,
+                                const std::vector<int32_t>& maxIndizes);
+    bool pruefeUsb(IErgebnis* ergebnis, const IIdentifier& eintrag);
+    int32_t pruefeFeldwert(IErgebnis* ergebnis, const std::string& wert, const IIdentifier& eintrag,
+                           const IFormatDefinition& format);
+    bool sindZeichenErlaubt(const std::string& wert, const IFormatDefinition& format) const;
+    void pruefeContainerEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte);
+    void merkeGeprueftenWert(GepruefteWerte& gepruefte, const RtInternalIdentifier& identifier,
+                             const std::string& wert, const std::string& konvertiert);
+    void uebernehmeGepruefteWerte(GepruefteWerte& gepruefte);
+    void ergaenzeUebergeordneteContainer(GepruefteWerte& gepruefte);
+    void meldeUnbekannteFelder(IErgebnis* ergebnis);
+    // Reports a formal error of the check by its code, with or without the info
+    // line as the code's entry says; the first form uses the code's standard text.
+    void melde(IErgebnis* ergebnis, const IIdentifier& eintrag, uint32_t fehlercode);
+    void melde(IErgebnis* ergebnis, const IIdentifier& eintrag, uint32_t fehlercode, const std::string& text);
+};
+
+} // namespace sorvikrules_52_0

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "rules-runtime/core/IApplikationsBed.h"
+#include "rules-runtime/core/IterationState.h"
+#include "rules-runtime/core/RtExternalIdentifier.h"
+#include "rules-runtime/core/RtInternalIdentifier.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace sorvikrules_52_0 {
+
+class DarstellungsInformation;
+class IDaten;
+class IIdentifier;
+class IMetaDataValidierung;
+class IndexFeldVerzeichnis;
+class SemanticIndexSpec;
+class UsbMapping;
+class ValidierungsModus;
+class VorhandeneIndizes;
+
+// The data store of one validation run. The formal check registers every value,
+// every formally invalid occurrence and every undefined entry; the rules then
+// read values, presence, counts, keys and external identifiers from it.
+// Presence and counts are kept up to date at registration, so every question
+// during the rule run is a lookup, never a scan of the payload.
+class DatenKontext {
+public:
+    // Instances of a top-level group: sub-area number -> instance numbers.
+    using GruppenInstanzen = std::map<int32_t, std::set<int32_t>>;
+
+    // None of the three is owned; they must outlive the context.
+    DatenKontext(const IMetaDataValidierung* metadaten, const ValidierungsModus* modus,
+                 const DarstellungsInformation* darstellung);
+    DatenKontext(const DatenKontext&) = delete;
+    DatenKontext& operator=(const DatenKontext&) = delete;
+    ~DatenKontext();
+
+    // Wiring of the run.
+    void setApplikationsbedingungen(const ApplikationsBedingungen& bedingungen);
+    IApplikationsBed* getApplikationsbedingung(const std::string& name) const;
+    void setDaten(IDaten* neueDaten) { daten = neueDaten; }
+    IDaten* getDaten() const { return daten; }
+
+    const IMetaDataValidierung& getMetadaten() const { return *metadaten; }
+    const ValidierungsModus& getModus() const { return *modus; }
+    const DarstellungsInformation& getDarstellung() const { return *darstellung; }
+    UsbMapping& getUsbMapping() { return *usbMapping; }
+    const UsbMapping& getUsbMapping() const { return *usbMapping; }
+    const IndexFeldVerzeichnis& getIndexFeldVerzeichnis() const { return *indexFeldVerzeichnis; }
+
+    // Registration during the formal check.
+    // Keeps the first entry per name.
+    void erfasseUnbekanntesFeld(const IIdentifier& eintrag);
+    const std::map<std::string, RtExternalIdentifier>& getUnbekannteFelder() const { return unbekannteFelder; }
+    void erfasseFormalFehlerhaft(const IIdentifier& eintrag);
+    // The identifier carries the internal sub-area number; the first registration wins.
+    void registriereWert(const RtInternalIdentifier& identifier, const std::string& eingabewert,
+                         const std::string& wert);
+    // Registers the default values of absent key fields; once after the last value.
+    void ergaenzeSchluesselVorgaben();
+    // Marks the recorded invalid occurrences as erroneous; once after the defaults.
+    void uebernehmeFormalFehlerhafte();
+
+    // Errors.
+    void markiereFehlerhaft(const RtInternalIdentifier& identifier);
+    // A formal error reported by a rule.
+    void markiereFehler(const RtInternalIdentifier& identifier);
+    bool istFehlerhaft(const RtInternalIdentifier& identifier, bool mitContainern) const;
+    void getFormalFehlerhafte(std::set<const IIdentifier*>& ziel) const;
+    bool istIndexFeldFehlerhaft(const RtInternalIdentifier& identifier) const;
+
+    // Values.
+    // A semantic index (-4 with a key spec) becomes the instance that has the key, or -5.
+    RtInternalIdentifier normalisiere(const RtInternalIdentifier& identifier) const;
+    // The internal value (mapped under the second name when there is one), or empty.
+    std::string getWert(const RtInternalIdentifier& identifier) const;
+    // The payload value, or empty.
+    const std::string& getEingabewert(const RtInternalIdentifier& identifier) const;
+    bool istWertVorhanden(const RtInternalIdentifier& identifier) const;
+    std::string getSchluesselwert(const SemanticIndexSpec& spec) const;
+
+    RtExternalIdentifier bildeExternenIdentifier(const RtInternalIdentifier& identifier) const;
+
+    // Counts and presence.
+    // The repetition count of index position k; 1 beyond the recorded positions.
+    int32_t getAnzahl(std::size_t k) const;
+    // The highest sub-area number for d = 0, getAnzahl(d - 1) otherwise.
+    int32_t getAnzahlDimension(std::size_t d) const;
+    int32_t getMaxZeilen() const { return maxZeilen; }
+    int32_t getAnzahlUsb() const;
+    const GruppenInstanzen* getGruppenInstanzen(const std::string& gruppe) const;
+    bool hatGruppenInstanzen(const std::string& gruppe) const;
+    int32_t getAnzahlInstanzen(const std::string& gruppe, int32_t usb) const;
+    int32_t getMaxUsbDerGruppen(const std::vector<std::string>& gruppen) const;
+    // The highest last index per key vector (sub-area, all indices but the last) of a field.
+    const std::map<std::vector<int32_t>, int32_t>* getMaxZeilenJeFeld(const std::string& uniqueName) const;
+    // The record of present index paths; it prepares wildcard lookups on first use.
+    VorhandeneIndizes* getVorhandeneIndizes() const { return vorhandeneIndizes.get(); }
+
+    // Keys.
+    // Sorted distinct keys of the containers at the cursor's current indices (sub-area first).
+    std::vector<std::string> getSchluesselwerte(const std::vector<std::string>& containerPfade,
+                                                const std::vector<int32_t>& aktuelleIndizes) const;
+    int32_t sucheInstanzZuGruppe(const std::string& gruppe, const std::string& schluessel) const;
+    std::string getIndexFeldName(const std::string& container) const;
+    RtInternalIdentifier bildeSchluesselfeldIdentifier(const RtInternalIdentifier& identifier) const;
+    IterationState zustandMitInstanz(const IterationState& zustand, std::size_t k, const std::string& container,
+                                     const std::string& schluessel) const;
+
+private:
+    using Werte = std::pair<std::string, std::string>;  // payload value, internal value
+
+    void erfasseStatistik(const RtInternalIdentifier& identifier);
+    const Werte* finde(const RtInternalIdentifier& identifier) const;
+
+    std::map<std::string, std::map<std::vector<int32_t>, int32_t>> maxZeilenJeFeld;
+    std::unordered_map<RtInternalIdentifier, Werte, RtInternalIdentifierHash> werte;
+    std::set<RtInternalIdentifier> fehlerhafteFelder;
+    std::set<RtExternalIdentifier> formalFehlerhafte;
+    std::map<std::string, RtExternalIdentifier> unbekannteFelder;
+    int32_t maxZeilen = 0;
+    std::map<std::string, GruppenInstanzen> gruppenInstanzen;
+    IDaten* daten = nullptr;
+    ApplikationsBedingungen applikationsbedingungen;
+    const IMetaDataValidierung* metadaten;
+    const ValidierungsModus* modus;
+    const DarstellungsInformation* darstellung;
+    std::unique_ptr<UsbMapping> usbMapping;
+    int32_t maxUsb = 0;
+    bool hatUsb = false;
+    std::unique_ptr<IndexFeldVerzeichnis> indexFeldVerzeichnis;
+    std::set<RtInternalIdentifier> fehlerhafteContainer;
+    std::vector<int32_t> anzahlen{1};
+    std::unique_ptr<VorhandeneIndizes> vorhandeneIndizes;
+};
+
+} // namespace sorvikrules_52_0

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "rules-runtime/core/IterationState.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sorvikrules_52_0 {
+
+class DatenKontext;
+class IterationCursor;
+class IterationsFilter;
+class VorhandeneIndizes;
+
+// The index space of a rule or operand: per dimension (0 = sub-area) a lower and
+// an upper bound, an optional presence check against the record of present index
+// paths, an optional filter, and at most one linked dimension (-6 in the bounds)
+// whose values are partner keys instead of positions. Pointers are not owned.
+class IterationRange {
+public:
+    // Document form: no presence check.
+    IterationRange(const std::vector<int32_t>& untergrenzen, std::vector<int32_t> obergrenzen);
+    // Group form: combinations above a lower bound are visited only when present.
+    IterationRange(const std::vector<int32_t>& untergrenzen, std::vector<int32_t> obergrenzen,
+                   VorhandeneIndizes* vorhandeneIndizes, int32_t platzhalterEbene);
+    // Linked form: the keys of the linked dimension come from the key-field index.
+    IterationRange(const std::vector<int32_t>& untergrenzen, std::vector<int32_t> obergrenzen,
+                   std::vector<std::string> schluesselContainer, const DatenKontext* datenKontext);
+    // Full form: presence check and linked dimension.
+    IterationRange(const std::vector<int32_t>& untergrenzen, std::vector<int32_t> obergrenzen,
+                   VorhandeneIndizes* vorhandeneIndizes, std::vector<std::string> schluesselContainer,
+                   const DatenKontext* datenKontext);
+    // Filtered form: the filter sees every combination with the given outer state.
+    IterationRange(const std::vector<int32_t>& untergrenzen, std::vector<int32_t> obergrenzen,
+                   const IterationsFilter* filter, const IterationState* aeussererZustand);
+
+    // Fixes dimension j+1 to element j; 0 leaves a dimension free. False at the
+    // first element outside its dimension's bounds (earlier ones stay fixed).
+    bool einschraenken(const std::vector<int32_t>& indizes);
+
+    IterationCursor begin() const;
+    // The first state a fresh cursor yields; for an empty range the lower bounds
+    // with the linked dimension set to 1 and an empty key.
+    IterationState ersterZustand() const;
+
+    int32_t getAnzahlKombinationen() const;
+    std::size_t getDimensionen() const { return untergrenzen.size(); }
+    const std::vector<int32_t>& getUntergrenzen() const { return untergrenzen; }
+    const std::vector<int32_t>& getObergrenzen() const { return obergrenzen; }
+    int32_t getPlatzhalterEbene() const { return platzhalterEbene; }
+    int32_t getVerknuepfteDimension() const { return verknuepfteDimension; }
+    void setUntergrenze(std::size_t dimension, int32_t wert) { untergrenzen[dimension] = wert; }
+    void setObergrenze(std::size_t dimension, int32_t wert) { obergrenzen[dimension] = wert; }
+
+    // Lowers the upper bound of a free dimension to max(wert, lower bound) when
+    // wert lies below it; true when it changed.
+    bool begrenzeOben(std::size_t dimension, int32_t wert);
+    // Installs the presence check only for more than 100 combinations.
+    void setVorhandeneIndizesWennGross(VorhandeneIndizes* vorhandene);
+    void setFesterSchluessel(std::string schluessel) { festerSchluessel = std::move(schluessel); }
+
+private:
+    friend class IterationCursor;
+
+    std::vector<int32_t> untergrenzen;
+    std::vector<int32_t> obergrenzen;
+    int32_t platzhalterEbene = -1;
+    int32_t verknuepfteDimension = -1;
+    std::vector<std::string> schluesselContainer;
+    const DatenKontext* datenKontext = nullptr;
+    VorhandeneIndizes* vorhandeneIndizes = nullptr;
+    std::string festerSchluessel;
+    const IterationsFilter* filter = nullptr;
+    const IterationState* aeussererZustand = nullptr;
+};
+
+// Walks an IterationRange in lexicographic order (dimension 0 slowest). The range
+// must outlive the cursor.
+class IterationCursor {
+public:
+    explicit IterationCursor(const IterationRange& bereich);
+
+    bool hasNext() const { return hatNaechsten; }
+    // Throws std::runtime_error "NoSuchElement" when exhausted.
+    IterationState next();
+    int32_t getStart() const;
+
+private:
+    bool weiter(std::size_t dimension, bool neu);
+    bool positionsSchritt(std::size_t dimension, bool neu);
+    bool schluesselSchritt(std::size_t dimension, bool neu);
+    bool istPraefixVorhanden(std::size_t dimension) const;
+    bool nimmtKombination() const;
+
+    const IterationRange* bereich;
+    bool hatNaechsten = false;
+    std::vector<std::string> schluesselwerte;
+    std::vector<int32_t> aktuell;
+    std::string aktuellerSchluessel;
+    std::size_t schluesselPosition = 0;
+};
+
+} // namespace sorvikrules_52_0

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sorvikrules_52_0 {
+
+// One point of a rule's iteration: element 0 of the index vector is the
+// sub-area number, element k (k >= 1) the index of layer k; the key of a
+// linked dimension; an optional outer state (not owned).
+class IterationState {
+public:
+    // The empty state: no indices, no key, no outer state.
+    IterationState() = default;
+    IterationState(std::vector<int32_t> indizes, std::string schluessel)
+        : indizes(std::move(indizes)), schluessel(std::move(schluessel))
+    {
+    }
+    IterationState(std::vector<int32_t> indizes, std::string schluessel, const IterationState* aeussererZustand)
+        : indizes(std::move(indizes)), schluessel(std::move(schluessel)), aeussererZustand(aeussererZustand)
+    {
+    }
+    IterationState(const IterationState&) = default;
+    IterationState(IterationState&&) noexcept = default;
+    IterationState& operator=(const IterationState&) = default;
+    IterationState& operator=(IterationState&&) noexcept = default;
+    virtual ~IterationState() = default;
+
+    // Unchecked.
+    int32_t getIndex(std::size_t i) const { return indizes[i]; }
+    const std::vector<int32_t>& getIndizes() const { return indizes; }
+    // Unchecked: the state must have an index.
+    int32_t getLetzterIndex() const { return indizes.back(); }
+    const std::string& getSchluessel() const { return schluessel; }
+    const IterationState* getAeussererZustand() const { return aeussererZustand; }
+    bool istLeer() const { return indizes.empty() && aeussererZustand == nullptr; }
+
+private:
+    std::vector<int32_t> indizes;
+    std::string schluessel;
+    const IterationState* aeussererZustand = nullptr;
+};
+
+} // namespace sorvikrules_52_0

@@ -1,0 +1,297 @@
+#include "rules-runtime/core/MetaFeld.h"
+
+#include "rules-runtime/core/IMetaContainer.h"
+#include "rules-runtime/core/IMetaDatenartVZApp.h"
+#include "rules-runtime/core/MetaSchluessel.h"
+#include "rules-runtime/meta/DefaultFehlerLookup.h"
+#include "rules-runtime/meta/FormatDefinitionString.h"
+#include "rules-runtime/meta/IFormatDefinition.h"
+#include "rules-runtime/meta/MetaRecords.h"
+
+#include <algorithm>
+#include <set>
+
+namespace sorvikrules_52_0 {
+
+namespace {
+
+const char* const FELD_SCHLUESSEL[] = {
+    "Name", "PfadName", "MaxZeile", "MaxLaenge", "MinLaenge", "Feldtyp", "Fehlertext", "Nachkommastellen",
+    "Format", "WertWahr", "WertFalsch", "EnumerationWerte", "DezimalTrenner", "FormatKennzeichen", "UniqueName",
+    "Sonderdruck", "EingefuegtKennzeichen", "EnumerationFreitextBezeichnung", "VordruckZeilennummer", "MaxIndices",
+    "EnumerationOberflaechenwerte", "SValue", "ExplicitlyMandatory", "EnumerationCategoryValues", "InterneNr",
+    "Validierung", "TransientField", "SbKzRepetition1", "SbKz", "IndexFieldRequired4SbKzQuery", "IndexField",
+    "HierarchyLevel4UsbMapping", "CustomErrorMessageForRequired", "Annotation", nullptr};
+
+// Keys that the format definition answers.
+const std::set<std::string> FORMAT_SCHLUESSEL = {
+    "MinLaenge", "MaxLaenge", "Feldtyp", "Fehlertext", "Nachkommastellen", "Format", "WertWahr",
+    "WertFalsch", "EnumerationWerte", "EnumerationOberflaechenwerte", "EnumerationCategoryValues", "SValue"};
+
+constexpr int32_t FEHLER_MANDATORY_FIELD = 85;
+constexpr int32_t FEHLER_UNGUELTIGER_WERT = 88;
+
+std::string text(const char* t) {
+    return t ? std::string(t) : std::string();
+}
+
+const SbKzEintrag& leererEintrag() {
+    static const SbKzEintrag leer;
+    return leer;
+}
+
+template <typename T>
+const T* wertAls(const boost::any& wert) {
+    return boost::any_cast<T>(&wert);
+}
+
+} // namespace
+
+int32_t MetaFeld::zeichenAnzahl(const std::string& text) {
+    int32_t anzahl = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t laenge = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (laenge == 0 || i + laenge > text.size()) {
+            return static_cast<int32_t>(text.size());
+        }
+        uint32_t cp = laenge == 1 ? c : c & (0x7F >> laenge);
+        for (std::size_t k = 1; k < laenge; ++k) {
+            const auto f = static_cast<unsigned char>(text[i + k]);
+            if ((f & 0xC0) != 0x80) {
+                return static_cast<int32_t>(text.size());
+            }
+            cp = (cp << 6) | (f & 0x3F);
+        }
+        const uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < minimum[laenge] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return static_cast<int32_t>(text.size());
+        }
+        i += laenge;
+        ++anzahl;
+    }
+    return anzahl;
+}
+
+MetaFeld::MetaFeld(const IMetaDatenartVZApp* datenart, const MetaFeldRecord& record, const AnnotationMap& annotationen)
+    : m_datenart(datenart),
+      m_format(erzeugeFormatDefinition(record.formatTyp, record.formatRecord, datenart)),
+      m_entity(FELD_SCHLUESSEL), m_anzahlSbKz(record.sbKz ? record.anzahlSbKz : 0), m_sbKz(record.sbKz) {
+    const std::string pfad = text(record.pfadName);
+    m_entity.setWert(KEY_Name, letzterPfadteil(pfad));
+    m_entity.setWert(KEY_UniqueName, text(record.uniqueName));
+    m_entity.setWert(KEY_PfadName, pfad);
+    m_entity.setWert(KEY_MaxZeile, static_cast<int32_t>(record.maxZeile));
+    m_entity.setWert(KEY_InterneValidierung, static_cast<int32_t>(record.feldNummer));
+    m_entity.setWert(KEY_FormatKennzeichen, text(record.formatKennzeichen));
+    m_entity.setWert(KEY_EingefuegtKennzeichen, text(record.eingefuegtKennzeichen));
+    m_entity.setWert(KEY_Sonderdruck, text(record.sonderdruck));
+    m_entity.setWert(KEY_VordruckZeilennummer, text(record.vordruckZeilennummer));
+    m_entity.setWert(KEY_TransientField, record.transient);
+    m_entity.setWert(KEY_ExplicitlyMandatory, record.explicitlyMandatory);
+    m_entity.setWert(KEY_IndexFieldRequired4SbKzQuery, text(record.indexFieldRequired4SbKzQuery));
+    m_entity.setWert(KEY_IndexField, record.indexField);
+    m_entity.setWert(KEY_HierarchyLevel4UsbMapping, static_cast<int32_t>(record.hierarchyLevel4UsbMapping));
+    if (record.sbKzRepetition1 != nullptr) {
+        m_entity.setWert(KEY_SbKzRepetition1,
+                         std::vector<int32_t>(record.sbKzRepetition1,
+                                              record.sbKzRepetition1 + std::max(0, record.anzahlSbKzRepetition1)));
+    }
+    if (!annotationen.empty()) {
+        m_entity.setWert(KEY_Annotation, annotationen);
+    }
+    if (record.explicitlyMandatory) {
+        std::string meldung = text(record.customErrorMessageForRequired);
+        if (meldung.empty()) {
+            meldung = getDefaultFehlerLookup().getFehlertext(FEHLER_MANDATORY_FIELD);
+        }
+        m_entity.setWert(KEY_CustomErrorMessageForRequired, meldung);
+    }
+}
+
+MetaFeld::~MetaFeld() = default;
+
+const std::string& MetaFeld::getName() const {
+    std::call_once(m_nameFlag, [this] { m_name = boost::any_cast<std::string>(m_entity.getWert(KEY_Name)); });
+    return m_name;
+}
+
+std::string MetaFeld::feldtyp() const {
+    if (!m_format) {
+        return std::string();
+    }
+    const auto* typ = wertAls<std::string>(*m_format->getWert(KEY_Feldtyp));
+    return typ ? *typ : std::string();
+}
+
+const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
+    if (schluessel == KEY_DezimalTrenner) {
+        return m_datenart->getWert("Dezimaltrenner");
+    }
+    if (schluessel == KEY_IndexFieldRequired4SbKzQuery) {
+        std::call_once(m_indexFeldFlag, [this] {
+            const auto& name = boost::any_cast<const std::string&>(m_entity.getWert(KEY_IndexFieldRequired4SbKzQuery));
+            const boost::any feld = m_datenart->getWertParams(KEY_MetaFeld, {boost::any(name)});
+            const auto* zeiger = wertAls<const IMetaFeld*>(feld);
+            m_indexFeld = zeiger ? *zeiger : static_cast<const IMetaFeld*>(nullptr);
+        });
+        return m_indexFeld;
+    }
+    if (FORMAT_SCHLUESSEL.count(schluessel) != 0) {
+        return getFormatWert(schluessel);
+    }
+    return m_entity.getWert(schluessel);
+}
+
+const boost::any& MetaFeld::getFormatWert(const std::string& schluessel) const {
+    if (!m_format) {
+        return MetaEntity::leererWert();
+    }
+    const std::string typ = feldtyp();
+    if (schluessel == KEY_EnumerationCategoryValues) {
+        std::call_once(m_kategorienFlag, [this, &typ] {
+            const auto* werte = wertAls<EnumerationKategorien>(*m_format->getWert(KEY_EnumerationCategoryValues));
+            m_kategorien = typ == "Enumeration" && werte ? *werte : EnumerationKategorien();
+        });
+        return m_kategorien;
+    }
+    if (schluessel == KEY_Fehlertext && typ == "Enumeration") {
+        std::call_once(m_enumFehlertextFlag, [this] {
+            const auto* eigener = wertAls<std::string>(*m_format->getWert(KEY_Fehlertext));
+            m_enumFehlertext = eigener && !eigener->empty()
+                                   ? *eigener
+                                   : getDefaultFehlerLookup().getFehlertext(FEHLER_UNGUELTIGER_WERT);
+        });
+        return m_enumFehlertext;
+    }
+    if (schluessel != KEY_MinLaenge && schluessel != KEY_MaxLaenge) {
+        return *m_format->getWert(schluessel);
+    }
+    const bool minimum = schluessel == KEY_MinLaenge;
+    if (typ == "Enumeration") {
+        std::call_once(m_enumLaengenFlag, [this] {
+            int32_t kleinste = 0;
+            int32_t groesste = 0;
+            if (const auto* werte = wertAls<std::vector<std::string>>(*m_format->getWert(KEY_EnumerationWerte))) {
+                for (std::size_t i = 0; i < werte->size(); ++i) {
+                    const int32_t n = zeichenAnzahl((*werte)[i]);
+                    kleinste = i == 0 ? n : std::min(kleinste, n);
+                    groesste = i == 0 ? n : std::max(groesste, n);
+                }
+            }
+            m_enumMinLaenge = kleinste;
+            m_enumMaxLaenge = groesste;
+        });
+        return minimum ? m_enumMinLaenge : m_enumMaxLaenge;
+    }
+    const auto* string = dynamic_cast<const FormatDefinitionString*>(m_format.get());
+    if (typ == "String" && string != nullptr) {
+        if (minimum) {
+            std::call_once(m_stringMinFlag, [this, string] { m_stringMinLaenge = string->getMetadatenMinimum(); });
+            return m_stringMinLaenge;
+        }
+        std::call_once(m_stringMaxFlag, [this, string] { m_stringMaxLaenge = string->getMetadatenMaximum(); });
+        return m_stringMaxLaenge;
+    }
+    return *m_format->getWert(schluessel);
+}
+
+void MetaFeld::initIndizes() {
+    const std::string& pfad = boost::any_cast<const std::string&>(m_entity.getWert(KEY_PfadName));
+    std::vector<int32_t> maxIndices;
+    for (auto pos = pfad.find('/', 1); pos != std::string::npos; pos = pfad.find('/', pos + 1)) {
+        const boost::any c = m_datenart->getWertParams(KEY_MetaContainer, {boost::any(pfad.substr(0, pos))});
+        const auto* container = wertAls<const IMetaContainer*>(c);
+        if (container != nullptr && *container != nullptr) {
+            if (const auto* maxIndex = wertAls<int32_t>((*container)->getWert("MaxIndex"))) {
+                maxIndices.push_back(*maxIndex);
+            }
+        }
+    }
+    maxIndices.push_back(boost::any_cast<int32_t>(m_entity.getWert(KEY_MaxZeile)));
+    m_entity.setWert(KEY_MaxIndices, maxIndices);
+
+    SbKzTabelle tabelle;
+    for (int32_t r = 0; r < m_anzahlSbKz; ++r) {
+        const SbKzRecord& eintrag = m_sbKz[r];
+        std::vector<int32_t> schluessel;
+        std::size_t naechster = 0;
+        for (const int32_t maximum : maxIndices) {
+            schluessel.push_back(maximum < 2 ? 1 : naechster < 5 ? eintrag.indizes[naechster++] : -1);
+        }
+        tabelle[schluessel] = SbKzEintrag(text(eintrag.sachbereich), text(eintrag.kennzahl));
+    }
+    m_entity.setWert(KEY_SbKz, tabelle);
+}
+
+const SbKzEintrag& MetaFeld::getSbKzEintrag(const std::vector<int32_t>& indizes, const std::string& indexWert) const {
+    const auto* indexFeld = boost::any_cast<const IMetaFeld*>(getWert(KEY_IndexFieldRequired4SbKzQuery));
+    const auto& maxIndices = boost::any_cast<const std::vector<int32_t>&>(m_entity.getWert(KEY_MaxIndices));
+    if (indizes.size() != maxIndices.size()) {
+        return leererEintrag();
+    }
+    for (std::size_t i = 0; i < indizes.size(); ++i) {
+        if (indizes[i] < 1 || indizes[i] > maxIndices[i]) {
+            return leererEintrag();
+        }
+    }
+    int32_t wertPosition = -1;
+    if (indexFeld == nullptr) {
+        if (!indexWert.empty()) {
+            return leererEintrag();
+        }
+    } else {
+        const auto* werte = wertAls<std::vector<std::string>>(indexFeld->getWert(KEY_EnumerationWerte));
+        if (indexWert.empty() || werte == nullptr) {
+            return leererEintrag();
+        }
+        const auto it = std::find(werte->begin(), werte->end(), indexWert);
+        if (it == werte->end()) {
+            return leererEintrag();
+        }
+        wertPosition = static_cast<int32_t>(it - werte->begin());
+    }
+    const auto& tabelle = boost::any_cast<const SbKzTabelle&>(m_entity.getWert(KEY_SbKz));
+    if (tabelle.empty()) {
+        return leererEintrag();
+    }
+    std::vector<int32_t> schluessel = indizes;
+    if (indexFeld != nullptr) {
+        const auto& indexPfad = boost::any_cast<const std::string&>(indexFeld->getWert(KEY_PfadName));
+        const auto tiefe = static_cast<std::ptrdiff_t>(std::count(indexPfad.begin(), indexPfad.end(), '/'));
+        if (tiefe >= 2 && tiefe - 2 < static_cast<std::ptrdiff_t>(schluessel.size())) {
+            schluessel[tiefe - 2] = wertPosition + 1;
+        }
+    }
+    if (const auto* wiederholung = wertAls<std::vector<int32_t>>(m_entity.getWert(KEY_SbKzRepetition1))) {
+        for (const int32_t position : *wiederholung) {
+            if (position >= 0 && position < static_cast<int32_t>(schluessel.size())) {
+                schluessel[position] = 1;
+            }
+        }
+    }
+    const auto it = tabelle.find(schluessel);
+    return it == tabelle.end() ? leererEintrag() : it->second;
+}
+
+const std::string& MetaFeld::getSbKzText(const std::vector<int32_t>& indizes, const std::string& indexWert) const {
+    return getSbKzEintrag(indizes, indexWert).second;
+}
+
+uint32_t MetaFeld::getVZJahr() const {
+    const auto* vz = wertAls<std::string>(m_datenart->getWert("VZ"));
+    if (vz == nullptr) {
+        return 2000;
+    }
+    uint32_t jahr = 0;
+    for (const char c : *vz) {
+        if (c < '0' || c > '9') {
+            break;
+        }
+        jahr = jahr * 10 + static_cast<uint32_t>(c - '0');
+    }
+    return jahr;
+}
+
+} // namespace sorvikrules_52_0

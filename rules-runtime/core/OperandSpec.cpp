@@ -1,0 +1,110 @@
+#include "rules-runtime/core/OperandSpec.h"
+
+#include "rules-runtime/core/SemanticIndexTemplate.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+
+namespace sorvikrules_52_0 {
+
+OperandSpec::OperandSpec()
+    : start{0, 0}, indexTemplate(nullptr), wiederholt(0), filter(nullptr), art(ART_KEINE),
+      aeussererZustandVerwenden(false)
+{
+}
+
+OperandSpec::OperandSpec(std::string name_, LayerSpec start_, std::vector<LayerSpec> layers_,
+                         const SemanticIndexTemplate& indexTemplate_, bool flag, std::string zweitname_,
+                         const IterationsFilter* filter_, bool aeussererZustandVerwenden_)
+    : name(std::move(name_)), start(start_), layers(std::move(layers_)),
+      indexTemplate(new SemanticIndexTemplate(indexTemplate_)), zweitname(std::move(zweitname_)),
+      wiederholt(0), filter(filter_), art(flag ? ART_FELD : ART_CONTAINER),
+      aeussererZustandVerwenden(aeussererZustandVerwenden_)
+{
+    wiederholt = (start.istBereich() || hatBereichsLayer()) ? 1 : 0;
+}
+
+OperandSpec::OperandSpec(const OperandSpec& other)
+    : name(other.name), start(other.start), layers(other.layers),
+      indexTemplate(other.indexTemplate ? new SemanticIndexTemplate(*other.indexTemplate) : nullptr),
+      zweitname(other.zweitname), wiederholt(other.wiederholt), filter(other.filter), art(other.art),
+      aeussererZustandVerwenden(other.aeussererZustandVerwenden)
+{
+}
+
+OperandSpec::OperandSpec(OperandSpec&& other) noexcept : OperandSpec() { swap(other); }
+
+OperandSpec& OperandSpec::operator=(OperandSpec other) noexcept
+{
+    swap(other);
+    return *this;
+}
+
+OperandSpec::~OperandSpec() { delete indexTemplate; }
+
+void OperandSpec::swap(OperandSpec& other) noexcept
+{
+    using std::swap;
+    swap(name, other.name);
+    swap(start, other.start);
+    swap(layers, other.layers);
+    swap(indexTemplate, other.indexTemplate);
+    swap(zweitname, other.zweitname);
+    swap(wiederholt, other.wiederholt);
+    swap(filter, other.filter);
+    swap(art, other.art);
+    swap(aeussererZustandVerwenden, other.aeussererZustandVerwenden);
+}
+
+const LayerSpec& OperandSpec::getLayer(std::size_t i) const
+{
+    if (i >= layers.size()) {
+        throw std::out_of_range("invalid vector subscript");
+    }
+    return layers[i];
+}
+
+std::vector<LayerSpec> OperandSpec::alleLayer() const
+{
+    std::vector<LayerSpec> alle;
+    alle.reserve(layers.size() + 1);
+    alle.push_back(start);
+    alle.insert(alle.end(), layers.begin(), layers.end());
+    return alle;
+}
+
+bool OperandSpec::hatBereichsLayer() const
+{
+    return std::any_of(layers.begin(), layers.end(), [](const LayerSpec& l) { return l.istBereich(); });
+}
+
+bool OperandSpec::operator<(const OperandSpec& other) const
+{
+    if (name != other.name) {
+        return name < other.name;
+    }
+    if (start != other.start) {
+        return start < other.start;
+    }
+    if (layers != other.layers) {
+        return layers < other.layers;
+    }
+    // An operand without template comes before one with.
+    if ((indexTemplate == nullptr) != (other.indexTemplate == nullptr)) {
+        return indexTemplate == nullptr;
+    }
+    if (indexTemplate != nullptr) {
+        if (*indexTemplate < *other.indexTemplate) {
+            return true;
+        }
+        if (*other.indexTemplate < *indexTemplate) {
+            return false;
+        }
+    }
+    return std::forward_as_tuple(zweitname, static_cast<int32_t>(art), aeussererZustandVerwenden) <
+           std::forward_as_tuple(other.zweitname, static_cast<int32_t>(other.art), other.aeussererZustandVerwenden);
+}
+
+} // namespace sorvikrules_52_0

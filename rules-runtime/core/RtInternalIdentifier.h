@@ -1,0 +1,91 @@
+#pragma once
+
+#include "rules-runtime/core/SemanticIndexSpec.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sorvikrules_52_0 {
+
+class IMetaDataValidierung;
+
+// A field or container occurrence inside a validation run. The second name selects a
+// mapping of the value and takes no part in order, equality or hash.
+class RtInternalIdentifier {
+public:
+    RtInternalIdentifier(std::string name, std::vector<int32_t> indizes, uint32_t usb);
+    RtInternalIdentifier(std::string name, std::vector<int32_t> indizes, uint32_t usb,
+                         std::string zweitname, const SemanticIndexSpec& spec);
+    // kombiniert = sub-area number followed by the indices (the inverse of alsVektor).
+    RtInternalIdentifier(std::string name, const std::vector<int32_t>& kombiniert,
+                         std::string zweitname, const SemanticIndexSpec& spec);
+    RtInternalIdentifier(const RtInternalIdentifier&) = default;
+    RtInternalIdentifier(RtInternalIdentifier&&) noexcept = default;
+    RtInternalIdentifier& operator=(const RtInternalIdentifier&) = default;
+    RtInternalIdentifier& operator=(RtInternalIdentifier&&) noexcept = default;
+    virtual ~RtInternalIdentifier() = default;
+
+    const std::string& getName() const { return name; }
+    const std::vector<int32_t>& getIndizes() const { return indizes; }
+    uint32_t getUsb() const { return usb; }
+    const SemanticIndexSpec& getSemanticIndexSpec() const { return semanticIndexSpec; }
+    const std::string& getZweitname() const { return zweitname; }
+
+    void setUsb(uint32_t neueUsb) { usb = neueUsb; }
+    void setIndizes(std::vector<int32_t> neueIndizes) { indizes = std::move(neueIndizes); }
+
+    // Sub-area number followed by the indices.
+    std::vector<int32_t> alsVektor() const;
+    // Appends the sub-area number and all indices but the last: the key of the enclosing instance.
+    void haengeSchluesselAn(std::vector<int32_t>& ziel) const;
+
+    // Unchecked: the identifier must have at least one index.
+    int32_t getLetzterIndex() const { return indizes.back(); }
+    bool istContainerName() const { return !name.empty() && name.front() == '/'; }
+
+    RtInternalIdentifier* clone() const { return new RtInternalIdentifier(*this); }
+
+    // Copy with the index at position replaced and the key spec cleared.
+    RtInternalIdentifier mitIndex(std::size_t position, int32_t wert) const;
+
+    // The container holding this occurrence; pfadName is this field's metadata path name.
+    std::optional<RtInternalIdentifier> getElternContainer(const std::string& pfadName) const;
+
+    uint64_t hashWert() const;
+
+    bool operator<(const RtInternalIdentifier& other) const;
+    bool operator==(const RtInternalIdentifier& other) const;
+    bool operator!=(const RtInternalIdentifier& other) const { return !(*this == other); }
+
+private:
+    uint32_t usb;
+    std::vector<int32_t> indizes;
+    std::string name;
+    SemanticIndexSpec semanticIndexSpec;
+    std::string zweitname;
+};
+
+// Pattern matching: a 0 in the pattern's sub-area number or an index matches any value.
+bool passtZu(const RtInternalIdentifier& muster, const RtInternalIdentifier& kandidat);
+// As passtZu; where the field's maximum index is 1 a pattern index 1 also matches 0.
+bool passtZuMitMaxIndizes(const RtInternalIdentifier& muster, const RtInternalIdentifier& kandidat,
+                          const IMetaDataValidierung& metadaten);
+// The pattern with its zeros filled from the candidate, or nothing when they conflict.
+std::optional<RtInternalIdentifier> konkretisiere(const RtInternalIdentifier& muster,
+                                                  const RtInternalIdentifier& kandidat);
+
+struct RtInternalIdentifierHash {
+    std::size_t operator()(const RtInternalIdentifier& id) const noexcept
+    {
+        return static_cast<std::size_t>(id.hashWert());
+    }
+};
+
+} // namespace sorvikrules_52_0
+
+template <>
+struct std::hash<sorvikrules_52_0::RtInternalIdentifier> : sorvikrules_52_0::RtInternalIdentifierHash {};

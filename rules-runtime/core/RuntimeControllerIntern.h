@@ -1,0 +1,30 @@
+#pragma once
+
+// Helpers shared by the operation files of the rule API; not part of its interface.
+
+#include "rules-runtime/core/OperandCursor.h"
+#include "rules-runtime/core/RtInternalIdentifier.h"
+
+#include <string>
+
+namespace sorvikrules_52_0 {
+
+// Calls f for every identifier of the cursor, in enumeration order, until f answers
+// false; answers whether the walk reached the end.
+template <typename F>
+bool durchlaufe(const OperandCursor& cursor, F&& f)
+{
+    OperandIterator it = cursor.iterator();
+    while (it.hasNext()) {
+        if (!f(it.next())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The top container named by a path: the text between the leading character and
+// the next "/", or the whole rest when no further "/" follows.
+std::string ersterPfadteil(const std::string& pfad);
+
+} // namespace sorvikrules_52_0

@@ -1,0 +1,114 @@
+#include "rules-runtime/core/RuntimeUtf8.h"
+
+#include <limits>
+
+namespace sorvikrules_52_0 {
+
+namespace {
+
+uint32_t fuehrendeEinsen(unsigned char b)
+{
+    uint32_t k = 0;
+    while (k < 8 && (b & (0x80u >> k)) != 0) {
+        ++k;
+    }
+    return k;
+}
+
+bool istGueltig(const Utf8Folge& f)
+{
+    static constexpr uint32_t KLEINSTER_WERT[5] = {0, 0, 0x80, 0x800, 0x10000};
+    return f.ok && f.codepoint >= KLEINSTER_WERT[f.laenge] && f.codepoint <= 0x10FFFF &&
+           !(f.codepoint >= 0xD800 && f.codepoint <= 0xDFFF);
+}
+
+} // namespace
+
+Utf8Folge dekodiereUtf8Folge(const std::string& text, std::size_t& position)
+{
+    if (position >= text.size()) {
+        position = std::numeric_limits<std::size_t>::max();
+        return {false, 0, 0};
+    }
+    const auto lead = static_cast<unsigned char>(text[position]);
+    const uint32_t k = fuehrendeEinsen(lead);
+    if (position + k > text.size()) {
+        return {false, 0, 0};
+    }
+    if (k == 0) {
+        ++position;
+        return {true, 1, lead};
+    }
+    if (k == 1 || k > 4) {
+        ++position;
+        return {false, 1, 0};
+    }
+    uint32_t codepoint = lead & (0x7Fu >> k);
+    bool ok = true;
+    for (uint32_t i = 1; i < k; ++i) {
+        const auto folge = static_cast<unsigned char>(text[position + i]);
+        ok = ok && (folge & 0xC0u) == 0x80u;
+        codepoint = (codepoint << 6) | (folge & 0x3Fu);
+    }
+    position += k;
+    return {ok, k, codepoint};
+}
+
+Utf8Zeichen naechstesUtf8Zeichen(const std::string& text, std::size_t& position)
+{
+    const Utf8Folge f = dekodiereUtf8Folge(text, position);
+    return {istGueltig(f), f.codepoint};
+}
+
+uint64_t utf8Laenge(const std::string& text)
+{
+    uint64_t anzahl = 0;
+    std::size_t position = 0;
+    while (position < text.size()) {
+        if (!naechstesUtf8Zeichen(text, position).ok) {
+            return text.size();
+        }
+        ++anzahl;
+    }
+    return anzahl;
+}
+
+std::string utf8Teilstring(const std::string& text, std::size_t start, std::size_t anzahl)
+{
+    const std::size_t ende =
+        anzahl > std::numeric_limits<std::size_t>::max() - start ? std::numeric_limits<std::size_t>::max() : start + anzahl;
+    std::string ergebnis;
+    std::size_t position = 0;
+    for (std::size_t nummer = 0; nummer < ende && position < text.size(); ++nummer) {
+        const Utf8Zeichen z = naechstesUtf8Zeichen(text, position);
+        if (!z.ok) {
+            haengeUtf8An(ergebnis, 0xFFFD);
+            break;
+        }
+        if (nummer >= start) {
+            haengeUtf8An(ergebnis, z.codepoint);
+        }
+    }
+    return ergebnis;
+}
+
+void haengeUtf8An(std::string& ausgabe, uint32_t cp)
+{
+    if (cp < 0x80) {
+        ausgabe += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        ausgabe += static_cast<char>(0xC0 | (cp >> 6));
+        ausgabe += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        ausgabe += static_cast<char>(0xE0 | (cp >> 12));
+        ausgabe += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        ausgabe += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        ausgabe += static_cast<char>(0xF0 | ((cp >> 18) & 0x07));
+        ausgabe += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        ausgabe += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        ausgabe += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+} // namespace sorvikrules_52_0

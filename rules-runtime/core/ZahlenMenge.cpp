@@ -1,0 +1,17 @@
+#include "rules-runtime/core/ZahlenMenge.h"
+
+#include "rules-runtime/core/YUQRationalNumber.h"
+
+namespace sorvikrules_52_0 {
+
+bool ZahlOrdnung::operator()(const YUQRationalNumber& a, const YUQRationalNumber& b) const
+{
+    const bool aUngueltig = a.istUngueltig();
+    const bool bUngueltig = b.istUngueltig();
+    if (aUngueltig || bUngueltig) {
+        return aUngueltig && !bUngueltig;
+    }
+    return a < b;
+}
+
+} // namespace sorvikrules_52_0

@@ -1,0 +1,153 @@
+#include "rules-runtime/meta/DefaultFehlerLookup.h"
+
+#include "rules-runtime/meta/FehlertextPlatzhalter.h"
+#include "rules-runtime/meta/FormaleFehlerDokument.h"
+
+#include <boost/optional.hpp>
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+
+#include <locale>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+
+namespace sorvikrules_52_0 {
+
+namespace {
+
+constexpr std::size_t ANZAHL_CODES = 88;
+
+std::string zahlText(int32_t n) {
+    std::ostringstream os;
+    os.imbue(std::locale::classic());
+    os << n;
+    return os.str();
+}
+
+struct LadeFehler : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void fuegeFehlerIdEin(Fehlertexte& t, const std::string& key, int32_t id, const std::string& text) {
+    FehlerIdZuFehlertextMap& ids = t.nachErrorKey[key];
+    if (ids.count(id) != 0) {
+        throw LadeFehler("Mehrmals verwendete feldTypVordefiniertFehlerId " + zahlText(id));
+    }
+    const bool hatKeineIds = ids.count(IFeldtypVordefiniertFehlerIds::ERRORKEY_VERWENDET_KEINE_FEHLERIDS) != 0;
+    if ((id != IFeldtypVordefiniertFehlerIds::ERRORKEY_VERWENDET_KEINE_FEHLERIDS && hatKeineIds) ||
+        (id == IFeldtypVordefiniertFehlerIds::ERRORKEY_VERWENDET_KEINE_FEHLERIDS && !ids.empty())) {
+        throw LadeFehler("feldTypVordefiniertFehlerId ERRORKEY_VERWENDET_KEINE_FEHLERIDS muß einziger Eintrag "
+                         "in der FehlerIdZuFehlertextMap sein");
+    }
+    ids[id] = text;
+}
+
+// An optional integer member; present but not an integer is an error.
+boost::optional<int32_t> optionaleZahl(const boost::property_tree::ptree& eintrag, const char* name) {
+    const auto kind = eintrag.get_child_optional(name);
+    if (!kind) {
+        return boost::none;
+    }
+    return kind->get_value<int32_t>();
+}
+
+void leseEintraege(const std::string& dokument, Fehlertexte& t) {
+    namespace pt = boost::property_tree;
+    pt::ptree baum;
+    std::istringstream eingabe(dokument);
+    pt::read_json(eingabe, baum);
+    std::size_t anzahlCodes = 0;
+    for (const auto& [name, eintrag] : baum.get_child("formalErrors")) {
+        (void)name;
+        const std::string key = eintrag.get<std::string>("errorKey");
+        const std::string text = eintrag.get<std::string>("errorText");
+        const boost::optional<int32_t> fehlerId = optionaleZahl(eintrag, "feldTypVordefiniertFehlerId");
+        const boost::optional<int32_t> code = optionaleZahl(eintrag, "runtimeFormalError");
+        if (fehlerId) {
+            fuegeFehlerIdEin(t, key, *fehlerId, konvertierePlatzhalter(text));
+        } else if (code) {
+            if (t.nachCode.count(*code) != 0) {
+                throw LadeFehler("Mehrmals verwendeter runtimeFormalError " + zahlText(*code));
+            }
+            t.nachCode[*code] = konvertierePlatzhalter(text);
+            ++anzahlCodes;
+        }
+    }
+    if (anzahlCodes != ANZAHL_CODES) {
+        throw LadeFehler("Nicht für alle RuntimeFormalErrorEnum ist ein Eintrag vorhanden.");
+    }
+}
+
+// The process-wide tables: loaded on first need; a failed load is retried.
+class GeladeneFehlertexte {
+public:
+    const Fehlertexte& get() {
+        std::lock_guard<std::mutex> sperre(m_mutex);
+        if (!m_geladen) {
+            m_texte = ladeFehlertexte(formaleFehlerDokument());
+            m_geladen = true;
+        }
+        return m_texte;
+    }
+
+private:
+    std::mutex m_mutex;
+    bool m_geladen = false;
+    Fehlertexte m_texte;
+};
+
+const Fehlertexte& geladeneTexte() {
+    static GeladeneFehlertexte texte;
+    return texte.get();
+}
+
+} // namespace
+
+Fehlertexte ladeFehlertexte(const std::string& dokument) {
+    Fehlertexte t;
+    try {
+        leseEintraege(dokument, t);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("Fehler beim Initialisieren der Fehlertexte: ") + e.what());
+    }
+    return t;
+}
+
+std::string DefaultFehlerLookup::getFehlertext(int32_t code) const {
+    if (code == 0) {
+        return std::string();
+    }
+    const auto& tabelle = geladeneTexte().nachCode;
+    const auto it = tabelle.find(code);
+    if (it == tabelle.end()) {
+        throw std::runtime_error("Unbekannte fehlerId '" + zahlText(code) + "'\n");
+    }
+    return it->second;
+}
+
+std::string DefaultFehlerLookup::getFehlertextZuErrorKey(const std::string& errorKey, int32_t fehlerId) const {
+    if (fehlerId == 0) {
+        return std::string();
+    }
+    const auto& tabelle = geladeneTexte().nachErrorKey;
+    const auto key = tabelle.find(errorKey);
+    if (key != tabelle.end()) {
+        auto it = key->second.find(ERRORKEY_VERWENDET_KEINE_FEHLERIDS);
+        if (it == key->second.end()) {
+            it = key->second.find(fehlerId);
+        }
+        if (it != key->second.end()) {
+            return it->second;
+        }
+    }
+    throw std::runtime_error("Unbekannte Kombination aus errorKey '" + errorKey + "' und fehlerId '" +
+                             zahlText(fehlerId) + "'\n");
+}
+
+const DefaultFehlerLookup& getDefaultFehlerLookup() {
+    static const DefaultFehlerLookup lookup;
+    return lookup;
+}
+
+} // namespace sorvikrules_52_0

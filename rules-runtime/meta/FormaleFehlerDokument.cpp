@@ -1,0 +1,275 @@
+// The formal-error table as data; formaleFehlerDokument() writes it as the JSON
+// document that the lookup reads. Texts carry the table's German placeholders.
+#include "rules-runtime/meta/FormaleFehlerDokument.h"
+
+#include <cstdint>
+#include <locale>
+#include <sstream>
+#include <utility>
+
+namespace sorvikrules_52_0 {
+
+namespace {
+
+enum class IdArt { Code, FehlerId, Keine };
+
+struct FehlerEintrag {
+    IdArt art;
+    int32_t id;
+    const char* fieldtype; // null: none
+    const char* errorKey;
+    const char* errorText;
+};
+
+const FehlerEintrag EINTRAEGE[] = {
+    {IdArt::Code, 1, "Zahl", "", "Das Feld '$<FeldSchluessel>$' darf nur einen ganzzahligen Wert enthalten."},
+    {IdArt::Code, 2, "Zahl", "", "Das Feld '$<FeldSchluessel>$' muss vom Format '0<DezimalTrenner><Nullen>' mit genau <AnzahlNachkommastellen> Nachkommastellen sein. Leerzeichen oder <DezimalTrennerFalsch> sind nicht zulässig."},
+    {IdArt::Code, 3, "Zahl", "", "Das Feld '$<FeldSchluessel>$' muss vom Format '0<DezimalTrenner><Nullen>' oder '-0<DezimalTrenner><Nullen>' mit genau <AnzahlNachkommastellen> Nachkommastellen sein. Leerzeichen oder <DezimalTrennerFalsch> sind nicht zulässig."},
+    {IdArt::Code, 4, "Zahl", "", "Das Feld '$<FeldSchluessel>$' muss eine Zahl mit <AnzahlNachkommastellen> bis <AnzahlNachkommastellenBis> Nachkommastellen sein. Leerzeichen oder <DezimalTrennerFalsch> sind nicht zulässig."},
+    {IdArt::Code, 5, "Zahl", "", "Das Feld '$<FeldSchluessel>$' muss eine Zahl sein. Leerzeichen oder <DezimalTrennerFalsch> sind nicht zulässig."},
+    {IdArt::Code, 6, "Zahl", "stelligkeitZuLang", "Das Feld '$<FeldSchluessel>$' darf nur maximal <MaxLaenge> Stellen umfassen."},
+    {IdArt::Code, 7, "Zahl", "zahlMitVorzeichen", "Feld '$<FeldSchluessel>$': Unzulässiges Vorzeichen. Werte müssen ohne Vorzeichen eingetragen werden."},
+    {IdArt::Code, 8, "Zahl", "", "Feld '$<FeldSchluessel>$': Unzulässiges Vorzeichen. Der Wert <NullWert> sowie positive Werte müssen ohne Vorzeichen eingetragen werden."},
+    {IdArt::Code, 9, "Zahl", "zahlHatDezimalTrenner", "Das Feld '$<FeldSchluessel>$' darf nur einen ganzzahligen Wert enthalten."},
+    {IdArt::Code, 10, "Zahl", "zahlNullEnthaeltVorzeichen", "Feld '$<FeldSchluessel>$': Unzulässiges Vorzeichen. Der Wert <NullWert> sowie positive Werte müssen ohne Vorzeichen eingetragen werden."},
+    {IdArt::Code, 11, "Zahl", "", "Das Feld '$<FeldSchluessel>$' darf maximal <AnzahlVorkommastellen> Vorkommastellen enthalten."},
+    {IdArt::Code, 12, "Zahl", "", "Das Feld '$<FeldSchluessel>$' darf maximal <AnzahlVorkommastellen> Vorkommastellen und ein negatives Vorzeichen enthalten."},
+    {IdArt::Code, 13, "Zahl", "", "Das Feld '$<FeldSchluessel>$' darf maximal <AnzahlVorkommastellen> Stellen enthalten."},
+    {IdArt::Code, 14, "Zahl", "", "Das Feld '$<FeldSchluessel>$' darf maximal <AnzahlVorkommastellen> Stellen und ein negatives Vorzeichen enthalten."},
+    {IdArt::Code, 15, "Zahl", "", "Der im Feld '$<FeldSchluessel>$' eingegebene Wert muss größer als 0 sein."},
+    {IdArt::Code, 16, "Zahl", "", "Der im Feld '$<FeldSchluessel>$' eingegebene Wert muss ungleich 0 sein."},
+    {IdArt::Code, 17, "Zahl", "zahlHatFuehrendeNullen", "Im Feld '$<FeldSchluessel>$' sind führende Nullen nicht zulässig."},
+    {IdArt::Code, 18, "Zahl", "zahlZuKurz", "Das Feld '$<FeldSchluessel>$' muss mindestens <MinLaenge> Zeichen enthalten."},
+    {IdArt::Code, 19, "Zahl", "zahlZuLang", "Das Feld '$<FeldSchluessel>$' darf maximal <MaxLaenge> Zeichen enthalten."},
+    {IdArt::Code, 20, "Zahl", "zahlZuKlein", "Der im Feld '$<FeldSchluessel>$' eingegebene Wert muss größer oder gleich <MinWert> sein."},
+    {IdArt::Code, 21, "Zahl", "zahlZuGross", "Der im Feld '$<FeldSchluessel>$' eingegebene Wert muss kleiner oder gleich <MaxWert> sein."},
+    {IdArt::Code, 22, "Geldbetrag ohne Cent", "", "Feld '$<FeldSchluessel>$': Volle Geldbeträge müssen als Ziffernfolge ohne Punkt, Leerzeichen oder Komma eingetragen werden. Negative Geldbeträge sind nicht zulässig."},
+    {IdArt::Code, 23, "Geldbetrag ohne Cent", "", "Feld '$<FeldSchluessel>$': Volle Geldbeträge müssen als Ziffernfolge ohne Punkt, Leerzeichen oder Komma eingetragen werden. Negativen Geldbeträgen ist ein negatives Vorzeichen voranzustellen."},
+    {IdArt::Code, 24, "Geldbetrag ohne Cent", "zahlMitVorzeichen", "Feld '$<FeldSchluessel>$': Unzulässiges Vorzeichen. Geldbeträge müssen ohne Vorzeichen eingetragen werden."},
+    {IdArt::Code, 25, "Geldbetrag ohne Cent", "", "Feld '$<FeldSchluessel>$': Unzulässiges Vorzeichen. Der Betrag 0 sowie positive Beträge müssen ohne Vorzeichen eingetragen werden."},
+    {IdArt::Code, 26, "Geldbetrag ohne Cent", "zahlNullEnthaeltVorzeichen", "Feld '$<FeldSchluessel>$': Unzulässiges Vorzeichen. Der Betrag 0 sowie positive Beträge müssen ohne Vorzeichen eingegeben werden."},
+    {IdArt::Code, 27, "Geldbetrag ohne Cent", "", "Das Feld '$<FeldSchluessel>$' darf maximal <AnzahlVorkommastellen> Stellen enthalten."},
+    {IdArt::Code, 28, "Geldbetrag ohne Cent", "", "Das Feld '$<FeldSchluessel>$' darf maximal <AnzahlVorkommastellen> Stellen und ein negatives Vorzeichen enthalten."},
+    {IdArt::Code, 29, "Geldbetrag ohne Cent", "zahlHatFuehrendeNullen", "Im Feld '$<FeldSchluessel>$' sind führende Nullen nicht zulässig."},
+    {IdArt::Code, 30, "Geldbetrag ohne Cent", "zahlZuKurz", "Das Feld '$<FeldSchluessel>$' muss mindestens <MinLaenge> Zeichen enthalten."},
+    {IdArt::Code, 31, "Geldbetrag ohne Cent", "zahlZuLang", "Das Feld '$<FeldSchluessel>$' darf maximal <MaxLaenge> Zeichen enthalten."},
+    {IdArt::Code, 32, "Geldbetrag ohne Cent", "zahlZuKlein", "Der im Feld '$<FeldSchluessel>$' eingegebene Wert muss größer oder gleich <MinWert> sein."},
+    {IdArt::Code, 33, "Geldbetrag ohne Cent", "zahlZuGross", "Der im Feld '$<FeldSchluessel>$' eingegebene Wert muss kleiner oder gleich <MaxWert> sein."},
+    {IdArt::Code, 34, "Geldbetrag mit Cent", "", "Feld '$<FeldSchluessel>$': Geldbeträge müssen vom Format '0<DezimalTrenner>00' mit genau 2 Nachkommastellen sein. Leerzeichen oder <DezimalTrennerFalsch> sind nicht zulässig."},
+    {IdArt::Code, 35, "Geldbetrag mit Cent", "", "Feld '$<FeldSchluessel>$': Geldbeträge müssen vom Format '0<DezimalTrenner>00' oder '-0<DezimalTrenner>00' mit genau 2 Nachkommastellen sein. Leerzeichen oder <DezimalTrennerFalsch> sind nicht zulässig."},
+    {IdArt::Code, 36, "Geldbetrag mit Cent", "zahlMitVorzeichen", "Feld '$<FeldSchluessel>$': Unzulässiges Vorzeichen. Geldbeträge müssen ohne Vorzeichen eingetragen werden."},
+    {IdArt::Code, 37, "Geldbetrag mit Cent", "", "Feld '$<FeldSchluessel>$': Unzulässiges Vorzeichen. Der Betrag 0<DezimalTrenner>00 sowie positive Beträge müssen ohne Vorzeichen eingetragen werden."},
+    {IdArt::Code, 38, "Geldbetrag mit Cent", "zahlNullEnthaeltVorzeichen", "Feld '$<FeldSchluessel>$': Unzulässiges Vorzeichen. Der Betrag 0<DezimalTrenner>00 sowie positive Beträge müssen ohne Vorzeichen eingegeben werden."},
+    {IdArt::Code, 39, "Geldbetrag mit Cent", "", "Das Feld '$<FeldSchluessel>$' darf maximal <AnzahlVorkommastellen> Vorkommastellen enthalten."},
+    {IdArt::Code, 40, "Geldbetrag mit Cent", "", "Das Feld '$<FeldSchluessel>$' darf maximal <AnzahlVorkommastellen> Vorkommastellen und ein negatives Vorzeichen enthalten."},
+    {IdArt::Code, 41, "Geldbetrag mit Cent", "zahlHatFuehrendeNullen", "Im Feld '$<FeldSchluessel>$' sind führende Nullen nicht zulässig."},
+    {IdArt::Code, 42, "Geldbetrag mit Cent", "zahlZuKurz", "Das Feld '$<FeldSchluessel>$' muss mindestens <MinLaenge> Zeichen enthalten."},
+    {IdArt::Code, 43, "Geldbetrag mit Cent", "zahlZuLang", "Das Feld '$<FeldSchluessel>$' darf maximal <MaxLaenge> Zeichen enthalten."},
+    {IdArt::Code, 44, "Geldbetrag mit Cent", "zahlZuKlein", "Der im Feld '$<FeldSchluessel>$' eingegebene Wert muss größer oder gleich <MinWert> sein."},
+    {IdArt::Code, 45, "Geldbetrag mit Cent", "zahlZuGross", "Der im Feld '$<FeldSchluessel>$' eingegebene Wert muss kleiner oder gleich <MaxWert> sein."},
+    {IdArt::Code, 46, "String", "stringZuKurz", "Das Feld '$<FeldSchluessel>$' muss mindestens <MinLaenge> Zeichen enthalten."},
+    {IdArt::Code, 47, "String", "stringZuLang", "Das Feld '$<FeldSchluessel>$' darf maximal <MaxLaenge> Zeichen enthalten."},
+    {IdArt::Code, 48, "String", "stringMitNewline", "Das Feld '$<FeldSchluessel>$' darf keine Zeilenumbrüche enthalten."},
+    {IdArt::Code, 49, "JaNein", "feldJaNeinFalsch", "'$<FeldSchluessel>$': Unzulässiges Zeichen: Es darf nur '<WahrWert>' (für Ja) oder '<FalschWert>' (für Nein) eingetragen werden."},
+    {IdArt::Code, 50, "Ja", "feldJaFalsch", "'$<FeldSchluessel>$': Unzulässiges Zeichen: Es darf nur '<WahrWert>' (für Ja) eingetragen werden."},
+    {IdArt::Code, 51, "Datum", "datumFormatFalsch", "Das Datum im Feld '$<FeldSchluessel>$' ist nicht gültig. (Erforderliches Format: <Datumformat>)."},
+    {IdArt::Code, 52, "Datum", "datumFalsch", "Das Datum im Feld '$<FeldSchluessel>$' darf nicht vor dem 16.10.1583 liegen. Falls ein älteres Datum zutreffend ist, tragen Sie bitte hilfsweise den 16.10.1583 als Datum ein. (Erforderliches Format: <Datumformat>)."},
+    {IdArt::Code, 53, "Datum", "datumFalsch", "Das Datum im Feld '$<FeldSchluessel>$' darf nicht vor dem Jahr 1900 liegen. (Erforderliches Format: <Datumformat>)."},
+    {IdArt::Code, 54, "Datum", "datumFalsch", "'$<FeldSchluessel>$': Es wurde '00' für den Monat spezifiziert, obwohl eine Monatsangabe erfolgen muss."},
+    {IdArt::Code, 55, "Datum", "datumFalsch", "'$<FeldSchluessel>$': Es wurde '0' für den Monat spezifiziert, obwohl eine Monatsangabe erfolgen muss."},
+    {IdArt::Code, 56, "Datum", "datumFalsch", "'$<FeldSchluessel>$': Es wurde '0000' für das Jahr spezifiziert, obwohl eine Jahresangabe erfolgen muss."},
+    {IdArt::Code, 57, "Datum", "datumFalsch", "'$<FeldSchluessel>$': Es wurde '00' für den Monat spezifiziert, daher muss '00' für den Tag spezifiziert werden."},
+    {IdArt::Code, 58, "Datum", "datumFalsch", "'$<FeldSchluessel>$': Es wurde '0' für den Monat spezifiziert. Dies ist nicht zulässig."},
+    {IdArt::Code, 59, "Datum", "datumFalsch", "'$<FeldSchluessel>$': Es wurde '0000' für das Jahr spezifiziert, daher muss '00' für den Tag und '00' für den Monat spezifiziert werden."},
+    {IdArt::Code, 60, "Datum", "datumFalsch", "'$<FeldSchluessel>$': Es wurde '0' für den Monat spezifiziert, obwohl eine genaue Monatsangabe oder die Angabe '00' erfolgen muss."},
+    {IdArt::Code, 61, "Datum", "datumFalsch", "'$<FeldSchluessel>$': Es wurde '0' für den Tag spezifiziert, obwohl eine genaue Tagesangabe oder die Angabe '00' erfolgen muss."},
+    {IdArt::Code, 62, "Datum", "datumFalsch", "'$<FeldSchluessel>$': Es wurde '0' für den Tag spezifiziert, obwohl die Angabe '00' erfolgen muss."},
+    {IdArt::Code, 63, "Datum", "datumFalsch", "'$<FeldSchluessel>$': Es wurde '0' für den Monat spezifiziert, obwohl die Angabe '00' erfolgen muss."},
+    {IdArt::Code, 64, "DatumBereich", "datumBereichFormatFalsch", "Der Datumsbereich im Feld '$<FeldSchluessel>$' ist nicht gültig. (Erforderliches Format: <Datumsbereichsformat>)."},
+    {IdArt::Code, 65, "DatumBereich", "datumBereichNichtGueltig", "Der Datumsbereich im Feld '$<FeldSchluessel>$' beschreibt kein gültiges Datumsintervall, da das Ende des Datumsbereiches vor dem Anfang des Datumsbereiches liegt. (Erforderliches Format: <Datumsbereichsformat>)."},
+    {IdArt::Code, 66, "DatumBereich", "datumBereichDatumFalsch", "Datumsangaben für das Feld '$<FeldSchluessel>$' dürfen nicht vor dem 16.10.1583 liegen. Falls ein älteres Datum zutreffend ist, tragen Sie bitte hilfsweise den 16.10.1583 als Datum ein. (Erforderliches Format: <Datumsbereichsformat>)."},
+    {IdArt::Code, 67, "DatumBereich", "datumBereichDatumFalsch", "Datumsangaben für das Feld '$<FeldSchluessel>$' dürfen nicht vor dem Jahr 1900 liegen. (Erforderliches Format: <Datumsbereichsformat>)."},
+    {IdArt::Code, 68, nullptr, "zuKleineLfdNummer", "Das Feld '$<FeldName>$' befindet sich auf einem Vordruck mit ungültiger Nummer."},
+    {IdArt::Code, 69, nullptr, "zuGrosseLfdNummer", "Laufende Nummer für das Feld '$<FeldSchluessel>$' ist größer als die maximal erlaubte laufende Nummer."},
+    {IdArt::Code, 70, nullptr, "zuKleineZeile", "Das Feld '$<FeldName>$' hat eine ungültige Zeilennummer."},
+    {IdArt::Code, 71, nullptr, "zuGrosseZeile", "Zeilenangabe für das Feld '$<FeldSchluessel>$' ist größer als die maximal erlaubte Zeilenangabe."},
+    {IdArt::Code, 72, nullptr, "zuKleinerUsb", "Das Feld '$<FeldName>$' hat einen ungültigen USB."},
+    {IdArt::Code, 73, nullptr, "zuGrosserUsb", "Der angegebene USB für das Feld '$<FeldSchluessel>$' ist größer als der maximal erlaubte USB."},
+    {IdArt::Code, 74, nullptr, "keinUsbAngegeben", "Für das Feld '$<FeldSchluessel>$' wurde kein oder ein ungültiger USB angegeben."},
+    {IdArt::Code, 75, nullptr, "usbAngegebenBeiMaxUsbNull", "Für das Feld '$<FeldSchluessel>$' wurde ein USB angegeben, obwohl es auf einem Vordruck ohne USB liegt."},
+    {IdArt::Code, 76, nullptr, "feldLeer", "Der Wert des Feldes '$<FeldSchluessel>$' darf kein Leerstring sein."},
+    {IdArt::Code, 77, nullptr, "wertZuLang", "Der Wert des Feldes '$<FeldSchluessel>$' überschreitet die maximal erlaubte Anzahl an Zeichen."},
+    {IdArt::Code, 78, nullptr, "fuehrendesBlank", "Der Wert des Feldes '$<FeldSchluessel>$' darf nicht mit einem Leerzeichen beginnen."},
+    {IdArt::Code, 79, nullptr, "nachfolgendesBlank", "Der Wert des Feldes '$<FeldSchluessel>$' darf nicht mit einem Leerzeichen enden."},
+    {IdArt::Code, 80, nullptr, "feldUnbekannt", "Das Feld '$<FeldName>$' wird im angegebenen Veranlagungszeitraum bzw. bei der angegebenen Veranlagungsart nicht unterstützt."},
+    {IdArt::Code, 81, nullptr, "ZeichenNichtImZeichensatz", "Das Feld '$<FeldSchluessel>$' enthält ein oder mehrere ungültige Zeichen."},
+    {IdArt::Code, 82, nullptr, "falscheAnzahlIndices", "Für das Feld '$<FeldPfadname>$' wurden <AnzahlIndicesAngegeben> Indices spezifiziert, aber <AnzahlIndicesErwartet> Indices erwartet."},
+    {IdArt::Code, 83, nullptr, "zuKleineKontextnummer", "Die Instanznummer für Kontext '$<KontextName>$' wurde mit <KontextIndexAngegeben> spezifiziert, es sind aber nur Zahlen größer 0 erlaubt."},
+    {IdArt::Code, 84, nullptr, "zuGrosseKontextnummer", "Die Instanznummer für Kontext '$<KontextName>$' wurde mit <KontextIndexAngegeben> spezifiziert, es sind aber maximal <MaxKontextIndex> erlaubt."},
+    {IdArt::Code, 85, nullptr, "mandatoryField", "'$<FeldName>$': Das Feld muss angegeben werden."},
+    {IdArt::Code, 86, nullptr, "uniqueIndex", "'$<FeldName>$': Die Werte des Feldes müssen eindeutig sein."},
+    {IdArt::Code, 87, nullptr, "solitaryIndex", "Sie haben angegeben, dass Sie Angaben für '$<FeldName>.Wert$' machen möchten, haben aber außer der Angabe im Feld '$<FeldName>$' keine weiteren Angaben getätigt."},
+    {IdArt::Code, 88, "Enumeration", "stringFalschesMuster", "Das Feld '$<FeldName>$' enthält einen ungültigen Wert."},
+    {IdArt::FehlerId, -1, "Email", "ungueltigeEmail", "Feld '$<FeldSchluessel>$': ungültige E-Mail-Adresse."},
+    {IdArt::FehlerId, 705, "IDNummer", "testIDNummer", "Feld '$<FeldSchluessel>$' ist eine Test-Identifikationsnummer und nur für den Testbetrieb zugelassen."},
+    {IdArt::FehlerId, -1, "IDNummer", "ungueltigeIDNummer", "Feld '$<FeldSchluessel>$': Ungültige Identifikationsnummer."},
+    {IdArt::FehlerId, 601, "IBAN", "ungueltigeIBAN", "Feld '$<FeldSchluessel>$': Ungültige IBAN: IBAN muss aus zweistelligem Ländercode gefolgt von zweistelliger Prüfziffer gefolgt von der Basic Bank Account Number bestehen. Achten Sie auch darauf, keine Leerzeichen einzugeben."},
+    {IdArt::FehlerId, 602, "IBAN", "ungueltigeIBAN", "Feld '$<FeldSchluessel>$': Ungültige IBAN: Der angegebene Ländercode ist ungültig oder wird aktuell im SORVIK-Verfahren nicht unterstützt."},
+    {IdArt::FehlerId, 603, "IBAN", "ungueltigeIBAN", "Feld '$<FeldSchluessel>$': Ungültige IBAN: Die angegebene IBAN entspricht nicht dem für das angegebene Land definierten formalen Aufbau der IBAN."},
+    {IdArt::FehlerId, 604, "IBAN", "ungueltigeIBAN", "Feld '$<FeldSchluessel>$': Ungültige IBAN: Die Prüfziffernberechnung zur angegebenen IBAN führt zu einer abweichenden Prüfziffer."},
+    {IdArt::FehlerId, 101, "BIC", "ungueltigeBIC", "Feld '$<FeldSchluessel>$': Ungültiger BIC: Der formale Aufbau des angegebenen BIC ist ungültig."},
+    {IdArt::FehlerId, 102, "BIC", "ungueltigeBIC", "Feld '$<FeldSchluessel>$': Ungültiger BIC: Der angegebene Ländercode ist ungültig oder wird aktuell im SORVIK-Verfahren nicht unterstützt."},
+    {IdArt::FehlerId, 201, "Bundesfinanzamtsnummer", "ungueltigeBundesfinanzamtsnummer", "Feld '$<FeldSchluessel>$': Ungültige Bundesfinanzamtsnummer: Der formale Aufbau der angegebenen Bundesfinanzamtsnummer ist ungültig. Die Bundesfinanzamtsnummer ist als vierstellige Zahl anzugeben."},
+    {IdArt::FehlerId, 202, "Bundesfinanzamtsnummer", "ungueltigeBundesfinanzamtsnummer", "Feld '$<FeldSchluessel>$': Ungültige Bundesfinanzamtsnummer: Die Bundesfinanzamtsnummer ist ungültig oder wird aktuell im SORVIK-Verfahren nicht unterstützt."},
+    {IdArt::FehlerId, -1, "Länderkürzel", "ungueltigesLaenderkuerzel", "Feld '$<FeldSchluessel>$': Ungültiges Länderkürzel: Das Länderkürzel ist ungültig oder wird aktuell im SORVIK-Verfahren nicht unterstützt."},
+    {IdArt::FehlerId, 901, "UStIDNr", "ungueltigeUStIDNr", "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. Die UStIDNr muss mit zwei Großbuchstaben beginnen, dem Länderkürzel. Die folgenden Zeichen können Kleinbuchstaben, Großbuchstaben, Ziffern oder die Sonderzeichen '+' und '*', jedoch keine anderen Sonderzeichen, keine Leerzeichen und keine Umlaute sein."},
+    {IdArt::FehlerId, 902, "UStIDNr", "ungueltigeUStIDNr", "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. In Deutschland muss die UStIDNr nach dem zweistelligen Länderkürzel genau 9 Zeichen enthalten."},
+    {IdArt::FehlerId, 903, "UStIDNr", "ungueltigeUStIDNr", "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. Die UStIDNr muss nach dem zweistelligen Länderkürzel mindestens 5 Zeichen enthalten."},
+    {IdArt::FehlerId, 904, "UStIDNr", "ungueltigeUStIDNr", "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. Die UStIDNr darf nach dem zweistelligen Länderkürzel maximal 12 Zeichen enthalten."},
+    {IdArt::FehlerId, 905, "UStIDNr", "ungueltigeUStIDNr", "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Die angegebene Umsatzsteuer-Identifikationsnummer ist ungültig."},
+    {IdArt::FehlerId, -1, "Steuernummer", "ungueltigeSteuernummer", "Feld '$<FeldSchluessel>$': Sie haben eine ungültige Steuernummer angegeben."},
+    {IdArt::FehlerId, -1, "Bundesteuernummer", "ungueltigeBundessteuernummer", "Feld '$<FeldSchluessel>$': Sie haben eine ungültige Bundessteuernummer angegeben."},
+    {IdArt::FehlerId, 1102, "deutscheUStIDNr", "ungueltigeDeutscheUStIDNr", "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. In Deutschland besteht die UStIDNr aus 9 Ziffern, wobei die erste Ziffer von 0 verschieden ist."},
+    {IdArt::FehlerId, 1101, "deutscheUStIDNr", "ungueltigeDeutscheUStIDNr", "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. In Deutschland muss die UStIDNr genau 9 Ziffern enthalten."},
+    {IdArt::FehlerId, 1103, "deutscheUStIDNr", "ungueltigeDeutscheUStIDNr", "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Die angegebene Umsatzsteuer-Identifikationsnummer ist ungültig."},
+    {IdArt::FehlerId, -1, "Datum 'MM.JJ'", "ungueltigesDatumMMJJ", "Das Datum im Feld '$<FeldSchluessel>$' ist nicht gültig. (Erforderliches Format: MM.JJ)."},
+    {IdArt::FehlerId, -1, "Datum 'TT.MM.JJ'", "ungueltigesDatumTTMMJJ", "Das Datum im Feld '$<FeldSchluessel>$' ist nicht gültig. (Erforderliches Format: TT.MM.JJ)."},
+    {IdArt::FehlerId, -1, "EinheitswertAktenzeichen", "ungueltigesEinheitswertAktenzeichen", "Feld '$<FeldSchluessel>$': Sie haben ein ungültiges Aktenzeichen angegeben."},
+    {IdArt::FehlerId, 1701, "WirtschaftsIdentifikationsnummer", "ungueltigeWirtschaftsIdentifikationsnummer", "Feld '$<FeldSchluessel>$': Ungültige Wirtschafts-Identifikationsnummer: Der formale Aufbau der angegebenen Wirtschafts-Identifikationsnummer ist ungültig. Die Wirtschafts-Identifikationsnummer muss nach dem Präfix DE genau 9 Ziffern enthalten."},
+    {IdArt::FehlerId, 1702, "WirtschaftsIdentifikationsnummer", "ungueltigeWirtschaftsIdentifikationsnummer", "Feld '$<FeldSchluessel>$': Ungültige Wirtschafts-Identifikationsnummer: Die angegebene Wirtschafts-Identifikationsnummer ist ungültig."},
+    {IdArt::FehlerId, 1801, "StrafAktenzeichen", "ungueltigesStrafAktenzeichen", "Feld '$<FeldSchluessel>$': Ungültiges Straf-Aktenzeichen."},
+    {IdArt::FehlerId, 1802, "StrafAktenzeichen", "ungueltigesStrafAktenzeichen", "Feld '$<FeldSchluessel>$': Ungültiges Straf-Aktenzeichen."},
+    {IdArt::FehlerId, 1901, "WirtschaftsIdentifikationsnummerU", "ungueltigeWirtschaftsIdentifikationsnummerU", "Feld '$<FeldSchluessel>$': Ungültige Wirtschafts-Identifikationsnummer mit Unterscheidungsnummer: Der formale Aufbau der angegebenen Wirtschafts-Identifikationsnummer mit Unterscheidungsnummer ist ungültig. Die Wirtschafts-Identifikationsnummer muss mit DE beginnen, dann müssen 9 Ziffern, ein Bindestrich und die 5-stellige Unterscheidungsnummer folgen."},
+    {IdArt::FehlerId, 1902, "WirtschaftsIdentifikationsnummerU", "ungueltigeWirtschaftsIdentifikationsnummerU", "Feld '$<FeldSchluessel>$': Ungültige Wirtschafts-Identifikationsnummer mit Unterscheidungsnummer: Die angegebene Wirtschafts-Identifikationsnummer mit Unterscheidungsnummer ist ungültig."},
+    {IdArt::FehlerId, 2001, "IBANinternational", "ungueltigeIBANinternational", "Feld '$<FeldSchluessel>$': Ungültige IBAN (International): IBAN (International) muss aus zweistelligem Ländercode gefolgt von zweistelliger Prüfziffer gefolgt von der Basic Bank Account Number bestehen. Achten Sie auch darauf, keine Leerzeichen einzugeben."},
+    {IdArt::FehlerId, 2002, "IBANinternational", "ungueltigeIBANinternational", "Feld '$<FeldSchluessel>$': Ungültige IBAN (International): Die angegebene IBAN (International) entspricht nicht dem für das angegebene Land definierten formalen Aufbau der IBAN."},
+    {IdArt::FehlerId, 2003, "IBANinternational", "ungueltigeIBANinternational", "Feld '$<FeldSchluessel>$': Ungültige IBAN (International): Die Prüfziffernberechnung zur angegebenen IBAN (International) führt zu einer abweichenden Prüfziffer."},
+    {IdArt::Keine, 0, "Zahl", "zahlMitPlus", "Feld '$<FeldSchluessel>$': Ein positives Vorzeichen ist nicht zulässig."},
+    {IdArt::Keine, 0, "Zahl", "", "Das Feld '$<FeldSchluessel>$' muss eine Zahl sein."},
+    {IdArt::Keine, 0, "Zahl", "zahlOhneDezimalTrenner", "Das Feld '$<FeldSchluessel>$' muss ein Dezimaltrennzeichen enthalten."},
+    {IdArt::Keine, 0, "Zahl", "zahlFalscheAnzahlNachkommastellen", "Das Feld '$<FeldSchluessel>$' hat eine unzulässige Anzahl an Nachkommastellen."},
+    {IdArt::Keine, 0, "Zahl", "zahlHatUngueltigeZeichen", "Das Feld '$<FeldSchluessel>$' enthält unzulässige Zeichen."},
+    {IdArt::Keine, 0, "Zahl", "zahlZuvieleVorkommastellen", "Das Feld '$<FeldSchluessel>$' enthält zu viele Vorkommastellen."},
+    {IdArt::Keine, 0, "Zahl", "zahlIstNull", "Der im Feld '$<FeldSchluessel>$' eingegebene Wert darf nicht 0 sein."},
+    {IdArt::Keine, 0, "Geldbetrag ohne Cent", "zahlHatUngueltigeZeichen", "Feld '$<FeldSchluessel>$': Der Geldbetrag enthält unzulässige Zeichen."},
+    {IdArt::Keine, 0, "Geldbetrag ohne Cent", "", "Feld '$<FeldSchluessel>$': Volle Geldbeträge müssen als Ziffernfolge eingetragen werden."},
+    {IdArt::Keine, 0, "Geldbetrag ohne Cent", "", "Feld '$<FeldSchluessel>$': Der Geldbetrag ist ungültig."},
+    {IdArt::Keine, 0, "Geldbetrag ohne Cent", "stelligkeitZuLang", "Das Feld '$<FeldSchluessel>$' darf nur maximal <MaxLaenge> Stellen umfassen."},
+    {IdArt::Keine, 0, "Geldbetrag ohne Cent", "zahlHatDezimalTrenner", "Feld '$<FeldSchluessel>$': Volle Geldbeträge dürfen kein Dezimaltrennzeichen enthalten."},
+    {IdArt::Keine, 0, "Geldbetrag ohne Cent", "zahlMitPlus", "Feld '$<FeldSchluessel>$': Ein positives Vorzeichen ist nicht zulässig."},
+    {IdArt::Keine, 0, "Geldbetrag ohne Cent", "", "Feld '$<FeldSchluessel>$': Negative Geldbeträge sind nicht zulässig."},
+    {IdArt::Keine, 0, "Geldbetrag ohne Cent", "zahlZuvieleVorkommastellen", "Das Feld '$<FeldSchluessel>$' enthält zu viele Stellen."},
+    {IdArt::Keine, 0, "Geldbetrag ohne Cent", "zahlIstNull", "Der im Feld '$<FeldSchluessel>$' eingegebene Betrag darf nicht 0 sein."},
+    {IdArt::Keine, 0, "Geldbetrag ohne Cent", "", "Feld '$<FeldSchluessel>$': Der Betrag ist zu klein."},
+    {IdArt::Keine, 0, "Geldbetrag ohne Cent", "", "Feld '$<FeldSchluessel>$': Der Betrag ist zu groß."},
+    {IdArt::Keine, 0, "Geldbetrag mit Cent", "stelligkeitZuLang", "Das Feld '$<FeldSchluessel>$' darf nur maximal <MaxLaenge> Stellen umfassen."},
+    {IdArt::Keine, 0, "Geldbetrag mit Cent", "zahlMitPlus", "Feld '$<FeldSchluessel>$': Ein positives Vorzeichen ist nicht zulässig."},
+    {IdArt::Keine, 0, "Geldbetrag mit Cent", "", "Feld '$<FeldSchluessel>$': Geldbeträge müssen mit genau 2 Nachkommastellen eingetragen werden."},
+    {IdArt::Keine, 0, "Geldbetrag mit Cent", "zahlOhneDezimalTrenner", "Feld '$<FeldSchluessel>$': Geldbeträge müssen ein Dezimaltrennzeichen enthalten."},
+    {IdArt::Keine, 0, "Geldbetrag mit Cent", "zahlFalscheAnzahlNachkommastellen", "Feld '$<FeldSchluessel>$': Geldbeträge müssen genau 2 Nachkommastellen haben."},
+    {IdArt::Keine, 0, "Geldbetrag mit Cent", "zahlHatUngueltigeZeichen", "Feld '$<FeldSchluessel>$': Der Geldbetrag enthält unzulässige Zeichen."},
+    {IdArt::Keine, 0, "Geldbetrag mit Cent", "zahlZuvieleVorkommastellen", "Das Feld '$<FeldSchluessel>$' enthält zu viele Vorkommastellen."},
+    {IdArt::Keine, 0, "Geldbetrag mit Cent", "zahlIstNull", "Der im Feld '$<FeldSchluessel>$' eingegebene Betrag darf nicht 0<DezimalTrenner>00 sein."},
+    {IdArt::Keine, 0, "Geldbetrag mit Cent", "", "Feld '$<FeldSchluessel>$': Der Betrag ist zu klein."},
+    {IdArt::Keine, 0, "Geldbetrag mit Cent", "", "Feld '$<FeldSchluessel>$': Der Betrag ist zu groß."},
+    {IdArt::Keine, 0, "String", "stringFalschesMuster", "Das Feld '$<FeldSchluessel>$' entspricht nicht dem geforderten Muster."},
+    {IdArt::Keine, 0, "DatumBereich", "datumBereichTrennerFehlt", "Im Datumsbereich des Feldes '$<FeldSchluessel>$' fehlt das Trennzeichen. (Erforderliches Format: <Datumsbereichsformat>)."},
+    {IdArt::Keine, 0, "NichtAbgeschlosseneEnumeration", "stringZuLang", "Das Feld '$<FeldSchluessel>$' darf maximal <MaxLaenge> Zeichen enthalten."},
+    {IdArt::Keine, 0, "NichtAbgeschlosseneEnumeration", "stringMitNewline", "Das Feld '$<FeldSchluessel>$' darf keine Zeilenumbrüche enthalten."},
+};
+
+// The "parameters" list: placeholder and what it stands for.
+const std::pair<const char*, const char*> PARAMETER[] = {
+    {"$<FeldName>.Wert$", "the value of the field"},
+    {"$<FeldName>$", "the name of the field"},
+    {"$<FeldSchluessel>$", "the field's key: name, running number, row and sub-area (\"Name des Feldes/lfdNr.Zeile@USB\")"},
+    {"$<FeldPfadname>$", "the path name of the field (begins with \"/\", lists the containers from the form down and ends with the field's name; no indices)"},
+    {"$<KontextName>$", "the name of the context (repeated group)"},
+    {"<AnzahlIndicesAngegeben>", "number of indices given"},
+    {"<AnzahlIndicesErwartet>", "number of indices expected"},
+    {"<KontextIndexAngegeben>", "index given for the context"},
+    {"<MaxKontextIndex>", "largest index of the context"},
+    {"<MinLaenge>", "minimum length"},
+    {"<MaxLaenge>", "maximum length"},
+    {"<MinWert>", "smallest value"},
+    {"<MaxWert>", "largest value"},
+    {"<AnzahlVorkommastellen>", "maximum number of integer digits"},
+    {"<AnzahlNachkommastellen>", "number of decimal places"},
+    {"<AnzahlNachkommastellenBis>", "maximum number of decimal places"},
+    {"<WahrWert>", "the value for yes of a yes or yes/no field"},
+    {"<FalschWert>", "the value for no of a yes/no field"},
+    {"<Datumformat>", "the format of a date field"},
+    {"<Datumsbereichsformat>", "the format of a date-range field"},
+    {"0<DezimalTrenner>00", "zero with two decimals in the decimal separator in use"},
+    {"0<DezimalTrenner><Nullen>", "zero with as many zeros as the field has decimal places"},
+    {"<DezimalTrennerFalsch>", "the decimal separator that is not in use"},
+    {"<NullWert>", "the value zero"},
+};
+
+// JSON string literal of a text (the texts hold no control characters).
+void schreibeText(std::ostream& os, const char* text) {
+    os << '"';
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p == '"' || *p == '\\') {
+            os << '\\';
+        }
+        os << *p;
+    }
+    os << '"';
+}
+
+const char* beschreibung(IdArt art) {
+    switch (art) {
+    case IdArt::Code:
+        return "Standardtext eines formalen Fehlers der Laufzeitumgebung";
+    case IdArt::FehlerId:
+        return "Standardtext eines Fehlers eines vordefinierten Feldtyps";
+    default:
+        return "Dokumentation eines Fehlerschluessels";
+    }
+}
+
+} // namespace
+
+std::string formaleFehlerDokument() {
+    std::ostringstream os;
+    os.imbue(std::locale::classic());
+    os << "{\n  \"formalErrors\": [\n";
+    bool erster = true;
+    for (const auto& e : EINTRAEGE) {
+        os << (erster ? "" : ",\n") << "    {";
+        erster = false;
+        if (e.art == IdArt::Code) {
+            os << "\"runtimeFormalError\": " << e.id << ", ";
+        } else if (e.art == IdArt::FehlerId) {
+            os << "\"feldTypVordefiniertFehlerId\": " << e.id << ", ";
+        }
+        os << "\"fieldtype\": ";
+        if (e.fieldtype == nullptr) {
+            os << "null";
+        } else {
+            schreibeText(os, e.fieldtype);
+        }
+        os << ", \"errorKey\": ";
+        schreibeText(os, e.errorKey);
+        os << ", \"description\": ";
+        schreibeText(os, beschreibung(e.art));
+        os << ", \"errorText\": ";
+        schreibeText(os, e.errorText);
+        os << "}";
+    }
+    os << "\n  ],\n  \"parameters\": [\n";
+    erster = true;
+    for (const auto& [name, ersatz] : PARAMETER) {
+        os << (erster ? "" : ",\n") << "    {\"name\": ";
+        erster = false;
+        schreibeText(os, name);
+        os << ", \"replacement\": ";
+        schreibeText(os, ersatz);
+        os << "}";
+    }
+    os << "\n  ]\n}\n";
+    return os.str();
+}
+
+} // namespace sorvikrules_52_0

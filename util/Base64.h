@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Base64 decoding (standard alphabet). Carriage returns and line feeds are
+// skipped; a character count that is not a multiple of four raises
+// std::runtime_error("Invalid source, size is not a multiple of 4").
+namespace oska::util {
+
+// Unchecked: characters outside the alphabet decode as if they were '/'
+// and are not reported. Anything that must reject such input (a key check)
+// uses the checked form below.
+std::string decodeBase64(const std::string& text);
+
+// Checked form: appends the decoded bytes to out and answers false when any
+// character outside the alphabet occurred. A null data pointer changes
+// nothing and answers true.
+bool decodeBase64(const char* data, std::size_t length, std::string& out);
+
+// Decodes into the caller's buffer, which must hold decodedBase64Size bytes
+// (three per group); answers the number of decoded bytes. A null pointer
+// raises std::runtime_error("Invalid parameter").
+std::size_t decodeBase64ToBuffer(unsigned char* destination, const char* source, std::size_t length);
+
+std::size_t decodedBase64Size(std::size_t length);
+
+} // namespace oska::util

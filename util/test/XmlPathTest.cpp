@@ -1,0 +1,105 @@
+#include "util/xml/XPathQuery.h"
+#include "util/xml/XmlPath.h"
+
+#include <boost/lexical_cast.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace oska::util::xml;
+
+XmlPath elements(std::initializer_list<std::pair<const char*, int64_t>> steps) {
+    XmlPath path;
+    for (const auto& [name, index] : steps) pushStep(path, name, index, StepKind::Element);
+    return path;
+}
+
+TEST(XmlPath, ParseSyntax) {
+    struct Case { const char* text; const char* written; size_t steps; };
+    const Case cases[] = {
+        {"/", "", 0},
+        {"", "", 0},
+        {"a/", "/a", 1},
+        {"a//b", "/a///b", 3},
+        {"//a", "///a", 2},
+        {"/Sorvik[1]/DatenTeil[1]", "/Sorvik[1]/DatenTeil[1]", 2},
+        {"Empfaenger[1]/@id", "/Empfaenger[1]/@id", 2},
+        {"a[2]x", "/a[2]", 1},
+        {"a[", "/a[", 1},
+        {"a]", "/a]", 1},
+        {"a[-1]", "/a", 1},
+        {"@a[1]", "/@a[1]", 1},
+        {"p:a", "/p:a", 1},
+    };
+    for (const Case& c : cases) {
+        XmlPath path = parsePath(c.text);
+        EXPECT_EQ(path.size(), c.steps) << c.text;
+        EXPECT_EQ(pathToString(path), c.written) << c.text;
+        EXPECT_EQ(isEmptyPath(path), c.steps == 0);
+    }
+    XmlPath attr = parsePath("Empfaenger[1]/@id");
+    EXPECT_EQ(attr[0].index, 1);
+    EXPECT_EQ(attr[1].kind, StepKind::Attribute);
+    EXPECT_EQ(attr[1].name, "id");
+    EXPECT_EQ(attr[1].index, -1);
+    EXPECT_EQ(parsePath("a//b")[1].kind, StepKind::Descendants);
+    EXPECT_THROW(parsePath("a[x]"), boost::bad_lexical_cast);
+    EXPECT_THROW(parsePath("a[99999999999]"), boost::bad_lexical_cast);
+}
+
+TEST(XmlPath, MatchAgainstCurrentPath) {
+    const XmlPath current = elements({{"Sorvik", 1}, {"DatenTeil", 1}, {"Nutzdatenblock", 2}, {"Nutzdaten", 1}});
+    const XmlPath block = parsePath("/Sorvik[1]/DatenTeil[1]/Nutzdatenblock");
+    struct Case { XmlPath query; XmlPathMatch expected; };
+    const Case cases[] = {
+        {block, XmlPathMatch::Below},
+        {appendPath(block, parsePath("Nutzdaten")), XmlPathMatch::Full},
+        {parsePath("Sorvik[1]/DatenTeil[1]/Nutzdatenblock[1]"), XmlPathMatch::None},
+        {parsePath("//Nutzdaten"), XmlPathMatch::Full},
+        {parsePath("Sorvik//Nutzdaten"), XmlPathMatch::Full},
+        {parsePath("//DatenTeil"), XmlPathMatch::Below},
+        {parsePath("//Nutzdaten/x"), XmlPathMatch::None},
+        {parsePath("/"), XmlPathMatch::Below},
+        {parsePath("Sorvik[0]"), XmlPathMatch::None},
+        {parsePath("sorvik"), XmlPathMatch::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(matchPath(c.query, current), c.expected) << pathToString(c.query);
+
+    EXPECT_EQ(matchPath(XmlPath(), XmlPath()), XmlPathMatch::Full);
+    EXPECT_EQ(matchPath(parsePath("a[1]"), elements({{"a", 3}})), XmlPathMatch::None);
+    EXPECT_TRUE(isFullMatch(parsePath("a"), elements({{"a", 3}})));
+    XmlPath attribute = elements({{"r", 1}});
+    pushStep(attribute, "id", -1, StepKind::Attribute);
+    EXPECT_TRUE(isFullMatch(parsePath("r/@id"), attribute));
+    EXPECT_FALSE(isFullMatch(parsePath("r/id"), attribute)) << "kinds differ";
+    popStep(attribute);
+    EXPECT_EQ(attribute.size(), 1u);
+}
+
+TEST(XmlPath, CombineMatchesTakesTheLarger) {
+    EXPECT_EQ(combineMatches(XmlPathMatch::None, XmlPathMatch::Below), XmlPathMatch::Below);
+    EXPECT_EQ(combineMatches(XmlPathMatch::Full, XmlPathMatch::Below), XmlPathMatch::Full);
+    EXPECT_EQ(combineMatches(XmlPathMatch::None, XmlPathMatch::None), XmlPathMatch::None);
+}
+
+TEST(XPathQuery, TreeIsCopiedDeeply) {
+    XPathQuery root;
+    EXPECT_EQ(root.getPath(), "/");
+    EXPECT_EQ(root.getMaxResults(), XPathQuery::kUnlimited);
+    XPathQuery header("NutzdatenHeader", 1);
+    EXPECT_EQ(header.addChild(XPathQuery("@version", 1)), 0u);
+    EXPECT_EQ(header.addChild(XPathQuery("NutzdatenTicket[1]", 1)), 1u);
+    XPathQuery block("/Sorvik[1]/DatenTeil[1]/Nutzdatenblock", XPathQuery::kUnlimited);
+    block.addChild(header);
+    header.addChild(XPathQuery("late", 1));   // not seen by the copy in block
+    EXPECT_EQ(block.getChildren()[0].getChildren().size(), 2u);
+    XPathQuery made = XPathQuery::makeRoot(block);
+    ASSERT_EQ(made.getChildren().size(), 1u);
+    EXPECT_EQ(made.getChildren()[0].getChildren()[0].getPath(), "NutzdatenHeader");
+    XPathQuery byText = XPathQuery::makeRoot("a/b");
+    EXPECT_EQ(byText.getChildren()[0].getPath(), "a/b");
+    EXPECT_EQ(byText.getChildren()[0].getMaxResults(), XPathQuery::kUnlimited);
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// Whether a text holds only permitted characters: the table mode accepts the
+// characters flagged in the character table, the byte mode runs the
+// permitted-character automaton (which also knows letter + mark sequences).
+#include <cstddef>
+#include <string>
+
+namespace oska::util::utf8str {
+
+// `errorPos` is written in table mode only (npos, or the failing code point's start).
+bool checkPermittedChars(const std::string& text, bool useTable, std::size_t& errorPos);
+bool containsOnlyPermittedChars(const std::string& text, bool useTable);
+// Byte position just after the first code point that is not permitted; npos when all are.
+std::size_t findFirstNotPermitted(const std::string& text, bool allowControls);
+
+} // namespace oska::util::utf8str

@@ -1,0 +1,198 @@
+#include "util/xml/XmlReader.h"
+
+#include "util/xml/XmlEncodingHandler.h"
+#include "util/xml/XmlReaderHandler.h"
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <new>
+#include <stdexcept>
+
+namespace oska::util::xml {
+
+XmlReaderContext::XmlReaderContext()
+    : converter(makeUtf8Converter(ConverterKind::Utf8)), siblingCounts(1), prefixScopes(1) {}
+
+XmlReaderContext::~XmlReaderContext() = default;
+
+std::unique_ptr<XmlReaderContext> XmlReaderContext::create() { return std::make_unique<XmlReaderContext>(); }
+
+namespace {
+
+constexpr const char* kSystemId = "XML Document";
+
+std::unique_ptr<xc::SAX2XMLReader> createParser() {
+    std::unique_ptr<xc::SAX2XMLReader> parser(
+        xc::XMLReaderFactory::createXMLReader(xc::XMLPlatformUtils::fgMemoryManager, nullptr));
+    parser->setFeature(xc::XMLUni::fgXercesCalculateSrcOfs, true);
+    parser->setFeature(xc::XMLUni::fgXercesSchema, false);
+    parser->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
+    parser->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
+    parser->setFeature(xc::XMLUni::fgSAX2CoreNameSpacePrefixes, true);
+    parser->setFeature(xc::XMLUni::fgXercesLoadSchema, false);
+    parser->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
+    // Outside input: never fetch an entity from a file or the network.
+    parser->setFeature(xc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    return parser;
+}
+
+// Installs the handlers for one read and takes them away however it ends.
+class HandlerScope {
+public:
+    HandlerScope(xc::SAX2XMLReader& parser, XmlReaderHandler& handler, XmlEncodingHandler& encoding)
+        : parser_(parser), encoding_(encoding) {
+        parser_.setContentHandler(&handler);
+        parser_.setErrorHandler(&handler);
+        parser_.setLexicalHandler(&handler);
+        parser_.setEntityResolver(&handler);
+        parser_.installAdvDocHandler(&encoding_);
+    }
+    ~HandlerScope() {
+        parser_.removeAdvDocHandler(&encoding_);
+        parser_.setContentHandler(nullptr);
+        parser_.setErrorHandler(nullptr);
+        parser_.setLexicalHandler(nullptr);
+        parser_.setEntityResolver(nullptr);
+    }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+private:
+    xc::SAX2XMLReader& parser_;
+    XmlEncodingHandler& encoding_;
+};
+
+std::vector<XmlResultRecord> firstEntry(const XmlResultRecord& root) {
+    return root.childRecords.empty() ? std::vector<XmlResultRecord>() : root.childRecords.front();
+}
+
+XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length, const XPathQuery& rootQuery,
+                   XmlTransformationTable& table, std::string* output, const std::string& stopPath,
+                   const std::string& expectedEncoding) {
+    const bool newParse = !ctx.parser;
+    if (newParse) {
+        ctx.parser = createParser();
+        ctx.input = std::make_unique<xc::MemBufInputSource>(reinterpret_cast<const XMLByte*>(buffer), length,
+                                                            kSystemId, false);
+        if (!expectedEncoding.empty()) ctx.input->setEncoding(toXmlCh(expectedEncoding, ctx.converter).get());
+    }
+    if (output != nullptr) output->reserve(length);
+
+    XmlReaderHandler handler(ctx, buffer, length, rootQuery, stopPath, table, output);
+    XmlEncodingHandler encoding(expectedEncoding, ctx.converter);
+    HandlerScope scope(*ctx.parser, handler, encoding);
+    xc::SAX2XMLReader& parser = *ctx.parser;
+    try {
+        bool moreTokens = ctx.moreTokens;
+        if (newParse) {
+            moreTokens = parser.parseFirst(*ctx.input, ctx.scanToken);
+            ctx.encodingName = encoding.getEncoding();
+        }
+        while (moreTokens) {
+            ctx.tokenStart = parser.getSrcOffset();
+            moreTokens = parser.parseNext(ctx.scanToken);
+            if (handler.isDone()) break;
+        }
+        if (output != nullptr && handler.copiedUpTo() < length)
+            output->append(buffer + handler.copiedUpTo(), length - handler.copiedUpTo());
+        ctx.moreTokens = moreTokens;
+        return XmlResultSet(firstEntry(handler.rootRecord()), ctx.encodingName, encoding.isEncodingDeclared());
+    } catch (const xc::OutOfMemoryException&) {
+        throw std::bad_alloc();
+    } catch (const xc::SAXParseException& e) {
+        std::string message = "Fehler beim Einlesen der XML-Daten in Zeile " + std::to_string(e.getLineNumber()) +
+                              " Spalte " + std::to_string(e.getColumnNumber()) + ". Nachricht: \"" +
+                              toUtf8(e.getMessage(), ctx.converter, TranscodeFailureMode::Replace) + "\"";
+        if (handler.rootRecord().childRecords.empty())
+            return XmlResultSet(kXmlResultNotWellFormed, message, encoding.isEncodingDeclared());
+        return XmlResultSet(kXmlResultNotWellFormed, message, firstEntry(handler.rootRecord()), ctx.encodingName,
+                            encoding.isEncodingDeclared());
+    } catch (const xc::XMLException& e) {
+        return XmlResultSet(kXmlResultParserFailure,
+                            "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(e.getCode()) +
+                                " Nachricht: \"" + toUtf8(e.getMessage(), ctx.converter, TranscodeFailureMode::Replace) +
+                                "\"",
+                            encoding.isEncodingDeclared());
+    } catch (const WrongEncodingException& e) {
+        return XmlResultSet(kXmlResultEncoding, e.what(), encoding.isEncodingDeclared());
+    } catch (const XmlReaderHandlerException& e) {
+        return XmlResultSet(kXmlResultHandler, e.what(), encoding.isEncodingDeclared());
+    }
+}
+
+XmlResultSet readFirstMatch(const char* buffer, std::size_t length, const std::string& path) {
+    XmlTransformationTable noTable;
+    XmlResultSet result = XmlReader::read(buffer, length, XPathQuery::makeRoot(XPathQuery(path, 1)), noTable, nullptr,
+                                          std::string(), nullptr, std::string());
+    if (result.hasError() && !result.hasMatches(0))
+        throw std::runtime_error("Fehler beim Lesen der XML-Daten (XPath: " + path + "): " + result.getErrorMessage());
+    return result;
+}
+
+} // namespace
+
+XmlResultSet XmlReader::read(const char* buffer, std::size_t length, const XPathQuery& rootQuery,
+                             XmlTransformationTable& table, std::string* output, const std::string& stopPath,
+                             XmlReaderContext* context, const std::string& expectedEncoding) {
+    std::unique_ptr<XmlReaderContext> own;
+    if (context == nullptr) {
+        own = XmlReaderContext::create();
+        context = own.get();
+    }
+    return parse(*context, buffer, length, rootQuery, table, output, stopPath, expectedEncoding);
+}
+
+XmlResultSet XmlReader::read(const char* buffer, std::size_t length, const XPathQuery& rootQuery,
+                             const std::string& stopPath, XmlReaderContext* context,
+                             const std::string& expectedEncoding) {
+    XmlTransformationTable noTable;
+    return read(buffer, length, rootQuery, noTable, nullptr, stopPath, context, expectedEncoding);
+}
+
+std::string XmlReader::readValue(const char* buffer, std::size_t length, const std::string& path) {
+    XmlResultSet result = readFirstMatch(buffer, length, path);
+    try {
+        return result.getValue(0);
+    } catch (const XmlResultSet::ParseException& e) {
+        throw std::runtime_error("Fehler beim Lesen der XML-Daten (XPath: " + path + "): " + e.what());
+    }
+}
+
+std::string XmlReader::readValue(const std::string& document, const std::string& path) {
+    return readValue(document.data(), document.size(), path);
+}
+
+std::string XmlReader::readRawValue(const char* buffer, std::size_t length, const std::string& path) {
+    XmlResultSet result = readFirstMatch(buffer, length, path);
+    const char* start = nullptr;
+    std::size_t size = 0;
+    return result.getSourceRange(0, start, size) ? std::string(start, size) : std::string();
+}
+
+std::string XmlReader::readRawValue(const std::string& document, const std::string& path) {
+    return readRawValue(document.data(), document.size(), path);
+}
+
+std::string XmlReader::transform(const char* buffer, std::size_t length, const std::string& path,
+                                 const std::string& replacement) {
+    XmlTransformationTable table;
+    table.addStaticTransformation(path, replacement);
+    std::string output;
+    XmlResultSet result = read(buffer, length, XPathQuery(), table, &output, std::string(), nullptr, std::string());
+    if (result.hasError())
+        throw std::runtime_error("Fehler beim Transformieren der XML-Daten (XPath: " + path + "): " +
+                                 result.getErrorMessage());
+    return output;
+}
+
+std::string XmlReader::transform(const std::string& document, const std::string& path,
+                                 const std::string& replacement) {
+    return transform(document.data(), document.size(), path, replacement);
+}
+
+} // namespace oska::util::xml

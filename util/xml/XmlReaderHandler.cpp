@@ -1,0 +1,262 @@
+#include "util/xml/XmlReaderHandler.h"
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <algorithm>
+#include <cstring>
+
+namespace oska::util::xml {
+
+namespace {
+
+constexpr TranscodeFailureMode kNames = TranscodeFailureMode::Replace;
+
+bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+void linkParents(QueryNode& node) {
+    for (QueryNode& child : node.children) {
+        child.parent = &node;
+        linkParents(child);
+    }
+}
+
+void clearRecordLinks(QueryNode& node) {
+    node.record = nullptr;
+    for (QueryNode& child : node.children) clearRecordLinks(child);
+}
+
+std::vector<XmlResultRecord> emptyRecords(const QueryNode& node) {
+    return std::vector<XmlResultRecord>(node.children.size());
+}
+
+} // namespace
+
+XmlReaderHandler::XmlReaderHandler(XmlReaderContext& context, const char* buffer, std::size_t length,
+                                   const XPathQuery& rootQuery, const std::string& stopPath,
+                                   XmlTransformationTable& table, std::string* output)
+    : context_(context),
+      buffer_(buffer),
+      length_(length),
+      table_(table),
+      output_(output),
+      copiedUpTo_(context.copiedUpTo) {
+    rootRecord_.path = std::make_shared<const std::string>(rootQuery.getPath());
+    stopPath_ = parsePath(stopPath);
+    buildQueryNode(root_, rootQuery);
+    linkParents(root_);
+    root_.record = &rootRecord_;
+    for (const XmlTransformationTable::Entry& entry : table_.getEntries())
+        transformationPaths_.push_back(parsePath(entry.first));
+}
+
+void XmlReaderHandler::buildQueryNode(QueryNode& node, const XPathQuery& query) {
+    node.path = query.getPath();
+    node.maxResults = query.getMaxResults();
+    if (!node.steps.empty() && node.maxResults == XPathQuery::kUnlimited) stopWhenSatisfied_ = false;
+    node.children.reserve(query.getChildren().size());
+    for (const XPathQuery& child : query.getChildren()) {
+        node.children.emplace_back();
+        node.children.back().steps = appendPath(node.steps, parsePath(child.getPath()));
+        buildQueryNode(node.children.back(), child);
+    }
+}
+
+uint64_t XmlReaderHandler::srcOffset() const { return context_.parser->getSrcOffset(); }
+
+void XmlReaderHandler::setDocumentLocator(const xc::Locator* const locator) { locator_ = locator; }
+
+void XmlReaderHandler::refuse(const char* message) {
+    XmlChString text(xc::XMLString::transcode(message, xc::XMLPlatformUtils::fgMemoryManager));
+    if (locator_ != nullptr) throw xc::SAXParseException(text.get(), *locator_);
+    throw xc::SAXParseException(text.get(), nullptr, nullptr, 0, 0);
+}
+
+void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+    refuse("Dokumenttypdeklarationen werden nicht unterstuetzt");
+}
+
+xc::InputSource* XmlReaderHandler::resolveEntity(const XMLCh* const, const XMLCh* const) {
+    refuse("Externe Entitaeten werden nicht aufgeloest");
+}
+
+void XmlReaderHandler::fatalError(const xc::SAXParseException& exception) { throw xc::SAXParseException(exception); }
+
+void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
+    context_.prefixScopes.back()[toUtf8(prefix, context_.converter, kNames)] = toUtf8(uri, context_.converter, kNames);
+}
+
+void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
+    context_.prefixScopes.back().erase(toUtf8(prefix, context_.converter, kNames));
+}
+
+void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const,
+                                    const xc::Attributes& attributes) {
+    std::string name = toUtf8(localName, context_.converter, kNames);
+    uint64_t position = ++context_.siblingCounts.back()[name];
+    pushStep(context_.currentPath, name, static_cast<int64_t>(position), StepKind::Element);
+    context_.siblingCounts.emplace_back();
+    const uint64_t contentStart = srcOffset();
+    context_.openElements.emplace_back(contentStart, context_.tokenStart);
+
+    if (!stopPath_.empty() && isFullMatch(stopPath_, context_.currentPath)) {
+        done_ = true;
+        context_.prefixScopes.emplace_back();
+        return;
+    }
+    examineAttributes(attributes, contentStart);
+    if (done_) return;
+    context_.prefixScopes.emplace_back();
+
+    if (output_ != nullptr) {
+        for (const XmlPath& path : transformationPaths_) {
+            if (!isFullMatch(path, context_.currentPath)) continue;
+            if (copiedUpTo_ < contentStart) output_->append(buffer_ + copiedUpTo_, contentStart - copiedUpTo_);
+            copiedUpTo_ = std::max(copiedUpTo_, contentStart);
+        }
+    }
+}
+
+// Finds each attribute's raw value between its quotes inside the start tag
+// [tokenStart, contentStart); an attribute that cannot be found there is
+// skipped together with the ones after it.
+void XmlReaderHandler::examineAttributes(const xc::Attributes& attributes, uint64_t contentStart) {
+    const uint64_t tagEnd = std::min<uint64_t>(contentStart, length_);
+    uint64_t pos = context_.tokenStart;
+    while (pos + 1 < tagEnd && buffer_[pos] != '<') ++pos;
+    if (pos + 1 >= tagEnd) return;
+    ++pos;
+    while (pos < tagEnd && !isXmlSpace(buffer_[pos]) && buffer_[pos] != '>') ++pos;
+
+    for (XMLSize_t k = 0; k < attributes.getLength(); ++k) {
+        while (pos + 1 < tagEnd && buffer_[pos] != '"' && buffer_[pos] != '\'') ++pos;
+        if (pos + 1 >= tagEnd) return;
+        const char quote = buffer_[pos];
+        const uint64_t valueStart = pos + 1;
+        const void* close = std::memchr(buffer_ + valueStart, quote, tagEnd - valueStart);
+        if (close == nullptr) return;
+        const auto valueEnd = static_cast<uint64_t>(static_cast<const char*>(close) - buffer_);
+        pos = valueEnd + 1;
+
+        pushStep(context_.currentPath, toUtf8(attributes.getLocalName(k), context_.converter, kNames), kAnyPosition,
+                 StepKind::Attribute);
+        bool recorded = recordMatches(root_, valueStart, valueEnd - valueStart, 0, 0);
+        popStep(context_.currentPath);
+        if (recorded && stopWhenSatisfied_ && isSatisfied(root_)) {
+            done_ = true;
+            context_.prefixScopes.emplace_back();
+            return;
+        }
+    }
+}
+
+void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qName) {
+    if (context_.openElements.empty()) return;
+    const auto [contentStart, tagStart] = context_.openElements.back();
+    const uint64_t elementEnd = srcOffset();
+    const uint64_t contentLength = context_.tokenStart > contentStart ? context_.tokenStart - contentStart : 0;
+    if (context_.prefixScopes.size() > 1) context_.prefixScopes.pop_back();
+
+    bool recorded = recordMatches(root_, contentStart, contentLength, tagStart, elementEnd);
+    if (recorded && stopWhenSatisfied_ && isSatisfied(root_)) done_ = true;
+    context_.openElements.pop_back();
+    if (output_ != nullptr) writeTransformation(toUtf8(qName, context_.converter, kNames));
+    popStep(context_.currentPath);
+    if (context_.siblingCounts.size() > 1) context_.siblingCounts.pop_back();
+}
+
+bool XmlReaderHandler::recordMatches(QueryNode& node, uint64_t contentStart, uint64_t contentLength,
+                                     uint64_t elementStart, uint64_t elementEnd) {
+    // Offsets come from the parser; inside an entity they would be relative to
+    // the entity. Nothing outside the caller's buffer is ever recorded.
+    if (contentStart > length_ || contentLength > length_ - contentStart || elementStart > length_ ||
+        elementEnd > length_ || elementEnd < elementStart)
+        return false;
+    bool recorded = false;
+    for (QueryNode& child : node.children) {
+        XmlPathMatch match = matchPath(child.steps, context_.currentPath);
+        if (match == XmlPathMatch::Below) {
+            recorded = recordMatches(child, contentStart, contentLength, elementStart, elementEnd) || recorded;
+            continue;
+        }
+        if (match != XmlPathMatch::Full) continue;
+        if (child.record == nullptr) ensureRecord(child);
+        XmlResultRecord& record = *child.record;
+        if (record.contentRanges.size() >= child.maxResults) continue;
+        record.namespaces.push_back(context_.prefixScopes.back());
+        record.contentRanges.emplace_back(buffer_ + contentStart, contentLength);
+        record.elementRanges.emplace_back(buffer_ + elementStart, elementEnd - elementStart);
+        if (!child.children.empty()) {
+            if (record.childRecords.size() < record.contentRanges.size()) record.childRecords.push_back(emptyRecords(child));
+            clearRecordLinks(child);
+        }
+        recorded = true;
+    }
+    return recorded;
+}
+
+void XmlReaderHandler::ensureRecord(QueryNode& node) {
+    std::vector<QueryNode*> chain;   // node up to, without, the first linked ancestor
+    QueryNode* ancestor = &node;
+    while (ancestor->record == nullptr && ancestor->parent != nullptr) {
+        chain.push_back(ancestor);
+        ancestor = ancestor->parent;
+    }
+    QueryNode* top = ancestor;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        QueryNode& parent = *(*it)->parent;
+        QueryNode& child = **it;
+        XmlResultRecord& parentRecord = *parent.record;
+
+        SharedText pathText;
+        for (const SharedText& text : parentRecord.childPathTexts)
+            if (*text == child.path) pathText = text;
+        if (!pathText) {
+            pathText = std::make_shared<const std::string>(child.path);
+            parentRecord.childPathTexts.push_back(pathText);
+        }
+
+        if (!(&parent == top && !parentRecord.childRecords.empty()))
+            parentRecord.childRecords.push_back(emptyRecords(parent));
+        auto position = static_cast<std::size_t>(&child - parent.children.data());
+        child.record = &parentRecord.childRecords.back()[position];
+        child.record->path = pathText;
+    }
+}
+
+bool XmlReaderHandler::isSatisfied(const QueryNode& node) const {
+    if (!node.steps.empty() && (node.record == nullptr || node.record->contentRanges.size() < node.maxResults))
+        return false;
+    return std::all_of(node.children.begin(), node.children.end(),
+                       [this](const QueryNode& child) { return isSatisfied(child); });
+}
+
+void XmlReaderHandler::writeTransformation(const std::string& qName) {
+    const uint64_t tokenStart = std::min<uint64_t>(context_.tokenStart, length_);
+    const auto& entries = table_.getEntries();
+    for (std::size_t i = 0; i < transformationPaths_.size(); ++i) {
+        if (!isFullMatch(transformationPaths_[i], context_.currentPath)) continue;
+        const bool hasContent = copiedUpTo_ < tokenStart;
+        std::string source = hasContent ? std::string(buffer_ + copiedUpTo_, tokenStart - copiedUpTo_) : std::string();
+        std::string replacement = entries[i].second->transform(source);
+        std::size_t position = output_->size();
+        if (hasContent) {
+            output_->append(replacement);
+            copiedUpTo_ = tokenStart;
+        } else if (replacement.empty()) {
+            table_.addRange(i, OutputRange(position, 0));
+            continue;
+        } else if (output_->size() >= 2 && output_->compare(output_->size() - 2, 2, "/>") == 0) {
+            output_->resize(output_->size() - 2);
+            position = output_->size() + 1;
+            output_->append(">" + replacement + "</" + qName + ">");
+            copiedUpTo_ = std::min<uint64_t>(srcOffset(), length_);
+        } else {
+            output_->append(replacement);
+        }
+        table_.addRange(i, OutputRange(position, replacement.size()));
+    }
+}
+
+} // namespace oska::util::xml

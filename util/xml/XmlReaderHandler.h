@@ -1,0 +1,81 @@
+#pragma once
+
+// Internal to the XML reader: the SAX2 handler that records matches.
+
+#include "util/xml/XmlReader.h"
+
+#include <xercesc/sax/Locator.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include <exception>
+#include <string>
+
+namespace oska::util::xml {
+
+// An error raised by the reader's handler itself (result code 4).
+class XmlReaderHandlerException : public std::exception {
+public:
+    explicit XmlReaderHandlerException(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+// The reader's working form of one XPathQuery.
+struct QueryNode {
+    XmlPath steps;            // full path from the document element
+    std::string path;
+    uint64_t maxResults = XPathQuery::kUnlimited;
+    std::vector<QueryNode> children;
+    XmlResultRecord* record = nullptr;
+    QueryNode* parent = nullptr;
+};
+
+class XmlReaderHandler : public xc::DefaultHandler {
+public:
+    XmlReaderHandler(XmlReaderContext& context, const char* buffer, std::size_t length, const XPathQuery& rootQuery,
+                     const std::string& stopPath, XmlTransformationTable& table, std::string* output);
+
+    void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
+                      const xc::Attributes& attributes) override;
+    void endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) override;
+    void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
+    void endPrefixMapping(const XMLCh* const prefix) override;
+    void fatalError(const xc::SAXParseException& exception) override;
+    void setDocumentLocator(const xc::Locator* const locator) override;
+    // Refused: the reader takes no document type declaration and resolves no entity.
+    void startDTD(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
+    xc::InputSource* resolveEntity(const XMLCh* const publicId, const XMLCh* const systemId) override;
+
+    bool isDone() const { return done_; }
+    const XmlResultRecord& rootRecord() const { return rootRecord_; }
+    uint64_t copiedUpTo() const { return copiedUpTo_; }
+
+private:
+    void buildQueryNode(QueryNode& node, const XPathQuery& query);
+    bool recordMatches(QueryNode& node, uint64_t contentStart, uint64_t contentLength, uint64_t elementStart,
+                       uint64_t elementEnd);
+    void ensureRecord(QueryNode& node);
+    bool isSatisfied(const QueryNode& node) const;
+    void writeTransformation(const std::string& qName);
+    void examineAttributes(const xc::Attributes& attributes, uint64_t contentStart);
+    [[noreturn]] void refuse(const char* message);
+    uint64_t srcOffset() const;
+
+    XmlReaderContext& context_;
+    const char* buffer_;
+    std::size_t length_;
+    QueryNode root_;
+    XmlResultRecord rootRecord_;
+    XmlPath stopPath_;
+    bool done_ = false;
+    bool stopWhenSatisfied_ = true;
+    XmlTransformationTable& table_;
+    std::string* output_;
+    std::vector<XmlPath> transformationPaths_;
+    uint64_t copiedUpTo_;
+    const xc::Locator* locator_ = nullptr;
+};
+
+} // namespace oska::util::xml

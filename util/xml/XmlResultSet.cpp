@@ -1,0 +1,131 @@
+#include "util/xml/XmlResultSet.h"
+
+#include "util/xml/XmlEntities.h"
+
+namespace oska::util::xml {
+
+namespace {
+constexpr std::size_t kResultConverterBlockSize = 128;
+}
+
+XmlResultSet::XmlResultSet() = default;
+
+XmlResultSet::XmlResultSet(int32_t code, std::string message, bool encodingDeclared)
+    : errorMessage_(std::move(message)), errorCode_(code), encodingDeclared_(encodingDeclared) {}
+
+XmlResultSet::XmlResultSet(std::vector<XmlResultRecord> records, const std::string& encodingName,
+                           bool encodingDeclared)
+    : records_(std::move(records)),
+      converter_(makeConverter(encodingName, kResultConverterBlockSize)),
+      encodingDeclared_(encodingDeclared) {
+    if (!converter_) {
+        errorCode_ = kXmlResultEncoding;
+        errorMessage_ = "Konnte Transcoder fuer \"" + encodingName + "\" nicht initialisieren";
+    }
+}
+
+XmlResultSet::XmlResultSet(int32_t code, std::string message, std::vector<XmlResultRecord> records,
+                           const std::string& encodingName, bool encodingDeclared)
+    : records_(std::move(records)),
+      errorMessage_(std::move(message)),
+      errorCode_(code),
+      converter_(makeConverter(encodingName, kResultConverterBlockSize)),
+      encodingDeclared_(encodingDeclared) {}
+
+XmlResultSet::XmlResultSet(std::vector<XmlResultRecord> records, XmlTranscoderPtr converter, bool encodingDeclared)
+    : records_(std::move(records)), converter_(std::move(converter)), encodingDeclared_(encodingDeclared) {}
+
+const XmlResultRecord* XmlResultSet::record(std::size_t index) const {
+    return index < records_.size() ? &records_[index] : nullptr;
+}
+
+std::size_t XmlResultSet::indexOf(const std::string& xpath) const {
+    for (std::size_t i = 0; i < records_.size(); ++i)
+        if (records_[i].path && *records_[i].path == xpath) return i;
+    return npos;
+}
+
+std::size_t XmlResultSet::getCount(std::size_t index) const {
+    const XmlResultRecord* r = record(index);
+    return r ? r->contentRanges.size() : 0;
+}
+
+bool XmlResultSet::getSourceRange(std::size_t index, const char*& start, std::size_t& length) const {
+    const XmlResultRecord* r = record(index);
+    if (!r || r->contentRanges.empty()) return false;
+    start = r->contentRanges.front().first;
+    length = r->contentRanges.front().second;
+    return true;
+}
+
+std::vector<SourceRange> XmlResultSet::getSourceRanges(std::size_t index) const {
+    const XmlResultRecord* r = record(index);
+    return r ? r->contentRanges : std::vector<SourceRange>();
+}
+
+bool XmlResultSet::getElementRange(std::size_t index, std::size_t match, const char*& start,
+                                   std::size_t& length) const {
+    const XmlResultRecord* r = record(index);
+    if (!r || r->contentRanges.empty() || match >= r->elementRanges.size()) return false;
+    start = r->elementRanges[match].first;
+    length = r->elementRanges[match].second;
+    return true;
+}
+
+std::vector<NamespaceMap> XmlResultSet::getNamespaces(std::size_t index) const {
+    const XmlResultRecord* r = record(index);
+    return r ? r->namespaces : std::vector<NamespaceMap>();
+}
+
+std::string XmlResultSet::valueOf(std::size_t index) const {
+    const XmlResultRecord* r = record(index);
+    if (!r || r->contentRanges.empty()) return std::string();
+    std::string value = decodeEntities(r->contentRanges.front().first, r->contentRanges.front().second);
+    return removeComments(value);
+}
+
+std::string XmlResultSet::getValue(std::size_t index) const {
+    try {
+        return valueOf(index);
+    } catch (ParseException& e) {
+        e.xpath = getPath(index);
+        throw;
+    }
+}
+
+std::string XmlResultSet::getValue(const std::string& xpath) const {
+    try {
+        return valueOf(indexOf(xpath));
+    } catch (ParseException& e) {
+        e.xpath = xpath;
+        throw;
+    }
+}
+
+std::vector<std::string> XmlResultSet::getValues(std::size_t index) const {
+    std::vector<std::string> values;
+    if (const XmlResultRecord* r = record(index))
+        for (const SourceRange& range : r->contentRanges) values.push_back(decodeEntities(range.first, range.second));
+    return values;
+}
+
+XmlResultSet XmlResultSet::getSubResult(std::size_t index) const {
+    const XmlResultRecord* r = record(index);
+    if (!r || r->childRecords.empty()) return XmlResultSet(kXmlResultNoResults, "No results", encodingDeclared_);
+    return XmlResultSet(r->childRecords.front(), converter_, encodingDeclared_);
+}
+
+std::vector<XmlResultSet> XmlResultSet::getSubResults(std::size_t index) const {
+    std::vector<XmlResultSet> subResults;
+    if (const XmlResultRecord* r = record(index))
+        for (const std::vector<XmlResultRecord>& entry : r->childRecords)
+            subResults.emplace_back(entry, converter_, encodingDeclared_);
+    return subResults;
+}
+
+std::string XmlResultSet::getPath(std::size_t index) const {
+    const XmlResultRecord* r = record(index);
+    return (r && r->path) ? *r->path : std::string();
+}
+
+} // namespace oska::util::xml
