@@ -1,0 +1,211 @@
+#include "comp/oskayuq2/YuqValidator.h"
+
+#include <boost/date_time/posix_time/posix_time.hpp>
+
+#include "comp/oskayuq2/DefdatenSteuernummerImpl.h"
+#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/MetaAccess.h"
+#include "comp/oskayuq2/YuqErgebnisAdapter.h"
+#include "comp/oskayuq2/YuqLoggerAdapter.h"
+#include "host/iface/FactoryLookup.h"
+#include "rules-runtime/core/GermanLocalTime.h"
+#include "rules-runtime/core/ValidierungsModus.h"
+
+namespace oska::yuq2 {
+namespace rt = sorvikrules_52_0;
+namespace iface = plugin2::iface;
+
+namespace {
+
+// With the empty-context check on, the result adapter sees container paths as
+// filled, so that index-field lookups of a context that holds no field still answer.
+template <class Base>
+class DatenWrapper : public Base {
+public:
+    DatenWrapper(const Base& wrapped, const rt::IMetaDatenartVZApp& meta) : Base(wrapped), wrapped_(wrapped), meta_(meta) {}
+
+    std::string getWert(const rt::IIdentifier* identifier) const override
+    {
+        if (identifier && findeMetaContainer(meta_, identifier->getName()))
+            return "x";
+        return wrapped_.getWert(identifier);
+    }
+    rt::IDatenIterator* createIterator() const override { return wrapped_.createIterator(); }
+    std::string getNutzdatenTicket() const override { return wrapped_.getNutzdatenTicket(); }
+    std::string getAnzeigetext(const rt::IIdentifier* identifier) const override
+    {
+        return wrapped_.getAnzeigetext(identifier);
+    }
+    void addWert(const rt::IIdentifier&, const std::string&) override
+    {
+        throw std::runtime_error("Die Methode 'addWert()' wird vom YUQDatenWrapper nicht unterstuetzt");
+    }
+
+protected:
+    const Base& wrapped_;
+    const rt::IMetaDatenartVZApp& meta_;
+};
+
+using YUQDatenWrapper = DatenWrapper<YUQDaten>;
+
+class YUQErklDatenWrapper : public DatenWrapper<YUQErklDaten> {
+public:
+    using DatenWrapper::DatenWrapper;
+    std::string getFeldZusatzwert(const rt::IIdentifier& identifier) const override
+    {
+        return wrapped_.getFeldZusatzwert(identifier);
+    }
+};
+
+std::unique_ptr<YUQDaten> wrap(const YUQDaten& block, const rt::IMetaDatenartVZApp& meta)
+{
+    if (const auto* erkl = dynamic_cast<const YUQErklDaten*>(&block))
+        return std::make_unique<YUQErklDatenWrapper>(*erkl, meta);
+    return std::make_unique<YUQDatenWrapper>(block, meta);
+}
+
+} // namespace
+
+YuqValidator::YuqValidator(const rt::IYUValidator& validator, bool leereKontextePruefen)
+    : validator_(validator), leereKontextePruefen_(leereKontextePruefen)
+{
+    logText(1, "Pruefung auf leere Kontexte explizit ", leereKontextePruefen_ ? "aktiviert" : "deaktiviert");
+    addApplikationsbedingung("OSKA_DV_Freigabedatum_pruefen", std::make_unique<CheckFreigabedatumPruefen>());
+}
+
+YuqValidator::YuqValidator(const rt::IYUValidator& validator)
+    : YuqValidator(validator, checkEmptyContextsActive(*validator.getMeta()))
+{
+}
+
+void YuqValidator::addApplikationsbedingung(const std::string& name, std::unique_ptr<YuqApplikationsbedingung> b)
+{
+    bedingungen_[name] = b.get();
+    eigene_.push_back(std::move(b));
+}
+
+bool YuqValidator::checkEmptyContextsActive(const rt::IMetaDatenartVZApp& meta)
+{
+    const std::string* version = textWert(meta.getWert("qXMLSchemaSpecificationVersion"));
+    if (!version) {
+        logLine(1, "Keine Q-XML Schemaversion angegeben, Pruefung auf leere Kontexte inaktiv");
+        return false;
+    }
+    const bool aktiv = !(version->size() >= 2 && (*version)[0] == '1' && (*version)[1] == '.');
+    logText(1, "Q-XML Schemaversion ", *version, ", Pruefung auf leere Kontexte ", aktiv ? "aktiv" : "inaktiv");
+    return aktiv;
+}
+
+void YuqValidator::prepareApplikationsbedingungen(iface::IProcessingParameters& parameter, YUQDaten& block,
+                                                  const ProcessingContext& context, rt::IErgebnis& ergebnis)
+{
+    for (const auto& b : eigene_)
+        b->setKontext(&parameter, &block, &context, &ergebnis);
+}
+
+int32_t YuqValidator::leseTestdatum(iface::IProcessingParameters& parameter, const ProcessingContext& context,
+                                    boost::posix_time::ptime& zeitpunkt) const
+{
+    std::unique_ptr<iface::ISettings> settings(
+        iface::makeHostObject<iface::ISettings>(iface::FACTORY_SETTINGS, context.hostContext));
+    if (!settings)
+        return status::OK;
+    std::string text;
+    if (settings->getString(SETTING_TEST_DATUM, text) != 0) {
+        logLine(2, "Die Einstellung 'test.datum' ist unbekannt.");
+        return status::OK;
+    }
+    if (text.empty())
+        return status::OK;
+    if (!parameter.istTestfall()) {
+        logLine(4, "Wenn in den Einstellungen ein Test-Datum gesetzt ist, darf kein Echtfall übergeben werden.");
+        return status::TESTDATUM_ECHTFALL;
+    }
+    try {
+        if (text.size() <= 8)
+            throw std::out_of_range("Das Test-Datum braucht acht Ziffern fuer das Datum und eine Uhrzeit");
+        zeitpunkt = boost::posix_time::from_iso_string(text.substr(0, 8) + "T" + text.substr(8));
+        if (zeitpunkt.is_special())
+            throw std::out_of_range("Kein gueltiger Zeitpunkt");
+        return status::OK;
+    } catch (const std::exception& e) {
+        logText(4, "Fehler beim Auswerten des Test-Datums '", text, "': ", e.what());
+        return status::TESTDATUM_UNGUELTIG;
+    }
+}
+
+int32_t YuqValidator::pruefeLeereKontexte(const YUQDaten& block, iface::IResultSink& sink, uint32_t& anzahl) const
+{
+    const rt::IMetaDatenartVZApp& meta = *validator_.getMeta();
+    std::unique_ptr<rt::IDatenIterator> it(block.createIterator());
+    for (; it->hasNext(); it->next()) {
+        const rt::IIdentifier* id = it->getIdentifier();
+        if (!id) {
+            logLine(4, "Daten-Iterator liefert einen ungueltigen Identifier");
+            return status::INTERN;
+        }
+        try {
+            if (!findeMetaContainer(meta, id->getName()))
+                continue;
+            const std::string anzeige = block.getAnzeigetext(id);
+            std::string meldung = "Der Kontext '%s' ist leer.";
+            meldung.replace(meldung.find("%s"), 2, anzeige);
+            const std::vector<int32_t>& indizes = id->getIndizes();
+            sink.addDirekt(block.getNutzdatenTicket(), anzeige, "",
+                           indizes.empty() ? std::string() : std::to_string(indizes.front()), "", {}, "", "",
+                           "formalePruefung", "kontextLeer", meldung);
+            logLine(2, meldung);
+            ++anzahl;
+        } catch (const std::runtime_error& e) {
+            logText(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", id->getName(), "\" : ",
+                    e.what());
+            return status::INTERN;
+        }
+    }
+    return status::OK;
+}
+
+int32_t YuqValidator::process(iface::IProcessingParameters& parameter, YUQDaten& block,
+                              const ProcessingContext& context, iface::IResultSink& sink)
+{
+    YuqLoggerAdapter logger(context.hostContext);
+    std::unique_ptr<DefdatenSteuernummerImpl> defdaten;
+    if (context.steuernummerDefinitionen)
+        defdaten = std::make_unique<DefdatenSteuernummerImpl>(*context.steuernummerDefinitionen);
+
+    const int32_t regelart = !parameter.pruefeHinweise() ? rt::ValidierungsModus::FEHLER
+                             : parameter.pruefeFehler()  ? rt::ValidierungsModus::ALLE
+                                                         : rt::ValidierungsModus::HINWEISE;
+    boost::posix_time::ptime zeitpunkt = rt::germanLocalNow();
+    if (int32_t code = leseTestdatum(parameter, context, zeitpunkt); code != status::OK)
+        return code;
+    rt::ValidierungsModus modus(defdaten.get(), rt::DarstellungsParameter(), rt::ValidierungsModus::VOLLSTAENDIG,
+                                regelart, zeitpunkt);
+
+    uint32_t leereKontexte = 0;
+    if (leereKontextePruefen_)
+        if (int32_t code = pruefeLeereKontexte(block, sink, leereKontexte); code != status::OK)
+            return code;
+
+    const rt::IMetaDatenartVZApp& meta = *validator_.getMeta();
+    std::unique_ptr<YUQDaten> wrapper = leereKontextePruefen_ ? wrap(block, meta) : nullptr;
+    YuqErgebnisAdapter ergebnis(parameter, wrapper ? *wrapper : block, meta, sink);
+    prepareApplikationsbedingungen(parameter, block, context, ergebnis);
+
+    validator_.checkAll(&block, bedingungen_, &ergebnis, modus, &logger);
+
+    const uint32_t fehler = ergebnis.getAnzahlFehler() + leereKontexte;
+    const uint32_t hinweise = ergebnis.getAnzahlHinweise();
+    if (fehler == 0 && hinweise == 0) {
+        logLine(1, "Beende Validierung: Keine Fehler gefunden");
+        return status::OK;
+    }
+    if (fehler == 0) {
+        logText(2, "Es wurden ", hinweise, " Hinweise gefunden");
+        return status::NUR_HINWEISE;
+    }
+    logText(2, "Es wurden ", fehler, " Plausibilisierungsfehler gefunden");
+    return status::FEHLER;
+}
+
+} // namespace oska::yuq2
