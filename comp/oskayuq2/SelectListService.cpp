@@ -30,7 +30,7 @@ const std::vector<std::string>& werteVon(const rt::IMetaFeld& feld)
 
 const std::string& auswahlListenNamespace()
 {
-    static const std::string ns = "http://www.sorvik.invalid/OskaXML/1.0/OskaGetAuswahlListen";
+    static const std::string ns = "http://www.oska.example/OskaXML/1.0/OskaGetAuswahlListen";
     return ns;
 }
 

@@ -97,7 +97,7 @@ void YUQNutzdatenListe::logInhalt() const
 
 const std::string& nutzdatenHeaderNamespace()
 {
-    static const std::string ns = "http://www.sorvik.invalid/sorvikxml/schema/v11";
+    static const std::string ns = "http://www.oska.example/sorvikxml/schema/v11";
     return ns;
 }
 

@@ -48,7 +48,7 @@ struct SelectListFixture : ::testing::Test {
     }
 };
 
-const std::string NS = "http://www.sorvik.invalid/OskaXML/1.0/OskaGetAuswahlListen";
+const std::string NS = "http://www.oska.example/OskaXML/1.0/OskaGetAuswahlListen";
 
 } // namespace
 

@@ -1,0 +1,185 @@
+#include <memory>
+
+#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/NutzdatenIO.h"
+#include "comp/oskayuq2/StatusCodes.h"
+#include "comp/oskayuq2/YUQErklDaten.h"
+#include "comp/oskayuq2/YuqLoggerAdapter.h"
+#include "host/iface/FactoryLookup.h"
+#include "rules-runtime/meta/xml/SorvikRulesException.h"
+#include "util/xml/XmlReader.h"
+
+namespace oska::yuq2 {
+namespace rt = sorvikrules_52_0;
+namespace iface = plugin2::iface;
+using util::xml::XPathQuery;
+using util::xml::XmlResultSet;
+
+namespace {
+
+const char* const BLOCK_PFAD = "/Sorvik[1]/DatenTeil[1]/Nutzdatenblock";
+const char* const DATENTEIL_PFAD = "/Sorvik[1]/DatenTeil[1]";
+const char* const HEADER_PFADE[] = {"@version",
+                                    "NutzdatenTicket[1]",
+                                    "Empfaenger[1]",
+                                    "Empfaenger[1]/@id",
+                                    "Hersteller[1]/ProduktName[1]",
+                                    "Hersteller[1]/ProduktVersion[1]",
+                                    "DatenLieferant[1]",
+                                    "Zusatz/Info"};
+
+XPathQuery anfrage(const char* pfad) { return XPathQuery(pfad, XPathQuery::kUnlimited); }
+
+XPathQuery envelopeQueries()
+{
+    XPathQuery header = anfrage("NutzdatenHeader");
+    for (const char* pfad : HEADER_PFADE)
+        header.addChild(anfrage(pfad));
+    XPathQuery block = anfrage(BLOCK_PFAD);
+    block.addChild(header);
+    block.addChild(anfrage("Nutzdaten"));
+    XPathQuery root;
+    root.addChild(block);
+    root.addChild(anfrage(DATENTEIL_PFAD));
+    return root;
+}
+
+// The reporter of the host, deleted on every path.
+std::unique_ptr<iface::IProgressReporter> progressReporter(iface::IHostContext* context)
+{
+    return std::unique_ptr<iface::IProgressReporter>(
+        iface::makeHostObject<iface::IProgressReporter>(iface::FACTORY_PROGRESS, context));
+}
+
+void setzeHeader(YUQDaten& block, const XmlResultSet& bloecke)
+{
+    std::vector<XmlResultSet> header = bloecke.getSubResults("NutzdatenHeader");
+    if (header.empty())
+        return;
+    const XmlResultSet& h = header.front();
+    block.setNutzdatenTicket(h.getValue("NutzdatenTicket[1]"));
+    block.setVersion(h.getValue("@version"));
+    block.setEmpfaenger(h.getValue("Empfaenger[1]"));
+    block.setEmpfaengerId(h.getValue("Empfaenger[1]/@id"));
+    block.setProduktName(h.getValue("Hersteller[1]/ProduktName[1]"));
+    block.setProduktVersion(h.getValue("Hersteller[1]/ProduktVersion[1]"));
+    block.setDatenLieferant(h.getValue("DatenLieferant[1]"));
+    for (const std::string& info : h.getValues("Zusatz/Info"))
+        block.addZusatzInfo(info);
+}
+
+} // namespace
+
+int32_t readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& request, const rt::IXMLReader* reader)
+{
+    MethodTrace trace(2, "oska::yuq2::readNutzdaten");
+    const XPathQuery queries = envelopeQueries();
+    logLine(2, "Lese DatenTeil...");
+    const std::string& text = request.getNutzdatenText();
+    const XmlResultSet result = util::xml::XmlReader::read(text.data(), text.size(), queries, "", nullptr, "UTF-8");
+    if (result.hasError()) {
+        logText(4, "Fehler beim Lesen der XML-Daten: ", result.getErrorMessage());
+        return status::XML_LESEFEHLER;
+    }
+    const char* datenTeil = nullptr;
+    std::size_t datenTeilLaenge = 0;
+    if (!result.getSourceRange(DATENTEIL_PFAD, datenTeil, datenTeilLaenge)) {
+        logLine(4, "Keinen DatenTeil in den XML-Daten gefunden");
+        return status::KEIN_DATENTEIL;
+    }
+    request.setDatenTeilBereich(static_cast<std::size_t>(datenTeil - text.data()), datenTeilLaenge);
+
+    const std::vector<XmlResultSet> bloecke = result.getSubResults(BLOCK_PFAD);
+    if (bloecke.empty()) {
+        logLine(4, "Kein Nutzdatenblock in den XML-Daten gefunden");
+        return status::XML_LESEFEHLER;
+    }
+    std::unique_ptr<iface::IProgressReporter> progress = progressReporter(context);
+    std::unique_ptr<YUQNutzdatenListe> liste = YUQNutzdatenListe::create();
+    const auto n = static_cast<uint32_t>(bloecke.size());
+    try {
+        for (uint32_t i = 0; i < n; ++i) {
+            const XmlResultSet& b = bloecke[i];
+            if (b.getCount("Nutzdaten") > 1) {
+                logText(4, "Mehrere Nutzdaten-Elemente innerhalb des ", i + 1, ". Nutzdatenblocks gefunden");
+                return status::MEHRERE_NUTZDATEN;
+            }
+            auto block = std::make_unique<YUQEErklDaten>();
+            setzeHeader(*block, b);
+            const char* start = nullptr;
+            std::size_t laenge = 0;
+            if (!b.getElementRange(b.indexOf("Nutzdaten"), 0, start, laenge)) {
+                logText(4, "Kein Nutzdaten-Element innerhalb des ", i + 1, ". Nutzdatenblock gefunden");
+                return status::XML_LESEFEHLER;
+            }
+            if (progress)
+                progress->meldeFortschritt(10, i, n);
+            if (!reader) {
+                logLine(4, "Kein YUQ-Reader vorhanden");
+                return status::KEIN_READER;
+            }
+            logLine(2, "Lese mit YUQ-XML Reader");
+            if (int32_t code = readXml(context, start, laenge, i + 1, *reader, *block); code != status::OK)
+                return code;
+            liste->add(std::move(block));
+        }
+    } catch (const XmlResultSet::ParseException& e) {
+        logText(4, "Fehler beim Einlesen des XML-Daten: ", e.what(), e.xpath);
+        return status::XML_LESEFEHLER;
+    }
+    request.setNutzdaten(liste.release());
+    if (progress)
+        progress->meldeFortschritt(10, n, n);
+    return status::OK;
+}
+
+int32_t readXml(iface::IHostContext* context, const char* start, std::size_t length, std::size_t blockNummer,
+                const rt::IXMLReader& reader, YUQDaten& block)
+{
+    MethodTrace trace(1, "oska::yuq2::readXml");
+    logText(1, "nutzdatenIdx=", blockNummer);
+    try {
+        const std::string text(start, length);
+        YuqSteuerungsInformation steuerung;
+        YUQDaten aliase;
+        YUQKuvoDaten kuvo;
+        rt::XMLReaderDaten ziele;
+        ziele.steuerungsInformation = &steuerung;
+        ziele.daten = &block;
+        ziele.aliasDaten = &aliase;
+        ziele.kuvoDaten = &kuvo;
+        YuqLoggerAdapter logger(context);
+        rt::XMLReaderWarnungen warnungen;
+
+        logLine(1, "Beginne einlesen XML...");
+        reader.read(text, ziele, logger, warnungen);
+        block.setKuvoDaten(kuvo);
+        if (auto* erkl = dynamic_cast<YUQErklDaten*>(&block)) {
+            std::unique_ptr<rt::IDatenIterator> it(aliase.createIterator());
+            for (; it->hasNext(); it->next())
+                erkl->addPrivateKennnummer(*it->getIdentifier(), it->getWert());
+        }
+        block.setSteuerungWert3(steuerung.getDritterWert());
+        logLine(1, "Ende einlesen XML.");
+        block.setSteuerungText2(steuerung.getText2());
+        block.setSteuerungText1(steuerung.getText1());
+
+        if (!warnungen.empty()) {
+            logText(4, "Das Einlesen durch den YUQ-Reader hat ", warnungen.size(), " Fehler geliefert: ");
+            for (const auto& [key, meldung] : warnungen)
+                logText(4, "Einlesefehler: Code ", key, "; Text \"", meldung, "\"");
+            return status::XML_LESEFEHLER;
+        }
+        return status::OK;
+    } catch (const rt::XMLException& e) {
+        logText(4, "XMLException aufgetreten, Nachricht: ", e.what());
+        return status::XML_LESEFEHLER;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::runtime_error& e) {
+        logText(4, "Laufzeitfehler aufgetreten, Nachricht: ", e.what());
+        return status::LAUFZEITFEHLER;
+    }
+}
+
+} // namespace oska::yuq2
