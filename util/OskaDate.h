@@ -1,5 +1,6 @@
 #pragma once
 // A local date and time of day.
+#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -30,11 +31,7 @@ public:
     std::int64_t toMillis() const;
 
     bool operator==(const OskaDate& other) const { return toMillis() == other.toMillis(); }
-    bool operator!=(const OskaDate& other) const { return toMillis() != other.toMillis(); }
-    bool operator<(const OskaDate& other) const { return toMillis() < other.toMillis(); }
-    bool operator<=(const OskaDate& other) const { return toMillis() <= other.toMillis(); }
-    bool operator>(const OskaDate& other) const { return toMillis() > other.toMillis(); }
-    bool operator>=(const OskaDate& other) const { return toMillis() >= other.toMillis(); }
+    auto operator<=>(const OskaDate& other) const { return toMillis() <=> other.toMillis(); }
 
     OskaDate operator+(std::int32_t days) const;
     OskaDate operator-(std::int32_t days) const;

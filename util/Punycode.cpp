@@ -1,5 +1,6 @@
 #include "util/Punycode.h"
 
+#include "util/platform/CodePageConversion.h"
 #include "util/utf8str/CaseMapping.h"
 #include "util/utf8str/Utf8Codec.h"
 
@@ -56,16 +57,6 @@ uint32_t adapt(uint32_t delta, uint32_t numPoints, bool firstTime) {
     return k + (kBase - kTMin + 1) * delta / (delta + kSkew);
 }
 
-void appendCodePoint(std::string& out, uint32_t cp) {
-    if (cp < 0x10000) {
-        appendUtf8(out, static_cast<CodePoint>(cp));
-        return;
-    }
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-}
 
 } // namespace
 
@@ -147,7 +138,7 @@ std::string decodePunycode(const std::string& punycode) {
     }
 
     std::string text;
-    for (uint32_t cp : output) appendCodePoint(text, cp);
+    for (uint32_t cp : output) platform::appendUtf8CodePoint(text, cp);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A calendar date in local time.
+#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -42,11 +43,7 @@ public:
     SimpleDate& operator-=(std::int32_t days);
 
     bool operator==(const SimpleDate& other) const { return toMillis() == other.toMillis(); }
-    bool operator!=(const SimpleDate& other) const { return toMillis() != other.toMillis(); }
-    bool operator<(const SimpleDate& other) const { return toMillis() < other.toMillis(); }
-    bool operator<=(const SimpleDate& other) const { return toMillis() <= other.toMillis(); }
-    bool operator>(const SimpleDate& other) const { return toMillis() > other.toMillis(); }
-    bool operator>=(const SimpleDate& other) const { return toMillis() >= other.toMillis(); }
+    auto operator<=>(const SimpleDate& other) const { return toMillis() <=> other.toMillis(); }
 
     // "dd.mm.yyyy"; throws boost::bad_lexical_cast on a non-numeric part.
     void parse(const std::string& text);

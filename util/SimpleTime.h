@@ -1,5 +1,6 @@
 #pragma once
 // A time of day in local time with milliseconds.
+#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -37,11 +38,7 @@ public:
     SimpleTime& operator-=(const SimpleTime& other);
 
     bool operator==(const SimpleTime& other) const { return millisOfDay() == other.millisOfDay(); }
-    bool operator!=(const SimpleTime& other) const { return millisOfDay() != other.millisOfDay(); }
-    bool operator<(const SimpleTime& other) const { return millisOfDay() < other.millisOfDay(); }
-    bool operator<=(const SimpleTime& other) const { return millisOfDay() <= other.millisOfDay(); }
-    bool operator>(const SimpleTime& other) const { return millisOfDay() > other.millisOfDay(); }
-    bool operator>=(const SimpleTime& other) const { return millisOfDay() >= other.millisOfDay(); }
+    auto operator<=>(const SimpleTime& other) const { return millisOfDay() <=> other.millisOfDay(); }
 
     // "hh:mm:ss"; throws boost::bad_lexical_cast on a missing or non-numeric part.
     void parse(const std::string& text);

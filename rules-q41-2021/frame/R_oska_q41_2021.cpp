@@ -62,13 +62,17 @@ void R_oska_q41_2021::checkGroupKeysER(Controller& controller) const {
 }
 
 void R_oska_q41_2021::runSelection(Controller& controller, const RuleSelection& selection) const {
-    runDocumentList(controller, selection.documentList);
-    for (const SectionIteration& iteration : selection.sections) {
-        runGroupRules(controller, iteration);
+    runDocumentList(controller, selection.pick(kDocumentRules));
+    for (const SectionIteration& iteration : kSectionIterations) {
+        const ComposedList list = selection.pick(iteration.rules);
+        if (list.size() > 0) {
+            runGroupRules(controller, iteration, list);
+        }
     }
 }
 
-void R_oska_q41_2021::runGroupRules(Controller& controller, const SectionIteration& iteration) const {
+void R_oska_q41_2021::runGroupRules(Controller& controller, const SectionIteration& iteration,
+                                    const ComposedList& list) const {
     const std::string gruppe = iteration.section;
     if (controller.istGruppeVorhanden(gruppe, 0, 0) == NICHT_ERFUELLT) {
         return;
@@ -81,7 +85,7 @@ void R_oska_q41_2021::runGroupRules(Controller& controller, const SectionIterati
             continue;
         }
         const IndexVector indizes{instanz};
-        ruleList(controller, indizes, iteration.list);
+        ruleList(controller, indizes, list);
     }
 }
 

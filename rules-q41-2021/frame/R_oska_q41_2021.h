@@ -42,7 +42,7 @@ public:
     void checkGroupKeysER(Controller& controller) const;
 
     // One section iteration: the list runs once per present instance, up to the section's cap.
-    void runGroupRules(Controller& controller, const SectionIteration& iteration) const;
+    void runGroupRules(Controller& controller, const SectionIteration& iteration, const ComposedList& list) const;
     // A list that belongs to no section instance: runs once with the index vector {0}.
     void runDocumentList(Controller& controller, const ComposedList& list) const;
     // Calls each rule of the list, timed under its key; catches nothing.

@@ -7,6 +7,7 @@
 #include "rules-runtime/core/YUQDate.h"
 #include "rules-runtime/core/YUQRationalNumber.h"
 #include "rules-runtime/core/YUQString.h"
+#include "rules-runtime/core/ZahlFormat.h"
 #include "rules-runtime/core/ZahlenMenge.h"
 
 #include <functional>
@@ -30,10 +31,6 @@ public:
     // index combinations were visited.
     virtual void markiereUnvollstaendig(const IFormatDefinition* format) = 0;
 };
-
-// Whether an empty field of this format may stand for a negative amount: the number
-// format's own setting; true for every other format and for none.
-bool erlaubtNegativeWerte(const IFormatDefinition* format);
 
 namespace NumberCombiner {
 

@@ -1,6 +1,7 @@
 #include "rules-runtime/core/DatenImpl.h"
 
 #include "rules-runtime/core/IndexMarker.h"
+#include "rules-runtime/core/RuntimeStringUtils.h"
 
 #include <locale>
 #include <sstream>
@@ -8,21 +9,6 @@
 namespace sorvikrules_52_0 {
 
 namespace {
-
-std::vector<std::string> zerlegePfad(const std::string& name)
-{
-    std::vector<std::string> teile;
-    std::string::size_type anfang = 0;
-    while (true) {
-        const auto trenner = name.find('/', anfang);
-        if (trenner == std::string::npos) {
-            teile.push_back(name.substr(anfang));
-            return teile;
-        }
-        teile.push_back(name.substr(anfang, trenner - anfang));
-        anfang = trenner + 1;
-    }
-}
 
 void schreibeIndex(std::ostream& out, const std::vector<int32_t>& indizes, std::size_t position)
 {
@@ -37,7 +23,7 @@ void schreibeIndex(std::ostream& out, const std::vector<int32_t>& indizes, std::
 
 std::string bildeAnzeigetext(const IIdentifier& identifier)
 {
-    const auto teile = zerlegePfad(identifier.getName());
+    const auto teile = splitByChar(identifier.getName(), '/');
     const auto& indizes = identifier.getIndizes();
 
     std::ostringstream out;

@@ -119,6 +119,15 @@ public:
 private:
     using Werte = std::pair<std::string, std::string>;  // payload value, internal value
 
+    // What registration needs of a name's metadata, asked once per name.
+    struct NamensInfo {
+        bool uniqueFeld = false;
+        bool mitUsb = false;
+        std::map<std::vector<int32_t>, int32_t>* maxZeilen = nullptr;  // in maxZeilenJeFeld
+        GruppenInstanzen* gruppe = nullptr;                             // in gruppenInstanzen
+    };
+
+    NamensInfo& namensInfo(const std::string& name);
     void erfasseStatistik(const RtInternalIdentifier& identifier);
     const Werte* finde(const RtInternalIdentifier& identifier) const;
 
@@ -141,6 +150,7 @@ private:
     std::set<RtInternalIdentifier> fehlerhafteContainer;
     std::vector<int32_t> anzahlen{1};
     std::unique_ptr<VorhandeneIndizes> vorhandeneIndizes;
+    std::unordered_map<std::string, NamensInfo> namensInfos;
 };
 
 } // namespace sorvikrules_52_0

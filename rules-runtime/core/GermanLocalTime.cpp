@@ -13,12 +13,7 @@ namespace gr = boost::gregorian;
 
 namespace {
 
-const boost::local_time::time_zone_ptr& utcZone()
-{
-    static const boost::local_time::time_zone_ptr zone(new boost::local_time::posix_time_zone("UTC"));
-    return zone;
-}
-
+// Built once on first use; a local time built from a UTC time point needs no UTC zone object.
 const boost::local_time::time_zone_ptr& deutscheZone()
 {
     static const boost::local_time::time_zone_ptr zone(
@@ -147,7 +142,9 @@ gr::date germanLocalToday() { return germanLocalNow().date(); }
 
 pt::ptime toGermanLocalTime(const pt::ptime& utc)
 {
-    (void)utcZone();
+    if (utc.is_special()) {
+        return utc;
+    }
     return boost::local_time::local_date_time(utc, deutscheZone()).local_time();
 }
 

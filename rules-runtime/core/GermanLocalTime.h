@@ -14,6 +14,7 @@ namespace sorvikrules_52_0 {
 // to UTC time" when the platform cannot convert it.
 boost::posix_time::ptime germanLocalNow();
 boost::gregorian::date germanLocalToday();
+// A special time point (no date, infinity) is returned unchanged.
 boost::posix_time::ptime toGermanLocalTime(const boost::posix_time::ptime& utc);
 boost::gregorian::date germanLocalDate(const boost::posix_time::ptime& utc);
 

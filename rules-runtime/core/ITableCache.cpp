@@ -1,5 +1,7 @@
 #include "rules-runtime/core/ITableCache.h"
 
+#include "rules-runtime/core/RuntimeStringUtils.h"
+
 #include <zlib.h>
 
 #include <locale>
@@ -10,31 +12,8 @@ namespace sorvikrules_52_0 {
 
 namespace {
 
-const char* const TRIM_ZEICHEN = " \t\n\v\f\r";
 
-std::string getrimmt(const std::string& s) {
-    const auto anfang = s.find_first_not_of(TRIM_ZEICHEN);
-    if (anfang == std::string::npos) {
-        return std::string();
-    }
-    const auto ende = s.find_last_not_of(TRIM_ZEICHEN);
-    return s.substr(anfang, ende - anfang + 1);
-}
 
-// Splits at every ';': a trailing ';' gives a final empty value.
-std::vector<std::string> teileZeile(const std::string& zeile) {
-    std::vector<std::string> teile;
-    std::string::size_type start = 0;
-    for (;;) {
-        const auto pos = zeile.find(';', start);
-        if (pos == std::string::npos) {
-            teile.push_back(zeile.substr(start));
-            return teile;
-        }
-        teile.push_back(zeile.substr(start, pos - start));
-        start = pos + 1;
-    }
-}
 
 std::string zahlText(long long n) {
     std::ostringstream os;
@@ -66,8 +45,8 @@ Tabelle ITableCache::leseTabelle(const std::string& name, const std::string& tex
     bool kopf = true;
     while (std::getline(eingabe, zeile)) {
         if (kopf) {
-            for (const auto& s : teileZeile(zeile)) {
-                spalten.push_back(getrimmt(s));
+            for (const auto& s : splitByChar(zeile, ';')) {
+                spalten.push_back(trim(s));
             }
             kopf = false;
             continue;
@@ -75,14 +54,14 @@ Tabelle ITableCache::leseTabelle(const std::string& name, const std::string& tex
         if (zeile.empty()) {
             continue;
         }
-        const auto werte = teileZeile(zeile);
+        const auto werte = splitByChar(zeile, ';');
         if (werte.size() != spalten.size()) {
             throw std::runtime_error("Erroneous csv-file " + name + " values " + zeile +
                                      " do not correspond to header size " +
                                      zahlText(static_cast<long long>(spalten.size())));
         }
         for (std::size_t i = 0; i < werte.size(); ++i) {
-            tabelle[spalten[i]].push_back(getrimmt(werte[i]));
+            tabelle[spalten[i]].push_back(trim(werte[i]));
         }
     }
     return tabelle;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <boost/functional/hash.hpp>
+#include "rules-runtime/core/RuntimeStringUtils.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,11 +9,10 @@
 
 namespace sorvikrules_52_0 {
 
-// Hash of an index vector: the entries combined in order by the hash-combine rule.
 struct IndexVektorHash {
     std::size_t operator()(const std::vector<int32_t>& v) const noexcept
     {
-        return boost::hash_range(v.begin(), v.end());
+        return static_cast<std::size_t>(hashIndexVektor(v));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "rules-runtime/core/IMetaContainer.h"
 #include "rules-runtime/core/IMetaDatenartVZApp.h"
 #include "rules-runtime/core/MetaSchluessel.h"
+#include "rules-runtime/core/RuntimeUtf8.h"
 #include "rules-runtime/meta/DefaultFehlerLookup.h"
 #include "rules-runtime/meta/FormatDefinitionString.h"
 #include "rules-runtime/meta/IFormatDefinition.h"
@@ -48,30 +49,7 @@ const T* wertAls(const boost::any& wert) {
 } // namespace
 
 int32_t MetaFeld::zeichenAnzahl(const std::string& text) {
-    int32_t anzahl = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t laenge = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (laenge == 0 || i + laenge > text.size()) {
-            return static_cast<int32_t>(text.size());
-        }
-        uint32_t cp = laenge == 1 ? c : c & (0x7F >> laenge);
-        for (std::size_t k = 1; k < laenge; ++k) {
-            const auto f = static_cast<unsigned char>(text[i + k]);
-            if ((f & 0xC0) != 0x80) {
-                return static_cast<int32_t>(text.size());
-            }
-            cp = (cp << 6) | (f & 0x3F);
-        }
-        const uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < minimum[laenge] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            return static_cast<int32_t>(text.size());
-        }
-        i += laenge;
-        ++anzahl;
-    }
-    return anzahl;
+    return static_cast<int32_t>(utf8Laenge(text));
 }
 
 MetaFeld::MetaFeld(const IMetaDatenartVZApp* datenart, const MetaFeldRecord& record, const AnnotationMap& annotationen)

@@ -101,9 +101,9 @@ private:
     boost::any pruefeGueltigkeit(const MetaParameterListe& parameter) const;
     // Length of the field in a caller's presentation.
     boost::any darstellungsLaenge(const std::string& schluessel, const MetaParameterListe& parameter) const;
-    // Formal check of one value; the text of the first finding, "" when valid.
-    std::string formalerFehler(const std::string& wert, const DarstellungsInformation& darstellung,
-                               const IDefdatenSteuernummer* defdaten, bool mitPfadName) const;
+    // Formal check of one value for convert; FormalUngueltigException when it fails.
+    void pruefeFormal(const std::string& wert, const DarstellungsInformation& darstellung,
+                      const IDefdatenSteuernummer* defdaten) const;
 
     mutable std::once_flag m_enumLaengenFlag;
     mutable boost::any m_enumMinLaenge;

@@ -3,6 +3,7 @@
 #include "rules-runtime/core/IndexMarker.h"
 #include "rules-runtime/core/IterationState.h"
 #include "rules-runtime/core/OperandSpecBuilder.h"
+#include "rules-runtime/core/RuntimeStringUtils.h"
 #include "rules-runtime/core/SemanticIndexTemplate.h"
 
 #include <boost/algorithm/string/trim.hpp>
@@ -24,21 +25,6 @@ int32_t loeseLayerAuf(int32_t start, int32_t position, const IterationState& zus
         return zustand.getIndizes().at(static_cast<std::size_t>(position + 1));
     }
     return start;
-}
-
-std::vector<std::string> zerlegeAn(const std::string& text, char trenner)
-{
-    std::vector<std::string> teile;
-    std::string::size_type anfang = 0;
-    while (true) {
-        const auto pos = text.find(trenner, anfang);
-        if (pos == std::string::npos) {
-            teile.push_back(text.substr(anfang));
-            return teile;
-        }
-        teile.push_back(text.substr(anfang, pos - anfang));
-        anfang = pos + 1;
-    }
 }
 
 SemanticIndexTemplate templateAusText(const std::string& text)
@@ -128,7 +114,7 @@ LayerSpec parseIndexToken(const std::string& token)
             return LayerSpec{marker, marker};
         }
     }
-    const auto teile = zerlegeAn(token, '-');
+    const auto teile = splitByChar(token, '-');
     return LayerSpec{boost::lexical_cast<int32_t>(teile.front()), boost::lexical_cast<int32_t>(teile.back())};
 }
 
@@ -147,7 +133,7 @@ OperandSpec parseOperand(const std::string& text)
         rest.erase(pfeil);
     }
     boost::algorithm::trim_if(rest, [](char c) { return c == ' '; });
-    const auto teile = zerlegeAn(rest, '@');
+    const auto teile = splitByChar(rest, '@');
     if (teile.size() < 2) {
         throw std::invalid_argument("Operand '" + text + "' hat keinen Start-Index.");
     }

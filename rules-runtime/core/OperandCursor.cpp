@@ -203,6 +203,7 @@ void OperandListCursor::begrenze(const DatenKontext& kontext)
         cursor.setVorhandeneIndizes(kontext);
     }
     aeussererCursor = IterationCursor(*aeussererBereich);
+    hatWeitere = true;
     baueIteratoren(aeussererCursor.next());
 }
 

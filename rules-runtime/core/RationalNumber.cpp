@@ -229,29 +229,21 @@ void summe(i128& zaehler, i128& nenner, const RationalNumber& a, const RationalN
 
 } // namespace
 
-RationalNumber& RationalNumber::operator+=(const RationalNumber& b)
+RationalNumber& RationalNumber::addiere(const RationalNumber& b, int vorzeichen)
 {
     if (WertUngueltig || b.WertUngueltig) {
         return *this = ungueltig();
     }
     i128 z = 0;
     i128 n = 1;
-    summe(z, n, *this, b, +1);
+    summe(z, n, *this, b, vorzeichen);
     setzeErgebnis(z, n);
     return *this;
 }
 
-RationalNumber& RationalNumber::operator-=(const RationalNumber& b)
-{
-    if (WertUngueltig || b.WertUngueltig) {
-        return *this = ungueltig();
-    }
-    i128 z = 0;
-    i128 n = 1;
-    summe(z, n, *this, b, -1);
-    setzeErgebnis(z, n);
-    return *this;
-}
+RationalNumber& RationalNumber::operator+=(const RationalNumber& b) { return addiere(b, +1); }
+
+RationalNumber& RationalNumber::operator-=(const RationalNumber& b) { return addiere(b, -1); }
 
 RationalNumber& RationalNumber::operator*=(const RationalNumber& b)
 {

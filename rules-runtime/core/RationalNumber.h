@@ -82,6 +82,8 @@ private:
     // Stores a 128-bit result, invalid when it leaves the signed 64-bit range; reduces with force.
     void setzeErgebnis(__int128 zaehler, __int128 nenner);
     void kuerze(bool erzwingen);
+    // Sum (vorzeichen +1) or difference (-1) in place.
+    RationalNumber& addiere(const RationalNumber& b, int vorzeichen);
     static RationalNumber ungueltig();
 
     int64_t Zaehler;

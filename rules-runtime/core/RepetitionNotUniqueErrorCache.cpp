@@ -1,5 +1,7 @@
 #include "rules-runtime/core/RepetitionNotUniqueErrorCache.h"
 
+#include "rules-runtime/core/RuntimeStringUtils.h"
+
 #include <boost/lexical_cast.hpp>
 
 #include <algorithm>
@@ -29,16 +31,10 @@ void RepetitionNotUniqueErrorCache::clear()
 std::vector<int32_t> parseIndexListe(const std::string& text)
 {
     std::vector<int32_t> indizes;
-    std::string::size_type anfang = 0;
-    while (true) {
-        const auto komma = text.find(',', anfang);
-        const auto stueck = text.substr(anfang, komma == std::string::npos ? std::string::npos : komma - anfang);
+    for (const auto& stueck : splitByChar(text, ',')) {
         indizes.push_back(boost::lexical_cast<int32_t>(stueck));
-        if (komma == std::string::npos) {
-            return indizes;
-        }
-        anfang = komma + 1;
     }
+    return indizes;
 }
 
 bool gleicheIndizesAb(const std::vector<int32_t>& a, const std::vector<int32_t>& b, int32_t k)

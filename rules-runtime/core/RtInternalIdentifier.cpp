@@ -110,12 +110,20 @@ bool RtInternalIdentifier::operator==(const RtInternalIdentifier& other) const
            semanticIndexSpec == other.semanticIndexSpec;
 }
 
+namespace {
+
+// Sub-area (0 matches any), name and index count agree.
+bool kopfPasst(const RtInternalIdentifier& muster, const RtInternalIdentifier& kandidat)
+{
+    return (muster.getUsb() == 0 || muster.getUsb() == kandidat.getUsb()) && muster.getName() == kandidat.getName() &&
+           muster.getIndizes().size() == kandidat.getIndizes().size();
+}
+
+} // namespace
+
 bool passtZu(const RtInternalIdentifier& muster, const RtInternalIdentifier& kandidat)
 {
-    if (muster.getUsb() != 0 && muster.getUsb() != kandidat.getUsb()) {
-        return false;
-    }
-    if (muster.getName() != kandidat.getName() || muster.getIndizes().size() != kandidat.getIndizes().size()) {
+    if (!kopfPasst(muster, kandidat)) {
         return false;
     }
     const auto& m = muster.getIndizes();
@@ -131,10 +139,7 @@ bool passtZu(const RtInternalIdentifier& muster, const RtInternalIdentifier& kan
 bool passtZuMitMaxIndizes(const RtInternalIdentifier& muster, const RtInternalIdentifier& kandidat,
                           const IMetaDataValidierung& metadaten)
 {
-    if (muster.getUsb() != 0 && muster.getUsb() != kandidat.getUsb()) {
-        return false;
-    }
-    if (muster.getName() != kandidat.getName() || muster.getIndizes().size() != kandidat.getIndizes().size()) {
+    if (!kopfPasst(muster, kandidat)) {
         return false;
     }
     const auto& m = muster.getIndizes();

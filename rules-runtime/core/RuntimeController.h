@@ -5,10 +5,15 @@
 // (MainValidatorController) derives from it and adds the current rule and the
 // finding operations.
 
+#include "rules-runtime/core/IterationState.h"
 #include "rules-runtime/core/OperandSpec.h"
+#include "rules-runtime/core/RtInternalIdentifier.h"
 #include "rules-runtime/core/ValidType.h"
 #include "rules-runtime/core/ValidationLogger.h"
 #include "rules-runtime/core/Wertstatus.h"
+#include "rules-runtime/core/YUQDate.h"
+#include "rules-runtime/core/YUQRationalNumber.h"
+#include "rules-runtime/core/YUQString.h"
 #include "rules-runtime/core/ZahlenMenge.h"
 
 #include <boost/date_time/posix_time/ptime.hpp>
@@ -25,16 +30,13 @@ class IErgebnis;
 class DatenKontext;
 class ValidierungsModus;
 class IMetaDataValidierung;
-class IterationState;
 class IterationRange;
 class OperandCursor;
-class RtInternalIdentifier;
 class RepetitionNotUniqueErrorCache;
-class YUQValue;
-class YUQString;
-class YUQRationalNumber;
-class YUQDate;
 struct Schluesseltupel;
+class DatumsGrenze;
+template <typename T, typename U>
+class Combiner;
 
 using OperandListe = std::vector<OperandSpec>;
 
@@ -71,8 +73,11 @@ public:
     int32_t getAnzahl(int32_t position) const;
     int32_t getAnzahlDimension0() const;
     int32_t getMaxZeilen() const;
+    // Instances of top-level groups (names without the leading "/") in a sub-area;
+    // a lower bound (kannGroesserSein set).
     YUQRationalNumber getAnzahlInstanzen(const std::vector<std::string>& containerNamen,
                                          int32_t usb) const;
+    YUQRationalNumber getAnzahlInstanzen(const std::string& containerName, int32_t usb) const;
     YUQRationalNumber getAnzahlSubbereiche() const;
     bool istZahlFeld(const std::string& feldName) const;
 
@@ -285,6 +290,29 @@ public:
                               const std::string& muster) const;
     YUQDate getBereichsanfang(const IterationState& zustand, const OperandSpec& operand) const;
     YUQDate getBereichsende(const IterationState& zustand, const OperandSpec& operand) const;
+
+private:
+    // Value readers in the form the aggregation walk takes them.
+    YUQRationalNumber zahlVon(const RtInternalIdentifier& identifier) const { return getZahl(identifier); }
+    YUQDate datumVon(const RtInternalIdentifier& identifier) const { return getDatum(identifier); }
+    YUQString wertVon(const RtInternalIdentifier& identifier) const { return getWert(identifier); }
+
+    template <typename T, typename U, typename Leser>
+    U aggregiere(const IterationState& zustand, const OperandListe& operanden, Combiner<T, U>&& kombinierer,
+                 Leser lies, bool nurVorhandene) const;
+    bool istNumerisch(const OperandListe& operanden) const;
+    ValidType keinWertInKern(const IterationState& zustand, const OperandListe& operanden, const ZahlenMenge& zahlen,
+                             const std::set<std::string>& texte, bool numerisch, bool unvollstaendig) const;
+    ValidType einWertInKern(const IterationState& zustand, const OperandListe& operanden, const ZahlenMenge& zahlen,
+                            const std::set<std::string>& texte, bool numerisch) const;
+    ValidType einWertNichtInKern(const IterationState& zustand, const OperandListe& operanden,
+                                 const ZahlenMenge& zahlen, const std::set<std::string>& texte, bool numerisch) const;
+    ValidType pruefeTyp(const IterationState& zustand, const OperandSpec& operand, const std::string& typName,
+                        bool gueltigGesucht) const;
+    YUQDate bereichsGrenze(const RtInternalIdentifier& identifier, const DatumsGrenze& grenze) const;
+    template <typename Gleich>
+    YUQRationalNumber zaehleGleiche(const IterationState& zustand, const OperandListe& operanden,
+                                    Gleich istGleich) const;
 
 protected:
     const IMetaDataValidierung* metaDaten;

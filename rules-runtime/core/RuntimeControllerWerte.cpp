@@ -126,6 +126,11 @@ YUQRationalNumber RuntimeController::getAnzahlInstanzen(const std::vector<std::s
     return YUQRationalNumber(anzahl, false, true, false, false);
 }
 
+YUQRationalNumber RuntimeController::getAnzahlInstanzen(const std::string& containerName, int32_t usb) const
+{
+    return getAnzahlInstanzen(std::vector<std::string>{containerName}, usb);
+}
+
 YUQRationalNumber RuntimeController::getAnzahlSubbereiche() const
 {
     return YUQRationalNumber(datenKontext->getAnzahlUsb(), false, true, false, false);

@@ -4,6 +4,8 @@
 #include "rules-runtime/core/IValidatorIntern.h"
 #include "rules-runtime/core/MainValidatorController.h"
 
+#include <stdexcept>
+
 namespace sorvikrules_52_0 {
 
 ValidationCommand::ValidationCommand(IValidatorIntern* r, const ValidierungsModus& m,
@@ -30,6 +32,9 @@ void ValidationCommand::starteValidierung(IErgebnis* ergebnis)
     pruefeFormal(ergebnis);
     if (!istRegelpruefungFortzusetzen(*ergebnis)) {
         return;
+    }
+    if (regelmenge == nullptr) {
+        throw std::invalid_argument("Fehlerhafter Aufruf: die Regelmenge fehlt.");
     }
     MainValidatorController controller(*ergebnis, datenKontext, logger, modus, *metaDaten, *this);
     logger.info("Starte alleRegeln");

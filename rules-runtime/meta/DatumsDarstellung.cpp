@@ -3,6 +3,8 @@
 #include "rules-runtime/core/DarstellungsParameter.h"
 #include "rules-runtime/core/UngueltigeDarstellungsInformationException.h"
 
+#include <boost/algorithm/string/replace.hpp>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -26,11 +28,6 @@ const DatumsBestandteil& bestandteilZuBuchstabe(char c) {
     }
 }
 
-void ersetzeAlle(std::string& text, const std::string& von, const std::string& nach) {
-    for (auto pos = text.find(von); pos != std::string::npos; pos = text.find(von, pos + nach.size())) {
-        text.replace(pos, von.size(), nach);
-    }
-}
 
 std::string ohneHochkomma(std::string muster) {
     muster.erase(std::remove(muster.begin(), muster.end(), '\''), muster.end());
@@ -110,8 +107,8 @@ std::string DatumsDarstellung::getDarstellungsMuster(const std::string& muster) 
     }
     if (m_nullenOptional) {
         std::string ergebnis = muster;
-        ersetzeAlle(ergebnis, "dd", "d");
-        ersetzeAlle(ergebnis, "MM", "M");
+        boost::algorithm::replace_all(ergebnis, "dd", "d");
+        boost::algorithm::replace_all(ergebnis, "MM", "M");
         return ergebnis;
     }
     return muster;
@@ -180,10 +177,10 @@ int32_t DatumsDarstellung::getMaxLaengeDatum(const std::string& muster) const {
         m += ".";
     }
     if (m.find("dd") == std::string::npos) {
-        ersetzeAlle(m, "d", "dd");
+        boost::algorithm::replace_all(m, "d", "dd");
     }
     if (m.find("MM") == std::string::npos) {
-        ersetzeAlle(m, "M", "MM");
+        boost::algorithm::replace_all(m, "M", "MM");
     }
     return static_cast<int32_t>(ohneHochkomma(m).size());
 }

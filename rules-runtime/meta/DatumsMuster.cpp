@@ -3,6 +3,7 @@
 #include "rules-runtime/core/GermanLocalTime.h"
 #include "rules-runtime/fieldtypes/Pattern.h"
 
+#include <boost/algorithm/string/replace.hpp>
 #include <boost/date_time/gregorian/gregorian.hpp>
 
 #include <algorithm>
@@ -18,25 +19,7 @@ namespace {
 
 const std::string KOMPONENTEN_BUCHSTABEN = "ydMHms";
 
-void ersetzeAlle(std::string& text, const std::string& von, const std::string& nach) {
-    for (auto pos = text.find(von); pos != std::string::npos; pos = text.find(von, pos + nach.size())) {
-        text.replace(pos, von.size(), nach);
-    }
-}
 
-// Replaces every single occurrence of a letter that is not part of an already
-// replaced longer form: the replacement texts hold none of the letters.
-void ersetzeBuchstabe(std::string& text, char buchstabe, const std::string& nach) {
-    std::string neu;
-    for (const char c : text) {
-        if (c == buchstabe) {
-            neu += nach;
-        } else {
-            neu += c;
-        }
-    }
-    text = neu;
-}
 
 bool istSchaltjahr(int32_t jahr) {
     return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
@@ -104,7 +87,7 @@ FesteZahl leseFesteZahl(const std::string& wert, std::string::size_type pos, std
 
 std::vector<char> ermittleTrennzeichen(const std::string& muster) {
     std::string m = muster;
-    ersetzeAlle(m, "'T'", "T");
+    boost::algorithm::replace_all(m, "'T'", "T");
     std::vector<char> trenner;
     for (const char c : m) {
         if (KOMPONENTEN_BUCHSTABEN.find(c) == std::string::npos) {
@@ -147,7 +130,7 @@ std::vector<char> ermittleBestandteile(const std::string& muster) {
 
 const Pattern& baueDatumsRegex(const std::string& muster) {
     std::string m = muster;
-    ersetzeAlle(m, "'T'", "T");
+    boost::algorithm::replace_all(m, "'T'", "T");
     const std::vector<char> trenner = ermittleTrennzeichen(m);
     std::string regex;
     for (const char c : m) {
@@ -157,14 +140,14 @@ const Pattern& baueDatumsRegex(const std::string& muster) {
             regex += c;
         }
     }
-    ersetzeAlle(regex, "MM", "([0-1][0-9])");
-    ersetzeBuchstabe(regex, 'M', "([0-1]?[0-9])");
-    ersetzeAlle(regex, "dd", "([0-3][0-9])");
-    ersetzeBuchstabe(regex, 'd', "([0-3]?[0-9])");
-    ersetzeAlle(regex, "yyyy", "([0-9]{4})");
-    ersetzeAlle(regex, "HH", "([0-2][0-9])");
-    ersetzeAlle(regex, "mm", "([0-5][0-9])");
-    ersetzeAlle(regex, "ss", "([0-5][0-9])");
+    boost::algorithm::replace_all(regex, "MM", "([0-1][0-9])");
+    boost::algorithm::replace_all(regex, "M", "([0-1]?[0-9])");
+    boost::algorithm::replace_all(regex, "dd", "([0-3][0-9])");
+    boost::algorithm::replace_all(regex, "d", "([0-3]?[0-9])");
+    boost::algorithm::replace_all(regex, "yyyy", "([0-9]{4})");
+    boost::algorithm::replace_all(regex, "HH", "([0-2][0-9])");
+    boost::algorithm::replace_all(regex, "mm", "([0-5][0-9])");
+    boost::algorithm::replace_all(regex, "ss", "([0-5][0-9])");
     return PatternCache::holen(regex);
 }
 

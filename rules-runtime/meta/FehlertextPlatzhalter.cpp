@@ -1,5 +1,7 @@
 #include "rules-runtime/meta/FehlertextPlatzhalter.h"
 
+#include <boost/algorithm/string/replace.hpp>
+
 #include <utility>
 
 namespace sorvikrules_52_0 {
@@ -37,14 +39,6 @@ const std::pair<const char*, const char*> PLATZHALTER[] = {
 const char* const UNGUELTIGER_WERT_TABELLE = "Das Feld '$<FeldName>$' enthält einen ungültigen Wert.";
 const char* const UNGUELTIGER_WERT_MELDUNG = "Das Feld '$Feld$' enthält einen ungültigen Wert.";
 
-// Replaces left to right; the search goes on after each inserted text.
-void ersetzeAlle(std::string& text, const std::string& von, const std::string& nach) {
-    std::string::size_type pos = 0;
-    while ((pos = text.find(von, pos)) != std::string::npos) {
-        text.replace(pos, von.size(), nach);
-        pos += nach.size();
-    }
-}
 
 } // namespace
 
@@ -54,7 +48,7 @@ std::string konvertierePlatzhalter(const std::string& tabellenText) {
     }
     std::string text = tabellenText;
     for (const auto& [von, nach] : PLATZHALTER) {
-        ersetzeAlle(text, von, nach);
+        boost::algorithm::replace_all(text, von, nach);
     }
     return text;
 }

@@ -7,6 +7,8 @@
 #include "rules-runtime/meta/DefaultFehlerLookup.h"
 #include "rules-runtime/meta/MetaRecords.h"
 
+#include <boost/algorithm/string/replace.hpp>
+
 #include <algorithm>
 
 namespace sorvikrules_52_0 {
@@ -34,12 +36,6 @@ const std::string& darstellungFalsch(const FeldPruefKontext& k) {
     return d ? d->getWertFalsch() : NULL_TEXT;
 }
 
-std::string ersetze(std::string text, const std::string& von, const std::string& nach) {
-    for (auto pos = text.find(von); pos != std::string::npos; pos = text.find(von, pos + nach.size())) {
-        text.replace(pos, von.size(), nach);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -60,7 +56,7 @@ int32_t FormatDefinitionJa::validiere(const FeldPruefKontext& kontext, const IMe
     if (kontext.getWert() == wahr) {
         return 0;
     }
-    const std::string meldung = ersetze(getDefaultFehlerLookup().getFehlertext(50), "<trueValue>", wahr);
+    const std::string meldung = boost::algorithm::replace_all_copy(getDefaultFehlerLookup().getFehlertext(50), "<trueValue>", wahr);
     return meldeFormalenFehler(IFormaleFehlerConstants::feldJaFalsch, meldung, kontext);
 }
 
@@ -94,7 +90,7 @@ int32_t FormatDefinitionJaNein::validiere(const FeldPruefKontext& kontext, const
         return 0;
     }
     const std::string meldung =
-        ersetze(ersetze(getDefaultFehlerLookup().getFehlertext(49), "<trueValue>", wahr), "<falseValue>", falsch);
+        boost::algorithm::replace_all_copy(boost::algorithm::replace_all_copy(getDefaultFehlerLookup().getFehlertext(49), "<trueValue>", wahr), "<falseValue>", falsch);
     return meldeFormalenFehler(IFormaleFehlerConstants::feldJaNeinFalsch, meldung, kontext);
 }
 

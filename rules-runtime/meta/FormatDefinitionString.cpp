@@ -4,9 +4,12 @@
 #include "rules-runtime/core/FeldPruefKontext.h"
 #include "rules-runtime/core/FormalFehlerMeldung.h"
 #include "rules-runtime/core/MetaFeld.h"
+#include "rules-runtime/core/RuntimeStringUtils.h"
 #include "rules-runtime/fieldtypes/Pattern.h"
 #include "rules-runtime/meta/DefaultFehlerLookup.h"
 #include "rules-runtime/meta/MetaRecords.h"
+
+#include <boost/algorithm/string/replace.hpp>
 
 #include <locale>
 #include <stdexcept>
@@ -37,16 +40,7 @@ const std::vector<std::string>& spalte(const Tabelle& tabelle, const std::string
     return it->second;
 }
 
-std::string ersetze(std::string text, const std::string& von, const std::string& nach) {
-    for (auto pos = text.find(von); pos != std::string::npos; pos = text.find(von, pos + nach.size())) {
-        text.replace(pos, von.size(), nach);
-    }
-    return text;
-}
 
-bool startsWith(const std::string& text, const std::string& anfang) {
-    return text.compare(0, anfang.size(), anfang) == 0;
-}
 
 } // namespace
 
@@ -193,14 +187,14 @@ int32_t FormatDefinitionString::validiere(const FeldPruefKontext& kontext, const
     if (!m_zeilenumbruchErlaubt && wert.find_first_of("\r\n") != std::string::npos) {
         return melde(kontext, IFormaleFehlerConstants::stringMitNewline, texte.getFehlertext(48));
     }
-    const int32_t laenge = MetaFeld::zeichenAnzahl(ersetze(wert, "\r\n", "\n"));
+    const int32_t laenge = MetaFeld::zeichenAnzahl(boost::algorithm::replace_all_copy(wert, "\r\n", "\n"));
     if (m_pruefMinimum > 0 && laenge < m_pruefMinimum) {
         return melde(kontext, IFormaleFehlerConstants::stringZuKurz,
-                     ersetze(texte.getFehlertext(46), "<minLength>", std::to_string(m_pruefMinimum)));
+                     boost::algorithm::replace_all_copy(texte.getFehlertext(46), "<minLength>", std::to_string(m_pruefMinimum)));
     }
     if (m_pruefMaximum > 0 && laenge > m_pruefMaximum) {
         return melde(kontext, IFormaleFehlerConstants::stringZuLang,
-                     ersetze(texte.getFehlertext(47), "<maxLength>", std::to_string(m_pruefMaximum)));
+                     boost::algorithm::replace_all_copy(texte.getFehlertext(47), "<maxLength>", std::to_string(m_pruefMaximum)));
     }
     return 0;
 }

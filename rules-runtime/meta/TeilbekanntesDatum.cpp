@@ -1,5 +1,7 @@
 #include "rules-runtime/meta/TeilbekanntesDatum.h"
 
+#include "rules-runtime/core/RuntimeStringUtils.h"
+
 #include <boost/date_time/gregorian/gregorian.hpp>
 
 #include <locale>
@@ -25,30 +27,15 @@ std::string dezimal(int64_t n) {
     return os.str();
 }
 
-std::vector<std::string> teile(const std::string& text, char trenner) {
-    std::vector<std::string> t;
-    std::string::size_type start = 0;
-    for (;;) {
-        const auto pos = text.find(trenner, start);
-        t.push_back(text.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
-        if (pos == std::string::npos) {
-            return t;
-        }
-        start = pos + 1;
-    }
-}
 
 bool hat(const std::string& muster, char c) {
     return muster.find(c) != std::string::npos;
 }
 
-bool endetMit(const std::string& text, const std::string& ende) {
-    return !ende.empty() && text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
-}
 
 // Index of the separated part that holds the letter (a pattern with separator).
 std::size_t teilIndex(const std::string& muster, char buchstabe, const std::string& trenner) {
-    const auto musterTeile = teile(muster, trenner[0]);
+    const auto musterTeile = splitByChar(muster, trenner[0]);
     for (std::size_t i = 0; i < musterTeile.size(); ++i) {
         if (hat(musterTeile[i], buchstabe)) {
             return i;
@@ -77,7 +64,7 @@ std::string getBestandteilText(const DatumsPaar& paar, const DatumsBestandteil& 
     const std::string trenner = ermittleTrenner(muster);
     if (!trenner.empty()) {
         const std::size_t index = teilIndex(muster, teil.buchstabe, trenner);
-        const auto wertTeile = teile(wert, trenner[0]);
+        const auto wertTeile = splitByChar(wert, trenner[0]);
         return index < wertTeile.size() ? wertTeile[index] : std::string();
     }
     const auto erste = muster.find(teil.buchstabe);
@@ -95,7 +82,7 @@ bool ersetzeBestandteil(DatumsPaar& paar, const DatumsBestandteil& teil, const s
     const std::string trenner = ermittleTrenner(muster);
     if (!trenner.empty()) {
         const std::size_t index = teilIndex(muster, teil.buchstabe, trenner);
-        auto wertTeile = teile(wert, trenner[0]);
+        auto wertTeile = splitByChar(wert, trenner[0]);
         if (index < wertTeile.size()) {
             wertTeile[index] = text;
         }
@@ -185,7 +172,7 @@ void ergaenzeJahr(DatumsPaar& paar, uint32_t jahr) {
         return;
     }
     const std::string trenner = ermittleTrenner(muster);
-    if (!endetMit(muster, trenner)) {
+    if (!endsWith(muster, trenner)) {
         muster += trenner;
         wert += trenner;
     }
@@ -219,9 +206,9 @@ void gleicheAbschliessendenTrennerAn(DatumsPaar& paar) {
     if (trenner.empty()) {
         return;
     }
-    if (endetMit(wert, trenner) && !endetMit(muster, trenner)) {
+    if (endsWith(wert, trenner) && !endsWith(muster, trenner)) {
         muster += trenner;
-    } else if (endetMit(muster, trenner) && !endetMit(wert, trenner)) {
+    } else if (endsWith(muster, trenner) && !endsWith(wert, trenner)) {
         wert += trenner;
     }
 }

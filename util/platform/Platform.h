@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "util/platform/CodePageConversion.h"
+
 // Stands in for the system services the utility library was designed against:
 // file attributes, current and temporary directory, the executable's and a
 // module's own file, absolute paths and the file-API code page (UTF-8 here).
@@ -35,11 +37,5 @@ uint32_t getCurrentDirectory(std::string& out);
 uint32_t getTempDirectory(std::string& out);   // always ends with a separator
 uint32_t getExecutablePath(std::string& out);
 uint32_t getModulePath(const void* address, std::string& out);
-
-// Code-page conversions of the file API. utf8ToUtf16 fails with
-// kErrorNoUnicodeTranslation on malformed input; utf16ToUtf8 writes U+FFFD for
-// an unpaired surrogate and reports that through usedDefaultChar.
-uint32_t utf8ToUtf16(const std::string& in, std::u16string& out);
-uint32_t utf16ToUtf8(const char16_t* in, std::string& out, bool& usedDefaultChar);
 
 } // namespace oska::util::platform

@@ -38,13 +38,13 @@ TEST(MD5, Rfc1321TestSuite) {
     for (const Case& c : cases) {
         MD5 md5;
         EXPECT_EQ(hex(md5.digest(c.input.data(), 0, static_cast<uint32_t>(c.input.size()))), c.digest) << c.input;
-        // Fed in pieces across block boundaries, with an offset.
-        MD5 pieces;
+        // Fed in chunks across block boundaries, with an offset.
+        MD5 chunked;
         std::string padded = "##" + c.input;
         for (size_t i = 0; i < c.input.size(); i += 7)
-            pieces.update(padded.data(), static_cast<uint32_t>(2 + i),
+            chunked.update(padded.data(), static_cast<uint32_t>(2 + i),
                           static_cast<uint32_t>(std::min<size_t>(7, c.input.size() - i)));
-        EXPECT_EQ(hex(pieces.digest()), c.digest) << c.input;
+        EXPECT_EQ(hex(chunked.digest()), c.digest) << c.input;
     }
 }
 

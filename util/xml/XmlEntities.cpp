@@ -2,6 +2,8 @@
 
 #include "util/xml/XmlResultSet.h"
 
+#include "util/platform/CodePageConversion.h"
+
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -22,23 +24,6 @@ constexpr NamedEntity kNamedEntities[] = {
 
 constexpr uint32_t kMaxCodePoint = 0x10FFFF;
 
-void appendCodePoint(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Decodes the reference whose '&' stands at pos; answers the offset behind
 // it, or nothing when it cannot be decoded.
@@ -85,7 +70,7 @@ std::optional<size_t> decodeNumeric(const char* s, size_t n, size_t pos, std::st
                                            std::to_string(value) + " nicht zulaessig bei ");
     // Not a Unicode scalar value: undecodable like any broken reference.
     if (tooLarge || value == 0 || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
-    appendCodePoint(out, value);
+    platform::appendUtf8CodePoint(out, value);
     return i + 1;
 }
 

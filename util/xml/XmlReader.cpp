@@ -10,6 +10,7 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <cstring>
 #include <new>
 #include <stdexcept>
 
@@ -67,6 +68,18 @@ private:
     XmlEncodingHandler& encoding_;
 };
 
+// Length of a byte-order mark at the start of the buffer; the parser skips
+// it and counts its source offsets from behind it.
+uint64_t byteOrderMarkLength(const char* buffer, std::size_t length) {
+    struct Mark { const char* bytes; std::size_t size; };
+    static constexpr Mark kMarks[] = {
+        {"\x00\x00\xFE\xFF", 4}, {"\xFF\xFE\x00\x00", 4}, {"\xEF\xBB\xBF", 3}, {"\xFE\xFF", 2}, {"\xFF\xFE", 2},
+    };
+    for (const Mark& mark : kMarks)
+        if (length >= mark.size && std::memcmp(buffer, mark.bytes, mark.size) == 0) return mark.size;
+    return 0;
+}
+
 std::vector<XmlResultRecord> firstEntry(const XmlResultRecord& root) {
     return root.childRecords.empty() ? std::vector<XmlResultRecord>() : root.childRecords.front();
 }
@@ -80,6 +93,7 @@ XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length
         ctx.input = std::make_unique<xc::MemBufInputSource>(reinterpret_cast<const XMLByte*>(buffer), length,
                                                             kSystemId, false);
         if (!expectedEncoding.empty()) ctx.input->setEncoding(toXmlCh(expectedEncoding, ctx.converter).get());
+        ctx.offsetBase = byteOrderMarkLength(buffer, length);
     }
     if (output != nullptr) output->reserve(length);
 
@@ -94,7 +108,7 @@ XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length
             ctx.encodingName = encoding.getEncoding();
         }
         while (moreTokens) {
-            ctx.tokenStart = parser.getSrcOffset();
+            ctx.tokenStart = ctx.offsetBase + parser.getSrcOffset();
             moreTokens = parser.parseNext(ctx.scanToken);
             if (handler.isDone()) break;
         }

@@ -33,6 +33,8 @@ struct XmlReaderContext {
     std::unique_ptr<xc::SAX2XMLReader> parser;
     xc::XMLPScanToken scanToken;
     uint64_t tokenStart = 0;
+    // The parser counts offsets behind a byte-order mark; this is its length.
+    uint64_t offsetBase = 0;
     std::vector<std::map<std::string, uint64_t>> siblingCounts;
     std::vector<std::pair<uint64_t, uint64_t>> openElements;   // (contentStart, tagStart)
     XmlPath currentPath;

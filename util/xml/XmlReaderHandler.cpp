@@ -63,7 +63,7 @@ void XmlReaderHandler::buildQueryNode(QueryNode& node, const XPathQuery& query) 
     }
 }
 
-uint64_t XmlReaderHandler::srcOffset() const { return context_.parser->getSrcOffset(); }
+uint64_t XmlReaderHandler::srcOffset() const { return context_.offsetBase + context_.parser->getSrcOffset(); }
 
 void XmlReaderHandler::setDocumentLocator(const xc::Locator* const locator) { locator_ = locator; }
 

@@ -36,22 +36,38 @@ struct ComposedList {
     const RuleEntry& operator[](std::size_t i) const { return i < first.size() ? first[i] : second[i - first.size()]; }
 };
 
-// One section iteration: the section (container) name, the cap on visited instances and its list.
+// The rules of one place: the error rules and the hint rules that run there.
+struct RuleSet {
+    RuleList errorRules;
+    RuleList hintRules;
+};
+
+// One section iteration: the section (container) name, the cap on visited instances and its rules.
 struct SectionIteration {
     const char* section;
     int32_t cap;
-    ComposedList list;
+    RuleSet rules;
 };
 
-// What one rule kind runs: the document-level list once, then the section iterations in order.
+// The document-level rules, run once per run.
+extern const RuleSet kDocumentRules;
+// The section iterations in the order every selection visits them.
+extern const SectionIteration kSectionIterations[8];
+
+// What one rule kind runs of each place: its error rules, its hint rules or both (errors first).
+// A section with nothing selected is not iterated at all.
 struct RuleSelection {
-    ComposedList documentList;
-    std::span<const SectionIteration> sections;
+    bool errors;
+    bool hints;
+
+    ComposedList pick(const RuleSet& rules) const {
+        return {errors ? rules.errorRules : RuleList{}, hints ? rules.hintRules : RuleList{}};
+    }
 };
 
-extern const RuleSelection kErrorSelection;     // rule kind 0
-extern const RuleSelection kHintSelection;      // rule kind 1
-extern const RuleSelection kAllRulesSelection;  // rule kind 3
+inline constexpr RuleSelection kErrorSelection{true, false};     // rule kind 0
+inline constexpr RuleSelection kHintSelection{false, true};      // rule kind 1
+inline constexpr RuleSelection kAllRulesSelection{true, true};   // rule kind 3
 
 // Instances visited at most per single-instance section and per per-partner section.
 inline constexpr int32_t kSingleInstanceCap = 1;

@@ -1,43 +1,20 @@
-// The three rule selections: which lists run, in which order, for each rule kind.
+// Where the rule lists run: the document level, then the sections in this order. Every selection
+// runs the error rules in the same order; only the main form and the document level have hints.
 #include "rules-q41-2021/frame/lists/RuleLists.h"
 
 namespace oska_q41_2021 {
-namespace {
 
-constexpr RuleList none{};
+constinit const RuleSet kDocumentRules{kDocumentErrorRules, kDocumentHintRules};
 
-const SectionIteration kErrorSections[] = {
-    {"ZARU", kSingleInstanceCap, {kZARUErrorRules, none}},
-    {"AVZARU", kSingleInstanceCap, {kAVZARURules, none}},
-    {"SZ", kSingleInstanceCap, {kSZRules, none}},
-    {"SE", kPartnerInstanceCap, {kSERules, none}},
-    {"AVSE", kPartnerInstanceCap, {kAVSERules, none}},
-    {"ER", kPartnerInstanceCap, {kERRules, none}},
-    {"LuF", kSingleInstanceCap, {kLuFRules, none}},
-    {"Vorsatz", kSingleInstanceCap, {kVorsatzRules, none}},
-};
-
-// The all-rules set runs every error rule in the order of the error set; only the main form
-// list and the document-level list add their hint rules after their error rules.
-const SectionIteration kAllRulesSections[] = {
+constinit const SectionIteration kSectionIterations[8] = {
     {"ZARU", kSingleInstanceCap, {kZARUErrorRules, kZARUHintRules}},
-    {"AVZARU", kSingleInstanceCap, {kAVZARURules, none}},
-    {"SZ", kSingleInstanceCap, {kSZRules, none}},
-    {"SE", kPartnerInstanceCap, {kSERules, none}},
-    {"AVSE", kPartnerInstanceCap, {kAVSERules, none}},
-    {"ER", kPartnerInstanceCap, {kERRules, none}},
-    {"LuF", kSingleInstanceCap, {kLuFRules, none}},
-    {"Vorsatz", kSingleInstanceCap, {kVorsatzRules, none}},
+    {"AVZARU", kSingleInstanceCap, {kAVZARURules, {}}},
+    {"SZ", kSingleInstanceCap, {kSZRules, {}}},
+    {"SE", kPartnerInstanceCap, {kSERules, {}}},
+    {"AVSE", kPartnerInstanceCap, {kAVSERules, {}}},
+    {"ER", kPartnerInstanceCap, {kERRules, {}}},
+    {"LuF", kSingleInstanceCap, {kLuFRules, {}}},
+    {"Vorsatz", kSingleInstanceCap, {kVorsatzRules, {}}},
 };
-
-const SectionIteration kHintSections[] = {
-    {"ZARU", kSingleInstanceCap, {kZARUHintRules, none}},
-};
-
-}  // namespace
-
-const RuleSelection kErrorSelection{{kDocumentErrorRules, none}, kErrorSections};
-const RuleSelection kHintSelection{{kDocumentHintRules, none}, kHintSections};
-const RuleSelection kAllRulesSelection{{kDocumentErrorRules, kDocumentHintRules}, kAllRulesSections};
 
 }  // namespace oska_q41_2021

@@ -143,8 +143,8 @@ inline sorvikrules_52_0::ValidierungsModus runSettings(int32_t regelart) {
 inline Payload allSectionsWithPartners1And3() {
     Payload p;
     p.add("E6000016", {1, 1, 1}, "Muster GmbH")
-        .add("E6007071", {1, 1, 1, 1}, "100.00")
-        .add("E6013901", {1, 1, 1}, "10.00")
+        .add("E6007071", {1, 1, 1, 1}, "100,00")
+        .add("E6013901", {1, 1, 1}, "10,00")
         .add("E6700401", {1, 1, 1}, "1")
         .add("Zeitraum", {1, 1}, "2021");
     for (int32_t partner : {1, 3}) {

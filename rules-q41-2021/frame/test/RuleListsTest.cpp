@@ -20,10 +20,12 @@ std::vector<std::string> namesOf(const ComposedList& list) {
     return names;
 }
 
-const SectionIteration& section(const RuleSelection& selection, const std::string& name) {
-    for (const SectionIteration& it : selection.sections)
-        if (name == it.section) return it;
-    throw std::runtime_error("no section " + name);
+// The list a selection runs for a section (nullptr: the document level).
+ComposedList listOf(const RuleSelection& selection, const char* name) {
+    if (!name) return selection.pick(kDocumentRules);
+    for (const SectionIteration& it : kSectionIterations)
+        if (std::string(name) == it.section) return selection.pick(it.rules);
+    throw std::runtime_error(std::string("no section ") + name);
 }
 
 struct ListCase {
@@ -53,14 +55,10 @@ const ListCase kListCases[] = {
      "Rueckuebermittlung_Bescheid_nicht_gewuenscht"},
 };
 
-const ComposedList& listOf(const ListCase& c) {
-    return c.section ? section(*c.selection, c.section).list : c.selection->documentList;
-}
-
 TEST(RuleLists, LengthsAndEnds) {
     for (const ListCase& c : kListCases) {
         SCOPED_TRACE(c.label);
-        const auto names = namesOf(listOf(c));
+        const auto names = namesOf(listOf(*c.selection, c.section));
         ASSERT_EQ(names.size(), c.size);
         EXPECT_EQ(names.front(), c.first);
         EXPECT_EQ(names.back(), c.last);
@@ -115,7 +113,7 @@ const PositionCase kPositionCases[] = {
 TEST(RuleLists, TellingPositions) {
     for (const PositionCase& c : kPositionCases) {
         SCOPED_TRACE(c.label);
-        const ComposedList& list = c.section ? section(*c.selection, c.section).list : c.selection->documentList;
+        const ComposedList list = listOf(*c.selection, c.section);
         ASSERT_LE(c.position, list.size());
         EXPECT_EQ(list[c.position - 1].name(), c.name);
     }
@@ -124,20 +122,21 @@ TEST(RuleLists, TellingPositions) {
 TEST(RuleLists, SectionOrderAndCaps) {
     const std::vector<std::pair<std::string, int32_t>> expected = {
         {"ZARU", 1}, {"AVZARU", 1}, {"SZ", 1}, {"SE", 99999}, {"AVSE", 99999}, {"ER", 99999}, {"LuF", 1}, {"Vorsatz", 1}};
-    for (const RuleSelection* s : {&kErrorSelection, &kAllRulesSelection}) {
-        std::vector<std::pair<std::string, int32_t>> got;
-        for (const SectionIteration& it : s->sections) got.emplace_back(it.section, it.cap);
-        EXPECT_EQ(got, expected);
+    std::vector<std::pair<std::string, int32_t>> got;
+    std::vector<std::string> withHints;
+    for (const SectionIteration& it : kSectionIterations) {
+        got.emplace_back(it.section, it.cap);
+        if (kHintSelection.pick(it.rules).size() > 0) withHints.push_back(it.section);
     }
-    ASSERT_EQ(kHintSelection.sections.size(), 1u);
-    EXPECT_STREQ(kHintSelection.sections[0].section, "ZARU");
-    EXPECT_EQ(kHintSelection.sections[0].cap, 1);
+    EXPECT_EQ(got, expected);
+    // the hint set iterates the main form section only
+    EXPECT_EQ(withHints, std::vector<std::string>{"ZARU"});
 }
 
 std::vector<std::string> flatten(const RuleSelection& selection) {
-    std::vector<std::string> all = namesOf(selection.documentList);
-    for (const SectionIteration& it : selection.sections) {
-        const auto names = namesOf(it.list);
+    std::vector<std::string> all = namesOf(selection.pick(kDocumentRules));
+    for (const SectionIteration& it : kSectionIterations) {
+        const auto names = namesOf(selection.pick(it.rules));
         all.insert(all.end(), names.begin(), names.end());
     }
     return all;
@@ -178,8 +177,8 @@ TEST(RuleLists, AllRulesRunErrorRulesInErrorOrder) {
 }
 
 TEST(RuleLists, PartnerAssetRegisterIsTheAssetRegisterShiftedBy50000) {
-    const auto avzaru = namesOf(section(kErrorSelection, "AVZARU").list);
-    const auto avse = namesOf(section(kErrorSelection, "AVSE").list);
+    const auto avzaru = namesOf(listOf(kErrorSelection, "AVZARU"));
+    const auto avse = namesOf(listOf(kErrorSelection, "AVSE"));
     ASSERT_EQ(avzaru.size(), avse.size());
     for (std::size_t i = 0; i < avzaru.size(); ++i) {
         const int number = std::stoi(avzaru[i].substr(5));

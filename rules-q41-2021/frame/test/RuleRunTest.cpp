@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "rules-q41-2021/frame/RuleEvaluation.h"
 #include "rules-q41-2021/frame/YUValidator_oska_q41_2021.h"
 #include "rules-q41-2021/frame/test/FrameTestSupport.h"
+#include "rules-runtime/core/IApplikationsBed.h"
 #include "rules-runtime/core/IterationRange.h"
+#include "rules-runtime/core/RtInternalIdentifier.h"
 #include "rules-runtime/core/MainValidatorController.h"
 
 namespace oska_q41_2021 {
@@ -154,6 +157,15 @@ TEST_F(RuleRunTest, InstancesAboveTheCapAreSkippedAndReportedFormally) {
     EXPECT_TRUE(partner100000);
 }
 
+TEST_F(RuleRunTest, AMainFormWithoutInstanceOneRunsNoMainFormRule) {
+    Payload payload;
+    payload.add("E6000016", {2, 1, 1}, "nur die zweite");
+    RecordingLogger logger;
+    RecordingHook hook;
+    run(0, payload, logger);
+    expectSegments(hook.calls, {kPartnerKeys, {0, 129, "Zaru_600044", "Rueckuebermittlung_Bescheid_Pflichtfeld"}});
+}
+
 TEST_F(RuleRunTest, RuntimeErrorInABodyBecomesOneFindingAndTheRunGoesOn) {
     Payload payload = test::allSectionsWithPartners1And3();
     RecordingLogger logger;
@@ -214,6 +226,35 @@ TEST_F(RuleRunTest, UnknownExceptionIsLoggedAsSuch) {
     EXPECT_THROW(run(0, payload, logger), int);
     EXPECT_EQ(logger.linesAt("error"),
               std::vector<std::string>{"Unbekannte exception in Validator_oska_q41_2021::checkAll()."});
+}
+
+class RecordingCondition : public sorvikrules_52_0::IApplikationsBed {
+public:
+    bool pruefe(const sorvikrules_52_0::IDaten*, const sorvikrules_52_0::IIdentifier& identifier,
+                std::set<const sorvikrules_52_0::IIdentifier*>&, const std::set<const sorvikrules_52_0::IIdentifier*>&,
+                sorvikrules_52_0::ILogger*) const override {
+        asked.push_back(identifier.getName());
+        return true;
+    }
+    mutable std::vector<std::string> asked;
+};
+
+TEST_F(RuleRunTest, TheConditionsReachTheRulesUnchanged) {
+    RecordingCondition condition;
+    const sorvikrules_52_0::ApplikationsBedingungen bedingungen{{"Bedingung_Test", &condition}};
+    Payload payload;
+    RecordingLogger logger;
+    RecordingHook hook;
+    sorvikrules_52_0::ValidType antwort = sorvikrules_52_0::NICHT_ERFUELLT;
+    hook.action = [&](std::string_view name, sorvikrules_52_0::MainValidatorController& controller, const IndexVector&) {
+        if (name == "Zaru_600044")
+            controller.pruefeApplikationsbedingung(
+                antwort, "Bedingung_Test",
+                sorvikrules_52_0::RtInternalIdentifier("E6000016", {1, 1, 1}, sorvikrules_52_0::KEIN_USB_U));
+    };
+    validator.checkAll(&payload.daten, bedingungen, &ergebnis, test::runSettings(0), &logger);
+    EXPECT_EQ(condition.asked.size(), 1u);
+    EXPECT_NE(antwort, sorvikrules_52_0::NICHT_ERFUELLT);
 }
 
 TEST_F(RuleRunTest, UnsupportedRuleKindThrowsAfterThePartnerKeyChecks) {

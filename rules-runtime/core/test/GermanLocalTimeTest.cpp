@@ -30,6 +30,7 @@ TEST(GermanLocalTimeTest, DaylightSavingSwitchesOf2021)
         EXPECT_EQ(toGermanLocalTime(zeit(f.utc)), zeit(f.lokal)) << f.utc;
     }
     EXPECT_EQ(germanLocalDate(zeit("2021-12-31 23:30:00")), gr::date(2022, 1, 1));
+    EXPECT_TRUE(toGermanLocalTime(pt::not_a_date_time).is_not_a_date_time());
 }
 
 TEST(GermanLocalTimeTest, NowIsUtcPlusOneOrTwoHours)

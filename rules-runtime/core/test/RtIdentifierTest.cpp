@@ -209,3 +209,25 @@ TEST(RtExternalIdentifierTest, OrderEqualityAndCopies)
 
 } // namespace
 } // namespace sorvikrules_52_0
+
+#include "rules-runtime/core/test/GruppenMetadaten.h"
+
+namespace sorvikrules_52_0 {
+namespace {
+
+TEST(RtInternalIdentifierTest, PatternMatchingWithMaximumIndices)
+{
+    gruppen_test::GruppenMetadaten meta;
+    gruppen_test::GruppenMetadaten::FeldDef def("/A/F", std::make_shared<gruppen_test::TextFormat>());
+    def.maxIndizes = {1, 9};
+    meta.feld("F", def);
+    const RtInternalIdentifier muster("F", {1, 1}, 0);
+    EXPECT_TRUE(passtZuMitMaxIndizes(muster, RtInternalIdentifier("F", {0, 1}, 3), meta));
+    EXPECT_FALSE(passtZuMitMaxIndizes(muster, RtInternalIdentifier("F", {1, 0}, 3), meta));
+    EXPECT_FALSE(passtZu(muster, RtInternalIdentifier("F", {0, 1}, 3)));
+    EXPECT_FALSE(passtZuMitMaxIndizes(muster, RtInternalIdentifier("F", {2, 1}, 3), meta));
+    EXPECT_TRUE(passtZuMitMaxIndizes(RtInternalIdentifier("F", {0, 0}, 0), RtInternalIdentifier("F", {4, 4}, 3), meta));
+}
+
+} // namespace
+} // namespace sorvikrules_52_0

@@ -157,3 +157,28 @@ TEST(YUQDateTest, MaxAndMin)
 
 } // namespace
 } // namespace sorvikrules_52_0
+
+#include "rules-runtime/core/test/GruppenMetadaten.h"
+
+namespace sorvikrules_52_0 {
+namespace {
+
+TEST(YUQRationalNumberTest, FromAFieldValueAndItsFormat)
+{
+    const auto ohneVorzeichen = gruppen_test::zahlFormat(false);
+    const auto mitVorzeichen = gruppen_test::zahlFormat(true);
+    const gruppen_test::TextFormat text;
+    erwarte(YUQRationalNumber(YUQString("12.50", false, false), ohneVorzeichen.get()), "25/2",
+            {false, false, false, false}, "value");
+    erwarte(YUQRationalNumber(YUQString::LEER, ohneVorzeichen.get()), "0", {false, true, false, true}, "unsigned");
+    erwarte(YUQRationalNumber(YUQString::LEER, mitVorzeichen.get()), "0", {false, true, true, true}, "signed");
+    erwarte(YUQRationalNumber(YUQString::LEER, &text), "0", {false, true, true, true}, "other format");
+    erwarte(YUQRationalNumber(YUQString::LEER, nullptr), "0", {false, true, true, true}, "no format");
+    erwarte(YUQRationalNumber(YUQString::NICHT_VERFUEGBAR, ohneVorzeichen.get()), "0", {true, false, false, true},
+            "not available");
+    erwarte(YUQRationalNumber(YUQString("", false, false), nullptr), "0", {false, false, false, true},
+            "empty text without flag");
+}
+
+} // namespace
+} // namespace sorvikrules_52_0

@@ -35,7 +35,7 @@ TEST(IdNrVerifier, LaengeFormWiederholungPruefzifferUndTestnummer) {
                    {"8609574271", 703}, // length before form
                    {"860957427190", 703},
                    {"8609574271A", 701},
-                   {"1234567890 ", 703},
+                   {"1234567890 ", 701},
                    {"12345678903", 702}, // all ten digits different
                    {"11223456780", 702}, // two digits repeated
                    {"11123456786", 702}, // three times in a row

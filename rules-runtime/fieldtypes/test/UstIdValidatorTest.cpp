@@ -50,7 +50,7 @@ const NummerFall NUMMER_FAELLE[] = {
     {"GB", "100000089", true},      {"GB", "100000088", false},     {"GB", "100000089001", true},
     {"GB", "100000089000", false},  {"GB", "100000132", true},      {"GB", "010000090", false},
     {"GB", "GD100", true},          {"GB", "GD500", false},         {"GB", "HA500", true},
-    {"GB", "HA499", false},         {"GB", "1000000890", false},
+    {"GB", "HA499", false},         {"GB", "1000000890", false},    {"GB", "100000133", false},
     {"XI", "100000089", true},      {"XI", "100000088", false},     {"XI", "HA500", true},
     // Bulgaria: legal entity, personal number, foreigner and other ten-digit numbers.
     {"BG", "175749737", true},      {"BG", "175749738", false},     {"BG", "7523169263", true},
@@ -60,11 +60,12 @@ const NummerFall NUMMER_FAELLE[] = {
     {"CZ", "46075194", true},       {"CZ", "46075195", false},      {"CZ", "96075194", false},
     {"CZ", "530101123", true},      {"CZ", "540101123", false},     {"CZ", "531301123", false},
     {"CZ", "661234562", true},      {"CZ", "661234563", false},     {"CZ", "8551150003", true},
-    {"CZ", "8551150004", false},    {"CZ", "3001010001", false},    {"CZ", "8513150008", false},
+    {"CZ", "8551150004", false},    {"CZ", "5301010000", false}, /* year after the current one, below 54 */    {"CZ", "8513150008", false},
     // France: numeric key, and the alphanumeric keys of both rules.
     {"FR", "83404833048", true},    {"FR", "84404833048", false},   {"FR", "1A404833054", true},
     {"FR", "1A404833055", false},   {"FR", "AB404833052", true},    {"FR", "K7404833051", true},
-    {"FR", "IO404833052", false},   {"FR", "1I404833054", false},
+    {"FR", "IO404833052", false},   {"FR", "1I404833054", false},   {"FR", "AB404833053", false},
+    {"FR", "K7404833052", false},
     // Ireland: old kind, new kind, nine characters.
     {"IE", "6433435F", true},       {"IE", "6433435G", false},      {"IE", "8Z49289F", true},
     {"IE", "8Z49289G", false},      {"IE", "1234567FA", true},      {"IE", "1234567FB", false},
@@ -74,7 +75,7 @@ const NummerFall NUMMER_FAELLE[] = {
     {"LV", "32138000000", false},
     // Lithuania: nine and twelve digits, first and second sum.
     {"LT", "100000019", true},      {"LT", "100000018", false},     {"LT", "100000810", true},
-    {"LT", "100000029", false},     {"LT", "100000000013", true},   {"LT", "100000000014", false},
+    {"LT", "100000029", false},     {"LT", "100000811", false},     {"LT", "100000000013", true},   {"LT", "100000000014", false},
     // Netherlands: old kind with "B", new kind by MOD 97, also with "+" and "*".
     {"NL", "004495445B01", true},   {"NL", "004495446B01", false},  {"NL", "004495445B00", false},
     {"NL", "000000001B64", true},   {"NL", "000000001B65", false},  {"NL", "0000064+*B02", true},
@@ -84,6 +85,7 @@ const NummerFall NUMMER_FAELLE[] = {
     {"ES", "A58265918", false},     {"ES", "Q2826000H", true},      {"ES", "Q2826000I", false},
     {"ES", "X1234567L", true},      {"ES", "Y1234567X", true},      {"ES", "Z1234567R", true},
     {"ES", "K1234567L", true},      {"ES", "Y1234567L", false},     {"ES", "I1234567L", false},
+    {"ES", "X1234567M", false},     {"ES", "Z1234567S", false},     {"ES", "K1234567M", false},
     {"ES", "Q28260001", false},
 };
 

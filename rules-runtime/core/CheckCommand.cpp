@@ -1,0 +1,426 @@
+#include "rules-runtime/core/CheckCommand.h"
+
+#include "rules-runtime/core/FeldWerteIteratorWrapper.h"
+#include "rules-runtime/core/FormalFehlerMeldung.h"
+#include "rules-runtime/core/GermanLocalTime.h"
+#include "rules-runtime/core/IDaten.h"
+#include "rules-runtime/core/IDatenIterator.h"
+#include "rules-runtime/core/IErgebnis.h"
+#include "rules-runtime/core/IIdentifier.h"
+#include "rules-runtime/core/IMetaDataValidierung.h"
+#include "rules-runtime/core/IdentifierUmwandlung.h"
+#include "rules-runtime/core/IndexMarker.h"
+#include "rules-runtime/core/RuntimePfad.h"
+#include "rules-runtime/core/RtExternalIdentifier.h"
+#include "rules-runtime/core/UsbMapping.h"
+#include "rules-runtime/core/RuntimeUtf8.h"
+#include "rules-runtime/core/VektorHelfer.h"
+#include "rules-runtime/core/FeldPruefKontext.h"
+#include "rules-runtime/meta/FormatDefinitionString.h"
+#include "rules-runtime/meta/IFormaleFehlerConstants.h"
+#include "rules-runtime/meta/IFormatDefinition.h"
+#include "rules-runtime/meta/LegalCharTester.h"
+
+#include <boost/algorithm/string/replace.hpp>
+#include <boost/any.hpp>
+
+#include <stdexcept>
+
+namespace sorvikrules_52_0 {
+
+namespace {
+
+using K = IFormaleFehlerConstants;
+
+// The formal errors of the check: code, error key, and whether the report writes an info line.
+struct FormalerFehler {
+    uint32_t code;
+    const std::string& schluessel;
+    bool mitLog;
+};
+
+const FormalerFehler formaleFehler[] = {
+    {68, K::zuKleineLfdNummer, false},        {69, K::zuGrosseLfdNummer, true},
+    {70, K::zuKleineZeile, false},            {71, K::zuGrosseZeile, true},
+    {72, K::zuKleinerUsb, false},             {73, K::zuGrosserUsb, true},
+    {74, K::keinUsbAngegeben, true},          {75, K::usbAngegebenBeiMaxUsbNull, true},
+    {76, K::feldLeer, true},                  {77, K::wertZuLang, true},
+    {78, K::fuehrendesBlank, true},           {79, K::nachfolgendesBlank, true},
+    {80, K::feldUnbekannt, true},             {81, K::ZeichenNichtImZeichensatz, true},
+    {82, K::falscheAnzahlIndices, true},      {83, K::zuKleineKontextnummer, false},
+    {84, K::zuGrosseKontextnummer, true},
+};
+
+const FormalerFehler& fehlerZuCode(uint32_t code) { return formaleFehler[code - 68]; }
+
+const std::string REGELPFAD = "formalePruefung";
+constexpr std::size_t MAX_WERTLAENGE = 99999;
+
+// Misuse by the caller is reported, not dereferenced.
+template <typename T>
+T* nichtNull(T* zeiger, const char* was)
+{
+    if (zeiger == nullptr) {
+        throw std::invalid_argument(std::string("Fehlerhafter Aufruf: ") + was + " fehlt.");
+    }
+    return zeiger;
+}
+
+bool istBlankOderTab(char c) { return c == ' ' || c == '\t'; }
+
+std::string textAusAny(const boost::any* wert)
+{
+    const auto* text = wert == nullptr ? nullptr : boost::any_cast<std::string>(wert);
+    return text == nullptr ? std::string() : *text;
+}
+
+ValidierungsModus standardModus()
+{
+    return ValidierungsModus(nullptr, DarstellungsParameter(), ValidierungsModus::VOLLSTAENDIG,
+                             ValidierungsModus::ALLE, germanLocalNow());
+}
+
+DarstellungsInformation baueDarstellung(const IMetaDataValidierung& meta, const DarstellungsParameter& parameter)
+{
+    // The reference year is asked for before the separator.
+    const uint32_t jahr = meta.getVZJahr();
+    return DarstellungsInformation(meta.getDezimaltrenner(), parameter, jahr);
+}
+
+std::unique_ptr<LegalCharTester> baueZeichenTester(const IMetaDataValidierung& meta)
+{
+    const bool abgeschaltet = meta.istZeichenpruefungAbgeschaltet();
+    const TrieNode& folgen = meta.getErlaubteZeichenfolgen();
+    const ZeichenBereichMenge& bereiche = meta.getErlaubteZeichenbereiche();
+    return std::make_unique<LegalCharTester>(bereiche, folgen, abgeschaltet);
+}
+
+} // namespace
+
+CheckCommand::CheckCommand(IValidatorIntern* r, const ValidierungsModus& m, const IMetaDataValidierung* meta,
+                           ILogger* l)
+    : logger(nichtNull(l, "der Logger")),
+      modus(m),
+      darstellung(baueDarstellung(*nichtNull(meta, "die Metadatensicht"), modus.getDarstellungsParameter())),
+      regelmenge(r),
+      metaDaten(meta),
+      datenKontext(metaDaten, &modus, &darstellung),
+      zeichenTester(baueZeichenTester(*meta)),
+      formaleFehlerMelden(bestimmeFormaleFehlerMelden(modus.getRegelart()))
+{
+}
+
+CheckCommand::CheckCommand(IValidatorIntern* r, const IMetaDataValidierung* meta, ILogger* l, IDaten* daten)
+    : CheckCommand(r, standardModus(), meta, l)
+{
+    datenKontext.setDaten(daten);
+}
+
+CheckCommand::~CheckCommand() = default;
+
+bool CheckCommand::bestimmeFormaleFehlerMelden(int32_t regelart)
+{
+    return regelart == ValidierungsModus::FEHLER || regelart == ValidierungsModus::ALLE;
+}
+
+std::string CheckCommand::getFehlertext(uint32_t fehlercode) { return getDefaultFehlertext(fehlercode); }
+
+void CheckCommand::fuegeFormalenFehlerHinzuOhneLog(IErgebnis* ergebnis, const IIdentifier& eintrag,
+                                                   const std::string& errorKey, const std::string& text)
+{
+    if (!formaleFehlerMelden) {
+        return;
+    }
+    const std::string anzeige = datenKontext.getDaten()->getAnzeigetext(&eintrag);
+    ergebnis->addFehler(REGELPFAD, errorKey, eintrag, boost::algorithm::replace_all_copy(text, "<fieldName>", anzeige));
+}
+
+void CheckCommand::fuegeFormalenFehlerHinzu(IErgebnis* ergebnis, const IIdentifier& eintrag,
+                                            const std::string& errorKey, const std::string& text)
+{
+    if (formaleFehlerMelden && logger.isInfoEnabled()) {
+        logger.info("Feld <" + datenKontext.getDaten()->getAnzeigetext(&eintrag) + "> hat formalen Fehler " +
+                    errorKey + ": " + text);
+    }
+    fuegeFormalenFehlerHinzuOhneLog(ergebnis, eintrag, errorKey, text);
+}
+
+void CheckCommand::melde(IErgebnis* ergebnis, const IIdentifier& eintrag, uint32_t code, const std::string& text)
+{
+    const FormalerFehler& fehler = fehlerZuCode(code);
+    if (fehler.mitLog) {
+        fuegeFormalenFehlerHinzu(ergebnis, eintrag, fehler.schluessel, text);
+    } else {
+        fuegeFormalenFehlerHinzuOhneLog(ergebnis, eintrag, fehler.schluessel, text);
+    }
+}
+
+void CheckCommand::melde(IErgebnis* ergebnis, const IIdentifier& eintrag, uint32_t code)
+{
+    melde(ergebnis, eintrag, code, getFehlertext(code));
+}
+
+void CheckCommand::pruefeFormal(IErgebnis* ergebnis)
+{
+    if (logger.isDebugEnabled()) {
+        logger.debug("Starte die formale Pruefung");
+    }
+    nichtNull(ergebnis, "das Ergebnis");
+    IDaten* daten = nichtNull(datenKontext.getDaten(), "die Daten");
+    const auto start = logger.getStartzeit();
+    GepruefteWerte gepruefte;
+    {
+        FeldWerteIteratorWrapper eintraege(logger.getLogger(), daten->createIterator());
+        while (eintraege.hatNaechstes()) {
+            pruefeEintrag(ergebnis, *eintraege.aktuellesElement(), gepruefte);
+            eintraege.weiter();
+        }
+        uebernehmeGepruefteWerte(gepruefte);
+        datenKontext.uebernehmeFormalFehlerhafte();
+        meldeUnbekannteFelder(ergebnis);
+        if (logger.isTraceEnabled()) {
+            logger.logDauer("Die formale Pruefung benoetigt ", start);
+        }
+    }
+}
+
+void CheckCommand::pruefeEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte)
+{
+    const bool istFeld = metaDaten->istFeldDefiniert(eintrag.getName());
+    const bool istContainer = metaDaten->istContainerDefiniert(eintrag.getName());
+    if (istFeld) {
+        pruefeFeld(ergebnis, eintrag, gepruefte);
+    } else if (istContainer && !metaDaten->istHModell()) {
+        pruefeContainerEintrag(ergebnis, eintrag, gepruefte);
+    } else {
+        datenKontext.erfasseUnbekanntesFeld(eintrag);
+    }
+}
+
+void CheckCommand::pruefeFeld(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte)
+{
+    const std::string uniqueName = metaDaten->getUniqueName(eintrag.getName());
+    const std::vector<int32_t> maxIndizes = metaDaten->getMaxIndicesZuFeld(uniqueName);
+    if (!pruefeIndexAnzahl(ergebnis, eintrag, maxIndizes.size()) || !pruefeIndexWerte(ergebnis, eintrag, maxIndizes) ||
+        !pruefeUsb(ergebnis, eintrag)) {
+        return;
+    }
+    IDaten& daten = *datenKontext.getDaten();
+    if (logger.isTraceEnabled()) {
+        logger.trace("Field == " + daten.getAnzeigetext(&eintrag));
+    }
+    const RtInternalIdentifier identifier = zuInternemIdentifier(eintrag, *metaDaten);
+    const IFormatDefinition* format = metaDaten->getFormatDefinition(identifier.getName());
+    if (format == nullptr) {
+        throw std::runtime_error("Feld <" + identifier.getName() + "> hat keine Formatdefinition");
+    }
+    const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format);
+    if (stringFormat != nullptr && stringFormat->ersetztWertDurchX()) {
+        merkeGeprueftenWert(gepruefte, identifier, "X", "X");
+        return;
+    }
+    std::string wert = daten.getWert(&eintrag);
+    if (utf8Laenge(wert) > MAX_WERTLAENGE) {
+        melde(ergebnis, eintrag, 77);
+        datenKontext.erfasseFormalFehlerhaft(eintrag);
+        return;
+    }
+    boost::algorithm::replace_all(wert, "\r\n", "\n");
+    const int32_t status = pruefeFeldwert(ergebnis, wert, eintrag, *format);
+    if (status == 1) {
+        datenKontext.erfasseFormalFehlerhaft(eintrag);
+        return;
+    }
+    if (status == 2) {
+        ++nichtZaehlendeFehler;
+    }
+    merkeGeprueftenWert(gepruefte, identifier, wert,
+                        format->konvertiere(wert, darstellung, false, modus.getSteuernummerDefinitionen()));
+}
+
+bool CheckCommand::pruefeIndexAnzahl(IErgebnis* ergebnis, const IIdentifier& eintrag, std::size_t erwartet)
+{
+    const std::size_t angegeben = eintrag.getIndizes().size();
+    if (angegeben == erwartet) {
+        return true;
+    }
+    std::string text = getFehlertext(82);
+    boost::algorithm::replace_all(text, "<fieldPathName>", eintrag.getName());
+    boost::algorithm::replace_all(text, "<numberOfIndicesSpecified>", zuText(static_cast<int32_t>(angegeben)));
+    boost::algorithm::replace_all(text, "<numberOfIndicesExpected>", zuText(static_cast<int32_t>(erwartet)));
+    melde(ergebnis, eintrag, 82, text);
+    return false;
+}
+
+bool CheckCommand::pruefeIndexWerte(IErgebnis* ergebnis, const IIdentifier& eintrag,
+                                    const std::vector<int32_t>& maxIndizes)
+{
+    return pruefeIndexUntergrenzen(ergebnis, eintrag) && pruefeIndexObergrenzen(ergebnis, eintrag, maxIndizes);
+}
+
+bool CheckCommand::pruefeIndexUntergrenzen(IErgebnis* ergebnis, const IIdentifier& eintrag)
+{
+    const auto& indizes = eintrag.getIndizes();
+    if (indizes.empty()) {
+        return true;  // nothing to check: the count check has accepted an empty vector
+    }
+    if (indizes.front() < 1) {
+        melde(ergebnis, eintrag, 68);
+        return false;
+    }
+    for (std::size_t i = 1; i < indizes.size(); ++i) {
+        if (indizes[i] >= 1) {
+            continue;
+        }
+        if (i + 1 == indizes.size()) {
+            melde(ergebnis, eintrag, 70);
+            return false;
+        }
+        std::string text = getFehlertext(83);
+        boost::algorithm::replace_all(text, "<groupName>", pfadPraefix(eintrag.getName(), static_cast<int32_t>(i)));
+        boost::algorithm::replace_all(text, "<groupIndexSpecified>", zuText(indizes[i]));
+        melde(ergebnis, eintrag, 83, text);
+        return false;
+    }
+    return true;
+}
+
+bool CheckCommand::pruefeIndexObergrenzen(IErgebnis* ergebnis, const IIdentifier& eintrag,
+                                          const std::vector<int32_t>& maxIndizes)
+{
+    const auto& indizes = eintrag.getIndizes();
+    if (indizes.empty()) {
+        return true;
+    }
+    if (indizes.front() > maxIndizes.at(0)) {
+        melde(ergebnis, eintrag, 69);
+        return false;
+    }
+    for (std::size_t i = 1; i < indizes.size(); ++i) {
+        if (indizes[i] <= maxIndizes.at(i)) {
+            continue;
+        }
+        if (i + 1 == indizes.size()) {
+            melde(ergebnis, eintrag, 71);
+            return false;
+        }
+        std::string text = getFehlertext(84);
+        boost::algorithm::replace_all(text, "<groupName>", pfadPraefix(eintrag.getName(), static_cast<int32_t>(i)));
+        boost::algorithm::replace_all(text, "<groupIndexSpecified>", zuText(indizes[i]));
+        boost::algorithm::replace_all(text, "<maxGroupIndex>", zuText(maxIndizes[i]));
+        melde(ergebnis, eintrag, 84, text);
+        return false;
+    }
+    return true;
+}
+
+bool CheckCommand::pruefeUsb(IErgebnis* ergebnis, const IIdentifier& eintrag)
+{
+    const auto usb = static_cast<int32_t>(eintrag.getUsb());
+    const std::string& name = eintrag.getName();
+    const int32_t maxUsb =
+        metaDaten->getMaxUsb(!name.empty() && name.front() == '/' ? metaDaten->getUniqueName(name) : name);
+    uint32_t fehler = 0;
+    if (maxUsb == KEIN_USB) {
+        fehler = usb == KEIN_USB ? 0 : 75;
+    } else if (usb == KEIN_USB) {
+        fehler = 74;
+    } else if (usb >= 1) {
+        fehler = usb <= maxUsb ? 0 : 73;
+    } else {
+        fehler = 72;
+    }
+    if (fehler != 0) {
+        melde(ergebnis, eintrag, fehler);
+    }
+    return fehler == 0;
+}
+
+int32_t CheckCommand::pruefeFeldwert(IErgebnis* ergebnis, const std::string& wert, const IIdentifier& eintrag,
+                                     const IFormatDefinition& format)
+{
+    uint32_t fehler = 0;
+    if (wert.empty()) {
+        fehler = 76;
+    } else if (!sindZeichenErlaubt(wert, format)) {
+        fehler = 81;
+    } else if (istBlankOderTab(wert.front())) {
+        fehler = 78;
+    } else if (istBlankOderTab(wert.back())) {
+        fehler = 79;
+    }
+    if (fehler != 0) {
+        melde(ergebnis, eintrag, fehler);
+        return 1;
+    }
+    const FeldPruefKontext kontext(wert, &eintrag, ergebnis, !formaleFehlerMelden, &darstellung,
+                                   modus.getSteuernummerDefinitionen(), &logger, datenKontext.getDaten());
+    return format.validiere(kontext, *metaDaten);
+}
+
+bool CheckCommand::sindZeichenErlaubt(const std::string& wert, const IFormatDefinition& format) const
+{
+    if (darstellung.istKonvertiereEnumerationen() && textAusAny(format.getWert("Feldtyp")) == "Enumeration") {
+        return true;
+    }
+    return zeichenTester->istGueltig(wert);
+}
+
+void CheckCommand::pruefeContainerEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte)
+{
+    const std::vector<int32_t> maxIndizes = metaDaten->getMaxIndicesZuContainer(eintrag.getName());
+    if (!pruefeIndexAnzahl(ergebnis, eintrag, maxIndizes.size()) || !pruefeIndexWerte(ergebnis, eintrag, maxIndizes)) {
+        return;
+    }
+    const std::string wert = datenKontext.getDaten()->getWert(&eintrag);
+    if (!wert.empty()) {
+        gepruefte.emplace(RtInternalIdentifier(eintrag.getName(), eintrag.getIndizes(), eintrag.getUsb()),
+                          std::make_pair(wert, wert));
+    }
+}
+
+void CheckCommand::merkeGeprueftenWert(GepruefteWerte& gepruefte, const RtInternalIdentifier& identifier,
+                                       const std::string& wert, const std::string& konvertiert)
+{
+    const bool eingefuegt = gepruefte.emplace(identifier, std::make_pair(wert, konvertiert)).second;
+    if (eingefuegt && metaDaten->getMaxUsb(identifier.getName()) != KEIN_USB) {
+        datenKontext.getUsbMapping().registriereIndexfeldwert(identifier, konvertiert);
+    }
+}
+
+void CheckCommand::uebernehmeGepruefteWerte(GepruefteWerte& gepruefte)
+{
+    ergaenzeUebergeordneteContainer(gepruefte);
+    for (const auto& [identifier, werte] : gepruefte) {
+        RtInternalIdentifier intern = identifier;
+        intern.setUsb(static_cast<uint32_t>(datenKontext.getUsbMapping().interneNummer(identifier)));
+        datenKontext.registriereWert(intern, werte.first, werte.second);
+    }
+    datenKontext.ergaenzeSchluesselVorgaben();
+}
+
+void CheckCommand::ergaenzeUebergeordneteContainer(GepruefteWerte& gepruefte)
+{
+    if (metaDaten->istHModell() || gepruefte.empty()) {
+        return;
+    }
+    // Entries inserted during the walk lie behind or before the position; std::map
+    // iterators stay valid, and later ones are visited in their turn.
+    for (auto it = gepruefte.begin(); it != gepruefte.end(); ++it) {
+        auto eltern = it->first.getElternContainer(metaDaten->getPfadName(it->first.getName()));
+        while (eltern && gepruefte.emplace(*eltern, std::make_pair(std::string("X"), std::string("X"))).second) {
+            eltern = eltern->getElternContainer(metaDaten->getPfadName(eltern->getName()));
+        }
+    }
+}
+
+void CheckCommand::meldeUnbekannteFelder(IErgebnis* ergebnis)
+{
+    for (const auto& [name, eintrag] : datenKontext.getUnbekannteFelder()) {
+        const uint32_t usb = eintrag.getUsb() == KEIN_USB_U ? KEIN_USB_U : 0;
+        const RtExternalIdentifier gemeldet(name, eintrag.getIndizes(), usb);
+        melde(ergebnis, gemeldet, 80);
+    }
+}
+
+} // namespace sorvikrules_52_0

@@ -1,0 +1,217 @@
+#include "rules-runtime/core/IterationRange.h"
+
+#include "rules-runtime/core/DatenKontext.h"
+#include "rules-runtime/core/IndexMarker.h"
+#include "rules-runtime/core/IterationsFilter.h"
+#include "rules-runtime/meta/VorhandeneIndizes.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace sorvikrules_52_0 {
+
+namespace {
+
+int32_t ersteVerknuepfteDimension(const std::vector<int32_t>& untergrenzen)
+{
+    const auto it = std::find(untergrenzen.begin(), untergrenzen.end(), INDEX_VERKNUEPFT);
+    return it == untergrenzen.end() ? -1 : static_cast<int32_t>(it - untergrenzen.begin());
+}
+
+} // namespace
+
+IterationRange::IterationRange(const std::vector<int32_t>& unter, std::vector<int32_t> ober)
+    : untergrenzen(unter), obergrenzen(std::move(ober)), verknuepfteDimension(ersteVerknuepfteDimension(unter))
+{
+}
+
+IterationRange::IterationRange(const std::vector<int32_t>& unter, std::vector<int32_t> ober,
+                               VorhandeneIndizes* vorhandene, int32_t ebene)
+    : IterationRange(unter, std::move(ober))
+{
+    vorhandeneIndizes = vorhandene;
+    platzhalterEbene = ebene;
+}
+
+IterationRange::IterationRange(const std::vector<int32_t>& unter, std::vector<int32_t> ober,
+                               std::vector<std::string> container, const DatenKontext* kontext)
+    : IterationRange(unter, std::move(ober))
+{
+    schluesselContainer = std::move(container);
+    datenKontext = kontext;
+}
+
+IterationRange::IterationRange(const std::vector<int32_t>& unter, std::vector<int32_t> ober,
+                               VorhandeneIndizes* vorhandene, std::vector<std::string> container,
+                               const DatenKontext* kontext)
+    : IterationRange(unter, std::move(ober), std::move(container), kontext)
+{
+    vorhandeneIndizes = vorhandene;
+}
+
+IterationRange::IterationRange(const std::vector<int32_t>& unter, std::vector<int32_t> ober,
+                               const IterationsFilter* f, const IterationState* aeusserer)
+    : IterationRange(unter, std::move(ober))
+{
+    filter = f;
+    aeussererZustand = aeusserer;
+}
+
+bool IterationRange::einschraenken(const std::vector<int32_t>& indizes)
+{
+    for (std::size_t j = 0; j < indizes.size(); ++j) {
+        const int32_t wert = indizes[j];
+        if (wert == 0) {
+            continue;
+        }
+        const std::size_t d = j + 1;
+        if (d >= untergrenzen.size() || wert < untergrenzen[d] || wert > obergrenzen[d]) {
+            return false;
+        }
+        untergrenzen[d] = wert;
+        obergrenzen[d] = wert;
+    }
+    return true;
+}
+
+IterationCursor IterationRange::begin() const { return IterationCursor(*this); }
+
+IterationState IterationRange::ersterZustand() const
+{
+    IterationCursor cursor(*this);
+    if (cursor.hasNext()) {
+        return cursor.next();
+    }
+    std::vector<int32_t> indizes = untergrenzen;
+    if (verknuepfteDimension >= 0) {
+        indizes[static_cast<std::size_t>(verknuepfteDimension)] = 1;
+    }
+    return IterationState(std::move(indizes), std::string());
+}
+
+int32_t IterationRange::getAnzahlKombinationen() const
+{
+    // 32-bit arithmetic as the generated rules expect; unsigned so that overflow wraps.
+    uint32_t produkt = 1;
+    for (std::size_t d = 0; d < untergrenzen.size(); ++d) {
+        produkt *= static_cast<uint32_t>(obergrenzen[d] - untergrenzen[d] + 1);
+    }
+    return static_cast<int32_t>(produkt);
+}
+
+bool IterationRange::begrenzeOben(std::size_t d, int32_t wert)
+{
+    if (untergrenzen[d] == obergrenzen[d] || wert >= obergrenzen[d]) {
+        return false;
+    }
+    obergrenzen[d] = std::max(wert, untergrenzen[d]);
+    return true;
+}
+
+void IterationRange::setVorhandeneIndizesWennGross(VorhandeneIndizes* vorhandene)
+{
+    constexpr int64_t grenze = 100;
+    int64_t produkt = 1;
+    for (std::size_t d = 0; d < untergrenzen.size() && produkt <= grenze; ++d) {
+        const int64_t spanne = int64_t{obergrenzen[d]} - untergrenzen[d] + 1;
+        if (spanne > 0) {
+            produkt *= spanne;
+        }
+    }
+    if (produkt > grenze) {
+        vorhandeneIndizes = vorhandene;
+    }
+}
+
+IterationCursor::IterationCursor(const IterationRange& b) : bereich(&b), aktuell(b.untergrenzen)
+{
+    hatNaechsten = weiter(0, true);
+}
+
+IterationState IterationCursor::next()
+{
+    if (!hatNaechsten) {
+        throw std::runtime_error("NoSuchElement");
+    }
+    IterationState zustand(aktuell, aktuellerSchluessel);
+    hatNaechsten = weiter(0, false);
+    return zustand;
+}
+
+int32_t IterationCursor::getStart() const { return bereich->platzhalterEbene; }
+
+bool IterationCursor::weiter(std::size_t d, bool neu)
+{
+    const std::size_t n = aktuell.size();
+    if (d == n) {
+        // Only a range without dimensions re-enters here without moving: it has one combination.
+        return neu && nimmtKombination();
+    }
+    if (!neu && d + 1 < n && weiter(d + 1, false)) {
+        return true;
+    }
+    return static_cast<int32_t>(d) == bereich->verknuepfteDimension ? schluesselSchritt(d, neu)
+                                                                      : positionsSchritt(d, neu);
+}
+
+bool IterationCursor::nimmtKombination() const
+{
+    if (bereich->filter == nullptr) {
+        return true;
+    }
+    return bereich->filter->nimmt(IterationState(aktuell, aktuellerSchluessel, bereich->aeussererZustand));
+}
+
+bool IterationCursor::positionsSchritt(std::size_t d, bool neu)
+{
+    for (int32_t v = neu ? bereich->untergrenzen[d] : aktuell[d] + 1; v <= bereich->obergrenzen[d]; ++v) {
+        aktuell[d] = v;
+        if (!neu && !istPraefixVorhanden(d)) {
+            continue;
+        }
+        if (weiter(d + 1, true)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IterationCursor::schluesselSchritt(std::size_t d, bool neu)
+{
+    if (neu) {
+        if (!bereich->festerSchluessel.empty()) {
+            schluesselwerte.assign(1, bereich->festerSchluessel);
+        } else if (bereich->datenKontext != nullptr) {
+            schluesselwerte = bereich->datenKontext->getSchluesselwerte(bereich->schluesselContainer, aktuell);
+        } else {
+            schluesselwerte.clear();
+        }
+        schluesselPosition = 0;
+    }
+    while (schluesselPosition < schluesselwerte.size()) {
+        aktuellerSchluessel = schluesselwerte[schluesselPosition++];
+        if (weiter(d + 1, true)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IterationCursor::istPraefixVorhanden(std::size_t d) const
+{
+    if (bereich->vorhandeneIndizes == nullptr) {
+        return true;
+    }
+    std::vector<int32_t> praefix(aktuell.begin(), aktuell.begin() + static_cast<std::ptrdiff_t>(d + 1));
+    int32_t ebene = bereich->platzhalterEbene;
+    const int32_t verknuepft = bereich->verknuepfteDimension;
+    if (verknuepft >= 0) {
+        ebene = verknuepft - 1;
+        if (static_cast<std::size_t>(verknuepft) < praefix.size()) {
+            praefix[static_cast<std::size_t>(verknuepft)] = INDEX_SEMANTISCH;
+        }
+    }
+    return bereich->vorhandeneIndizes->enthaelt(praefix, ebene);
+}
+
+} // namespace sorvikrules_52_0

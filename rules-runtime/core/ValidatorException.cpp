@@ -1,0 +1,12 @@
+#include "rules-runtime/core/ValidatorException.h"
+
+#include "rules-runtime/core/IMetaDataValidierung.h"
+
+namespace sorvikrules_52_0 {
+
+void wirfValidatorException(const std::string& meldung, const IMetaDataValidierung& metaDaten)
+{
+    throw ValidatorException(metaDaten.getAnwendung(), metaDaten.getAppVersion(), metaDaten.getDatenart(), meldung);
+}
+
+} // namespace sorvikrules_52_0

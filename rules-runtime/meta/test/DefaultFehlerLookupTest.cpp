@@ -1,0 +1,116 @@
+#include "rules-runtime/meta/DefaultFehlerLookup.h"
+
+#include "rules-runtime/meta/FehlertextPlatzhalter.h"
+#include "rules-runtime/meta/FormaleFehlerDokument.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace sorvikrules_52_0 {
+namespace {
+
+std::string fehlerVon(const std::function<void()>& aufruf) {
+    try {
+        aufruf();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(FehlertextPlatzhalter, TablePlaceholdersBecomeReportingPlaceholders) {
+    struct Fall {
+        const char* tabelle;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {
+        {"Das Feld '$<FeldName>$' enthält einen ungültigen Wert.", "Das Feld '$Feld$' enthält einen ungültigen Wert."},
+        {"'$<FeldName>.Wert$' und '$<FeldName>$'", "'$<fieldName>.Value$' und '$<fieldName>$'"},
+        {"Format '0<DezimalTrenner><Nullen>' ohne <DezimalTrennerFalsch>",
+         "Format '0<decimalSeparator><zeros>' ohne <decimalSeparatorInvalid>"},
+        {"Der Betrag 0<DezimalTrenner>00 und <NullWert>", "Der Betrag 0<decimalSeparator>00 und 0"},
+        {"Für '$<FeldPfadname>$' <AnzahlIndicesAngegeben> statt <AnzahlIndicesErwartet>",
+         "Für '<fieldPathName>' <numberOfIndicesSpecified> statt <numberOfIndicesExpected>"},
+        {"<MinLaenge>-<MaxLaenge> <MinWert>-<MaxWert> <WahrWert>/<FalschWert> <Datumformat> <Datumsbereichsformat>",
+         "<minLength>-<maxLength> <minValue>-<maxValue> <trueValue>/<falseValue> <dateFormat> <timeIntervalFormat>"},
+        {"ohne Platzhalter", "ohne Platzhalter"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(konvertierePlatzhalter(f.tabelle), f.ergebnis);
+    }
+}
+
+TEST(DefaultFehlerLookup, StandardTextsAfterConversion) {
+    const DefaultFehlerLookup& lookup = getDefaultFehlerLookup();
+    EXPECT_EQ(lookup.getFehlertext(0), "");
+    EXPECT_EQ(lookup.getFehlertext(76), "Der Wert des Feldes '$<fieldName>$' darf kein Leerstring sein.");
+    EXPECT_EQ(lookup.getFehlertext(88), "Das Feld '$Feld$' enthält einen ungültigen Wert.");
+    EXPECT_EQ(lookup.getFehlertext(85), "'$<fieldName>$': Das Feld muss angegeben werden.");
+    EXPECT_EQ(lookup.getFehlertext(37), "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Betrag 0<decimalSeparator>00 "
+                                        "sowie positive Beträge müssen ohne Vorzeichen eingetragen werden.");
+    EXPECT_EQ(lookup.getFehlertext(82), "Für das Feld '<fieldPathName>' wurden <numberOfIndicesSpecified> Indices "
+                                        "spezifiziert, aber <numberOfIndicesExpected> Indices erwartet.");
+    EXPECT_EQ(fehlerVon([&] { lookup.getFehlertext(89); }), "Unbekannte fehlerId '89'\n");
+}
+
+TEST(DefaultFehlerLookup, TextsOfPredefinedTypeErrors) {
+    const DefaultFehlerLookup& lookup = getDefaultFehlerLookup();
+    EXPECT_EQ(lookup.getFehlertextZuErrorKey("ungueltigeIBAN", 0), "");
+    EXPECT_EQ(lookup.getFehlertextZuErrorKey("gibtEsNicht", 0), "");
+    EXPECT_EQ(lookup.getFehlertextZuErrorKey("ungueltigeEmail", 12345), "Feld '$<fieldName>$': ungültige E-Mail-Adresse.");
+    EXPECT_EQ(lookup.getFehlertextZuErrorKey("testIDNummer", 705),
+              "Feld '$<fieldName>$' ist eine Test-Identifikationsnummer und nur für den Testbetrieb zugelassen.");
+    EXPECT_EQ(lookup.getFehlertextZuErrorKey("ungueltigeDeutscheUStIDNr", 1101).rfind("Feld '$<fieldName>$': ", 0), 0u);
+    EXPECT_EQ(fehlerVon([&] { lookup.getFehlertextZuErrorKey("ungueltigeIBAN", 605); }),
+              "Unbekannte Kombination aus errorKey 'ungueltigeIBAN' und fehlerId '605'\n");
+    EXPECT_EQ(fehlerVon([&] { lookup.getFehlertextZuErrorKey("zahlZuLang", 1); }),
+              "Unbekannte Kombination aus errorKey 'zahlZuLang' und fehlerId '1'\n");
+}
+
+TEST(DefaultFehlerLookup, EmbeddedDocumentHoldsEveryCodeOnce) {
+    const Fehlertexte t = ladeFehlertexte(formaleFehlerDokument());
+    EXPECT_EQ(t.nachCode.size(), 88u);
+    EXPECT_EQ(t.nachCode.begin()->first, 1);
+    EXPECT_EQ(t.nachCode.rbegin()->first, 88);
+    std::size_t ids = 0;
+    for (const auto& [key, texte] : t.nachErrorKey) {
+        ids += texte.size();
+        EXPECT_TRUE(texte.count(-1) == 0 || texte.size() == 1) << key;
+    }
+    EXPECT_EQ(ids, 34u);
+}
+
+TEST(DefaultFehlerLookup, FaultyDocumentsAreRefused) {
+    const std::string vorne = "Fehler beim Initialisieren der Fehlertexte: ";
+    const auto eintrag = [](const std::string& id) {
+        return "{" + id + ", \"fieldtype\": null, \"errorKey\": \"k\", \"errorText\": \"t\"}";
+    };
+    const auto dokument = [](const std::string& eintraege) { return "{\"formalErrors\": [" + eintraege + "]}"; };
+    EXPECT_EQ(fehlerVon([&] {
+                  ladeFehlertexte(dokument(eintrag("\"runtimeFormalError\": 7") + "," +
+                                           eintrag("\"runtimeFormalError\": 7")));
+              }),
+              vorne + "Mehrmals verwendeter runtimeFormalError 7");
+    EXPECT_EQ(fehlerVon([&] {
+                  ladeFehlertexte(dokument(eintrag("\"feldTypVordefiniertFehlerId\": 3") + "," +
+                                           eintrag("\"feldTypVordefiniertFehlerId\": 3")));
+              }),
+              vorne + "Mehrmals verwendete feldTypVordefiniertFehlerId 3");
+    EXPECT_EQ(fehlerVon([&] {
+                  ladeFehlertexte(dokument(eintrag("\"feldTypVordefiniertFehlerId\": -1") + "," +
+                                           eintrag("\"feldTypVordefiniertFehlerId\": 4")));
+              }),
+              vorne + "feldTypVordefiniertFehlerId ERRORKEY_VERWENDET_KEINE_FEHLERIDS muß einziger Eintrag in der "
+                      "FehlerIdZuFehlertextMap sein");
+    EXPECT_EQ(fehlerVon([&] { ladeFehlertexte(dokument(eintrag("\"runtimeFormalError\": 1"))); }),
+              vorne + "Nicht für alle RuntimeFormalErrorEnum ist ein Eintrag vorhanden.");
+    EXPECT_EQ(fehlerVon([&] { ladeFehlertexte("{\"parameters\": []}"); }).rfind(vorne, 0), 0u);
+    EXPECT_EQ(fehlerVon([&] { ladeFehlertexte("{\"formalErrors\": ["); }).rfind(vorne, 0), 0u);
+    EXPECT_EQ(fehlerVon([&] { ladeFehlertexte(dokument(eintrag("\"runtimeFormalError\": \"x\""))); }).rfind(vorne, 0),
+              0u);
+}
+
+} // namespace
+} // namespace sorvikrules_52_0

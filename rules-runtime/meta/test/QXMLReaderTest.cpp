@@ -1,0 +1,236 @@
+#include "rules-runtime/core/test/AufzeichnenderLogger.h"
+#include "rules-runtime/meta/test/XmlTestZiele.h"
+#include "rules-runtime/meta/xml/QXMLReader.h"
+#include "rules-runtime/meta/xml/SorvikRulesException.h"
+
+#include <gtest/gtest.h>
+
+namespace sorvikrules_52_0 {
+namespace {
+
+using Werte = std::vector<std::tuple<std::string, std::vector<int32_t>, std::string>>;
+
+class QXMLReaderTest : public test::MitXerces {
+protected:
+    void lies(const std::string& nutzdaten, const QXMLReader& reader = QXMLReader("Q41", "", false, "", false, false)) {
+        reader.read(nutzdaten, ziele, logger, warnungen);
+    }
+    Werte werte() const {
+        Werte w;
+        for (const auto& [id, wert] : daten.eintraege) {
+            w.emplace_back(id.getName(), id.getIndizes(), wert);
+        }
+        return w;
+    }
+    std::vector<std::string> warnSchluessel() const {
+        std::vector<std::string> s;
+        for (const auto& [schluessel, text] : warnungen) {
+            s.push_back(schluessel);
+        }
+        return s;
+    }
+
+    test::TestSteuerung steuerung;
+    test::TestDaten daten;
+    test::TestDaten alias;
+    test::TestKuvo kuvo;
+    XMLReaderDaten ziele{&steuerung, &daten, &alias, &kuvo};
+    test::AufzeichnenderLogger logger;
+    XMLReaderWarnungen warnungen;
+};
+
+TEST_F(QXMLReaderTest, IndizesZaehlenJeElternInstanz) {
+    lies("<R version=\"1\"><A><B><F>1</F></B><B><F>2</F></B></A><A><B><F>3</F></B><B><F>4</F></B></A></R>");
+    EXPECT_EQ(werte(), (Werte{{"/A/B/F", {1, 1, 1}, "1"},
+                              {"/A/B/F", {1, 2, 1}, "2"},
+                              {"/A/B/F", {2, 1, 1}, "3"},
+                              {"/A/B/F", {2, 2, 1}, "4"}}));
+    EXPECT_TRUE(warnungen.empty());
+}
+
+TEST_F(QXMLReaderTest, LeereFelderGruppentextUndUnbeschnittenerText) {
+    lies("<R version=\"1\"><A>verworfen<F/><G>  a &amp; \xc3\xa4 </G><H><![CDATA[<x>]]></H></A><E></E></R>");
+    EXPECT_EQ(werte(), (Werte{{"/A/F", {1, 1}, ""},
+                              {"/A/G", {1, 1}, "  a & \xc3\xa4 "},
+                              {"/A/H", {1, 1}, "<x>"},
+                              {"/E", {1}, ""}}));
+}
+
+TEST_F(QXMLReaderTest, WurzelattributeUndWarnungen) {
+    struct Fall {
+        const char* nutzdaten;
+        std::vector<std::string> warnungen;
+        const char* datenart;
+        const char* version;
+    };
+    const Fall faelle[] = {
+        {"<R><F>1</F></R>", {"VersionNotSet"}, "R", ""},
+        {"<R version=\"\"><F>1</F></R>", {"VersionNotSet"}, "R", ""},
+        {"<R version=\"3\" art=\"Q41\"><F>1</F></R>", {}, "Q41", "3"},
+        {"<R version=\"3\" x=\"1\"><F>1</F></R>", {"InvalidAttributesPresent"}, "R", "3"},
+        {"<R xmlns=\"urn:a\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" version=\"3\" "
+         "xsi:schemaLocation=\"urn:a a.xsd\"><F>1</F></R>",
+         {}, "R", "3"},
+        {"<R version=\"3\" kuvoId=\"k\" verifikationsId=\"v\"><F>1</F></R>", {}, "R", "3"},
+    };
+    for (const auto& fall : faelle) {
+        test::TestSteuerung s;
+        XMLReaderDaten z{&s, &daten, nullptr, nullptr};
+        XMLReaderWarnungen w;
+        QXMLReader("Q41", "", false, "", false, false).read(fall.nutzdaten, z, logger, w);
+        std::vector<std::string> schluessel;
+        for (const auto& [k, t] : w) {
+            schluessel.push_back(k);
+        }
+        EXPECT_EQ(schluessel, fall.warnungen) << fall.nutzdaten;
+        EXPECT_EQ(s.text1, fall.datenart) << fall.nutzdaten;
+        EXPECT_EQ(s.text2, fall.version) << fall.nutzdaten;
+    }
+}
+
+TEST_F(QXMLReaderTest, DatenartAusDemReaderBeiMarkierungOderWurzelflag) {
+    lies("<R version=\"1\"><F>1</F></R>", QXMLReader("Q41", "m", false, "", false, false));
+    EXPECT_EQ(steuerung.text1, "Q41");
+    lies("<R version=\"1\"><F>1</F></R>", QXMLReader("", "m", false, "", false, false));
+    EXPECT_EQ(steuerung.text1, "R");
+}
+
+TEST_F(QXMLReaderTest, WarnungstexteStehenFest) {
+    lies("<R><Anhaenge/></R>");
+    ASSERT_EQ(warnungen.size(), 2u);
+    EXPECT_EQ(warnungen[0].second, "The version information for the model is not set.");
+    EXPECT_EQ(warnungen[1].second, "The version for the root group 'Anhaenge' is not set.");
+    warnungen.clear();
+    lies("<R version=\"1\"><A x=\"1\"><F y=\"2\">v</F></A></R>");
+    ASSERT_EQ(warnungen.size(), 2u); // once per element
+    EXPECT_EQ(warnungen[0].second, "There are XML elements with additional invalid attributes.");
+}
+
+TEST_F(QXMLReaderTest, AliasReferenzIdUndUeberzaehligeAttribute) {
+    lies("<R version=\"1\" kuvoId=\"K1\" verifikationsId=\"V1\"><A><F alias=\"al\" referenzId=\"r1\" x=\"3\">v</F>"
+         "<G alias=\"\" referenzId=\"\">w</G></A></R>",
+         QXMLReader("Q41", "", false, "", false, true));
+    EXPECT_EQ(warnSchluessel(), std::vector<std::string>{"InvalidAttributesPresent"});
+    EXPECT_EQ(werte(), (Werte{{"/A/F", {1, 1}, "v"}, {"/A/G", {1, 1}, "w"}}));
+    ASSERT_EQ(alias.eintraege.size(), 1u);
+    EXPECT_EQ(alias.eintraege[0].second, "al");
+    ASSERT_EQ(kuvo.referenzen.eintraege.size(), 1u);
+    EXPECT_EQ(kuvo.referenzen.eintraege[0].first.getName(), "/A/F");
+    EXPECT_EQ(kuvo.referenzen.eintraege[0].second, "r1");
+    EXPECT_EQ(kuvo.kuvoId, "K1");
+    EXPECT_EQ(kuvo.verifikationsId, "V1");
+}
+
+TEST_F(QXMLReaderTest, KuvoAttributeNurMitKuvoFlag) {
+    lies("<R version=\"1\" kuvoId=\"K1\"><A><F referenzId=\"r1\">v</F></A></R>");
+    EXPECT_TRUE(kuvo.referenzen.eintraege.empty());
+    EXPECT_EQ(kuvo.kuvoId, "");
+    EXPECT_TRUE(warnungen.empty());
+}
+
+TEST_F(QXMLReaderTest, AnhaengeNeuererVersionBekommenEineEbeneMehr) {
+    struct Fall {
+        const char* anhaenge;
+        Werte erwartet;
+        std::vector<std::string> warnungen;
+    };
+    const Fall faelle[] = {
+        {"<Anhaenge version=\"2\"><X><F>a</F></X></Anhaenge>",
+         {{"/Anhaenge/Anhaenge/X/F", {1, 1, 1, 1}, "a"}},
+         {}},
+        {"<Anhaenge version=\"1\"><X><F>a</F></X></Anhaenge>", {{"/Anhaenge/X/F", {1, 1, 1}, "a"}}, {}},
+        {"<Anhaenge><X><F>a</F></X></Anhaenge>", {{"/Anhaenge/X/F", {1, 1, 1}, "a"}}, {"AnhaengeVersionNotSet"}},
+        {"<Anhaenge version=\"2\" alias=\"x\"><X><F>a</F></X></Anhaenge>",
+         {{"/Anhaenge/X/F", {1, 1, 1}, "a"}},
+         {"InvalidAttributesPresent"}},
+    };
+    for (const auto& fall : faelle) {
+        daten.eintraege.clear();
+        warnungen.clear();
+        steuerung = test::TestSteuerung();
+        lies(std::string("<R version=\"1\">") + fall.anhaenge + "</R>");
+        EXPECT_EQ(werte(), fall.erwartet) << fall.anhaenge;
+        EXPECT_EQ(warnSchluessel(), fall.warnungen) << fall.anhaenge;
+    }
+}
+
+TEST_F(QXMLReaderTest, WurzelAlsPfadelement) {
+    lies("<R version=\"1\"><F>x</F></R>", QXMLReader(true));
+    lies("<R version=\"1\"><F>y</F></R>", QXMLReader("", "", true, "Wurzel", false, false));
+    EXPECT_EQ(werte(), (Werte{{"/R/F", {1, 1}, "x"}, {"/Wurzel/F", {1, 1}, "y"}}));
+}
+
+TEST_F(QXMLReaderTest, NutzdatenElementIstTransparentAuchMitHuelle) {
+    const std::string payload = "<R version=\"1\"><A><F>1</F></A><A><F>2</F></A></R>";
+    lies(payload, QXMLReader("Q41", "", false, "", true, false));
+    const Werte umhuellt = werte();
+    daten.eintraege.clear();
+    lies("<Nutzdaten>" + payload + "</Nutzdaten>");
+    EXPECT_EQ(werte(), umhuellt);
+    EXPECT_EQ(umhuellt, (Werte{{"/A/F", {1, 1}, "1"}, {"/A/F", {2, 1}, "2"}}));
+}
+
+TEST_F(QXMLReaderTest, DebugAusgabe) {
+    logger.debugAn = true;
+    lies("<R version=\"7\" art=\"Q41\"><B><E><D>1</D></E><E><D>2</D></E></B></R>");
+    EXPECT_TRUE(logger.enthaelt("Fuege Element '/B/E/D' mit Indices [1,2,1] und Wert hinzu."));
+    EXPECT_EQ(logger.zeilen.back().text,
+              "Ergebnis des qXML-Readers (Q41_7): <Testfall aktiv=\"ja\" nr=\"0\" beschreibung=\"Datenartversion laut "
+              "qXML-Reader: Q41-7\" methodName=\"checkAll\"><Daten><Feld name=\"/[]/B[1]/E[1]/D[1]\"/>"
+              "<Feld name=\"/[]/B[1]/E[2]/D[1]\"/></Daten><Ergebnis></Ergebnis></Testfall>");
+}
+
+TEST_F(QXMLReaderTest, FehlerWerdenNieAlsErfolgGemeldet) {
+    EXPECT_THROW(lies(""), std::runtime_error);
+    const char* const kaputt[] = {
+        "<R version=\"1\"><A><F>1</F></A>",   // unclosed element
+        "<R><F>1</G></R>",                    // mismatched tags
+        "nur Text",                           //
+        "<R><F>&unbekannt;</F></R>",          // undeclared entity
+        "<!DOCTYPE R [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]><R><F>&b;</F></R>",
+        "<!DOCTYPE R SYSTEM \"file:///etc/passwd\"><R><F>x</F></R>",
+        "<R version=\"1\"><F>1</F></R><R/>",  // two roots
+    };
+    for (const char* nutzdaten : kaputt) {
+        try {
+            lies(nutzdaten);
+            ADD_FAILURE() << "no exception: " << nutzdaten;
+        } catch (const XMLException& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Fehler beim Parsen des qXMLs: ", 0), 0u) << e.what();
+            EXPECT_GT(std::string(e.what()).size(), std::string("Fehler beim Parsen des qXMLs: ").size());
+        }
+    }
+    for (const auto& [id, wert] : daten.eintraege) {
+        EXPECT_NE(wert, "aaaaaaaaaa") << "an entity was expanded";
+    }
+}
+
+TEST_F(QXMLReaderTest, AusnahmeEinesZielsWirdZumParserfehler) {
+    class WerfendeDaten : public test::TestDaten {
+    public:
+        void addWert(const IIdentifier&, const std::string&) override { throw std::logic_error("voll"); }
+    } werfend;
+    XMLReaderDaten z{&steuerung, &werfend, nullptr, nullptr};
+    try {
+        QXMLReader(false).read("<R version=\"1\"><F>1</F></R>", z, logger, warnungen);
+        FAIL() << "no exception";
+    } catch (const XMLException& e) {
+        EXPECT_STREQ(e.what(), "Fehler beim Parsen des qXMLs: Unexpected Exception\n");
+        EXPECT_EQ(e.getMeldung(), e.what());
+    }
+}
+
+TEST(QXMLIdentifierImpl, GleichheitUndOrdnung) {
+    const QXMLIdentifierImpl a("/A/F", {1, 2});
+    EXPECT_EQ(a.getUsb(), static_cast<uint32_t>(-2));
+    const std::unique_ptr<IIdentifier> kopie(a.clone());
+    EXPECT_TRUE(a == *kopie);
+    EXPECT_FALSE(a < *kopie);
+    EXPECT_TRUE(a < QXMLIdentifierImpl("/A/G", {1, 1}));
+    EXPECT_TRUE(a < QXMLIdentifierImpl("/A/F", {1, 3}));
+    EXPECT_FALSE(a < QXMLIdentifierImpl("/A/F", {1}));
+    EXPECT_FALSE(a == QXMLIdentifierImpl("/A/F", {1}));
+}
+
+} // namespace
+} // namespace sorvikrules_52_0

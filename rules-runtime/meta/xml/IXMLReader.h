@@ -1,0 +1,39 @@
+#pragma once
+
+// Reader of the tax XML payload of one payload block.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sorvikrules_52_0 {
+
+class ISteuerungsInformation;
+class IDaten;
+class IKuvoDaten;
+class ILogger;
+
+// The targets of one read, filled by the caller.
+struct XMLReaderDaten {
+    // Receives the data type (text 1), the version (text 2) and the version of
+    // the attachments (third value).
+    ISteuerungsInformation* steuerungsInformation = nullptr;
+    // Receives every value.
+    IDaten* daten = nullptr;
+    // Receives the "alias" attribute of a value's element; may be null.
+    IDaten* aliasDaten = nullptr;
+    // Receives "kuvoId", "verifikationsId" and each value's "referenzId"; may be null.
+    IKuvoDaten* kuvoDaten = nullptr;
+};
+
+// Warnings of a read as (key, message) pairs; read only appends.
+using XMLReaderWarnungen = std::vector<std::pair<std::string, std::string>>;
+
+class IXMLReader {
+public:
+    virtual ~IXMLReader() = default;
+    virtual void read(const std::string& nutzdaten, XMLReaderDaten& ziele, ILogger& logger,
+                      XMLReaderWarnungen& warnungen) const = 0;
+};
+
+} // namespace sorvikrules_52_0

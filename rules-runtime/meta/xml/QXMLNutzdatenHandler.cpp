@@ -1,0 +1,281 @@
+#include "rules-runtime/meta/xml/QXMLNutzdatenHandler.h"
+
+#include "rules-runtime/core/IDaten.h"
+#include "rules-runtime/core/IKuvoDaten.h"
+#include "rules-runtime/core/ILogger.h"
+#include "rules-runtime/core/ISteuerungsInformation.h"
+#include "rules-runtime/meta/xml/QXMLIdentifierImpl.h"
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <locale>
+#include <sstream>
+
+namespace sorvikrules_52_0 {
+
+namespace xc = xercesc;
+
+namespace {
+
+const std::string NUTZDATEN = "Nutzdaten";
+const std::string ANHAENGE = "Anhaenge";
+const std::string SCHEMA_INSTANZ = "http://www.w3.org/2001/XMLSchema-instance";
+
+} // namespace
+
+QXMLNutzdatenHandler::QXMLNutzdatenHandler(XMLReaderDaten& ziele, ILogger& logger, XMLReaderWarnungen& warnungen,
+                                           const QXMLReader::Einstellungen& einstellungen)
+    : m_ziele(ziele), m_logger(logger), m_warnungen(warnungen), m_einstellungen(einstellungen) {}
+
+std::vector<QXMLNutzdatenHandler::Attribut> QXMLNutzdatenHandler::leseAttribute(const xc::Attributes& attrs) const {
+    std::vector<Attribut> attribute;
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        attribute.push_back({m_transcoder.toUtf8(attrs.getURI(i)), m_transcoder.toUtf8(attrs.getLocalName(i)),
+                             m_transcoder.toUtf8(attrs.getValue(i))});
+    }
+    return attribute;
+}
+
+namespace {
+
+// The value of the attribute of that local name outside the schema-instance namespace.
+const std::string* wertVon(const std::vector<std::string>& uris, const std::vector<std::string>& namen,
+                           const std::vector<std::string>& werte, const std::string& name) {
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (namen[i] == name && uris[i] != SCHEMA_INSTANZ) {
+            return &werte[i];
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void QXMLNutzdatenHandler::warne(const std::string& schluessel, const std::string& text) {
+    m_warnungen.emplace_back(schluessel, text);
+}
+
+void QXMLNutzdatenHandler::leseWurzelAttribute(const std::string& name, const std::vector<Attribut>& attribute) {
+    std::vector<std::string> uris, namen, werte;
+    std::size_t erlaubt = 0;
+    for (const auto& a : attribute) {
+        uris.push_back(a.uri);
+        namen.push_back(a.name);
+        werte.push_back(a.wert);
+        if (a.uri == SCHEMA_INSTANZ) {
+            ++erlaubt;
+        }
+    }
+    const std::string* version = wertVon(uris, namen, werte, "version");
+    const std::string* art = wertVon(uris, namen, werte, "art");
+    const std::string* kuvoId = wertVon(uris, namen, werte, "kuvoId");
+    const std::string* verifikationsId = wertVon(uris, namen, werte, "verifikationsId");
+    ISteuerungsInformation* steuerung = m_ziele.steuerungsInformation;
+    if (version != nullptr) {
+        steuerung->setText2(*version);
+    }
+    if (version == nullptr || version->empty()) {
+        warne(QXMLReader::WARNUNG_VERSION_FEHLT, QXMLReader::TEXT_VERSION_FEHLT);
+    }
+    if (art != nullptr) {
+        steuerung->setText1(*art);
+    } else if ((m_einstellungen.wurzelAlsPfad || !m_einstellungen.markierung.empty()) &&
+               !m_einstellungen.datenart.empty()) {
+        steuerung->setText1(m_einstellungen.datenart);
+    } else {
+        steuerung->setText1(name);
+    }
+    if (m_einstellungen.kuvo && m_ziele.kuvoDaten != nullptr) {
+        if (kuvoId != nullptr && !kuvoId->empty()) {
+            m_ziele.kuvoDaten->setKuvoId(*kuvoId);
+        }
+        if (verifikationsId != nullptr && !verifikationsId->empty()) {
+            m_ziele.kuvoDaten->setVerifikationsId(*verifikationsId);
+        }
+    }
+    for (const std::string* bekannt : {version, art, kuvoId, verifikationsId}) {
+        erlaubt += bekannt != nullptr ? 1 : 0;
+    }
+    if (attribute.size() > erlaubt) {
+        warne(QXMLReader::WARNUNG_UNGUELTIGE_ATTRIBUTE, QXMLReader::TEXT_UNGUELTIGE_ATTRIBUTE);
+    }
+}
+
+void QXMLNutzdatenHandler::leseAnhaengeAttribute(const std::vector<Attribut>& attribute) {
+    const Attribut* version = nullptr;
+    for (const auto& a : attribute) {
+        if (a.name == "version" && a.uri != SCHEMA_INSTANZ) {
+            version = &a;
+        }
+    }
+    if (version == nullptr || version->wert.empty()) {
+        warne(QXMLReader::WARNUNG_ANHAENGE_VERSION_FEHLT, QXMLReader::TEXT_ANHAENGE_VERSION_FEHLT);
+    } else if (attribute.size() < 2) {
+        m_ziele.steuerungsInformation->setDritterWert(version->wert);
+    } else {
+        warne(QXMLReader::WARNUNG_UNGUELTIGE_ATTRIBUTE, QXMLReader::TEXT_UNGUELTIGE_ATTRIBUTE);
+    }
+}
+
+void QXMLNutzdatenHandler::lesePfadAttribute(const std::vector<Attribut>& attribute) {
+    std::size_t erlaubt = 0;
+    for (const auto& a : attribute) {
+        if (a.uri == SCHEMA_INSTANZ) {
+            continue;
+        }
+        if (a.name == "alias" && !m_alias) {
+            m_alias = a.wert;
+            ++erlaubt;
+        } else if (a.name == "referenzId" && !m_referenzId) {
+            m_referenzId = a.wert;
+            ++erlaubt;
+        }
+    }
+    if (attribute.size() > erlaubt) {
+        warne(QXMLReader::WARNUNG_UNGUELTIGE_ATTRIBUTE, QXMLReader::TEXT_UNGUELTIGE_ATTRIBUTE);
+    }
+}
+
+std::string QXMLNutzdatenHandler::pfad() const {
+    std::string p;
+    for (const auto& e : m_elemente) {
+        p += "/" + e;
+    }
+    return p;
+}
+
+void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                                        const xc::Attributes& attrs) {
+    m_zeichen.clear();
+    const std::string name = m_transcoder.toUtf8(localname);
+    if (name == NUTZDATEN) {
+        return;
+    }
+    m_blatt = true;
+    const std::vector<Attribut> attribute = leseAttribute(attrs);
+    std::string pfadElement = name;
+    if (m_wurzelErwartet) {
+        leseWurzelAttribute(name, attribute);
+        m_wurzelErwartet = false;
+        if (!m_einstellungen.wurzelAlsPfad) {
+            return;
+        }
+        m_alias.reset();
+        m_referenzId.reset();
+        if (!m_einstellungen.wurzelPfadName.empty() && name != ANHAENGE) {
+            pfadElement = m_einstellungen.wurzelPfadName;
+        }
+    } else if (name == ANHAENGE) {
+        m_alias.reset();
+        m_referenzId.reset();
+        leseAnhaengeAttribute(attribute);
+    } else {
+        m_alias.reset();
+        m_referenzId.reset();
+        lesePfadAttribute(attribute);
+    }
+    m_elemente.push_back(pfadElement);
+    const std::string p = pfad();
+    m_gesehen[p];
+    ++m_zaehler[p];
+}
+
+void QXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
+    m_zeichen += m_transcoder.toUtf8(chars, length);
+}
+
+void QXMLNutzdatenHandler::fuegeWertHinzu() {
+    if (m_elemente.empty()) {
+        return;
+    }
+    std::string name;
+    std::vector<int32_t> indizes;
+    for (const auto& e : m_elemente) {
+        name += "/" + e;
+        indizes.push_back(m_zaehler[name]);
+    }
+    const std::string dritterWert = m_ziele.steuerungsInformation->getDritterWert();
+    if (!dritterWert.empty() && dritterWert != "1" && m_elemente.front() == ANHAENGE) {
+        name = "/" + ANHAENGE + name;
+        indizes.insert(indizes.begin() + 1, 1);
+    }
+    if (m_logger.isDebugEnabled()) {
+        std::ostringstream text;
+        text.imbue(std::locale::classic());
+        text << "Fuege Element '" << name << "' mit Indices [";
+        for (std::size_t i = 0; i < indizes.size(); ++i) {
+            text << (i == 0 ? "" : ",") << indizes[i];
+        }
+        text << "] und Wert hinzu.";
+        m_logger.debug(text.str());
+    }
+    const QXMLIdentifierImpl identifier(name, indizes);
+    m_ziele.daten->addWert(identifier, m_zeichen);
+    if (m_ziele.aliasDaten != nullptr && m_alias && !m_alias->empty()) {
+        m_ziele.aliasDaten->addWert(identifier, *m_alias);
+    }
+    if (m_einstellungen.kuvo && m_ziele.kuvoDaten != nullptr && m_referenzId && !m_referenzId->empty()) {
+        m_ziele.kuvoDaten->setWert(identifier, *m_referenzId);
+    }
+}
+
+void QXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
+    if (m_transcoder.toUtf8(localname) == NUTZDATEN) {
+        return;
+    }
+    if (m_blatt) {
+        fuegeWertHinzu();
+    }
+    m_blatt = false;
+    m_zeichen.clear();
+    m_alias.reset();
+    m_referenzId.reset();
+    if (m_elemente.empty()) {
+        return;
+    }
+    const std::string p = pfad();
+    const std::string kind = m_elemente.back();
+    m_elemente.pop_back();
+    if (!m_elemente.empty()) {
+        m_gesehen[pfad()].insert(kind);
+    }
+    for (const auto& k : m_gesehen[p]) {
+        m_zaehler.erase(p + "/" + k);
+    }
+}
+
+void QXMLNutzdatenHandler::warning(const xc::SAXParseException& exc) {
+    if (m_logger.isWarnEnabled()) {
+        m_logger.warn(m_transcoder.toUtf8(exc.getMessage()));
+    }
+}
+
+void QXMLNutzdatenHandler::error(const xc::SAXParseException& exc) {
+    if (m_logger.isErrorEnabled()) {
+        m_logger.error(m_transcoder.toUtf8(exc.getMessage()));
+    }
+}
+
+void QXMLNutzdatenHandler::fatalError(const xc::SAXParseException& exc) {
+    if (m_logger.isErrorEnabled()) {
+        m_logger.error(m_transcoder.toUtf8(exc.getMessage()));
+    }
+    throw xc::SAXParseException(exc);
+}
+
+void QXMLNutzdatenHandler::verweigere(const char* meldung) const {
+    const std::u16string text = m_transcoder.toUtf16(meldung);
+    throw xc::SAXParseException(reinterpret_cast<const XMLCh*>(text.c_str()), nullptr, nullptr, 0, 0);
+}
+
+void QXMLNutzdatenHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+    verweigere("Dokumenttypdeklarationen werden nicht unterstuetzt");
+}
+
+xc::InputSource* QXMLNutzdatenHandler::resolveEntity(const XMLCh* const, const XMLCh* const) {
+    verweigere("Externe Entitaeten werden nicht aufgeloest");
+}
+
+} // namespace sorvikrules_52_0

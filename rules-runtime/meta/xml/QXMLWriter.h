@@ -1,0 +1,31 @@
+#pragma once
+
+// Writes a block's values back as tax XML: rebuilds the element tree from the
+// field identifiers, orders siblings as the metadata does, refuses gaps in the
+// repetition indices and fields the metadata does not know, escapes the values
+// and puts the root element with namespace, version and KUVO attributes around.
+
+#include "rules-runtime/meta/xml/IXMLWriter.h"
+
+namespace sorvikrules_52_0 {
+
+class IMetaDatenartVZApp;
+
+class QXMLWriter : public IXMLWriter {
+public:
+    // The metadata's "W58DV" must be true: std::invalid_argument otherwise.
+    explicit QXMLWriter(const IMetaDatenartVZApp& meta);
+
+    // Refusals are std::invalid_argument; no partial output is produced then.
+    void write(std::string& ausgabe, const IDaten& werte, const std::map<std::string, std::string>& zusatzDaten,
+               const IKuvoDaten* kuvoDaten, const XMLWriterModus& parameter, ILogger& logger) const override;
+
+    // The five XML special characters replaced by their entities; every other
+    // byte (multi-byte UTF-8 included) copied unchanged.
+    static std::string escape(const std::string& text);
+
+private:
+    const IMetaDatenartVZApp& m_meta;
+};
+
+} // namespace sorvikrules_52_0

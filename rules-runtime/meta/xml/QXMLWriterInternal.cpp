@@ -1,0 +1,330 @@
+#include "rules-runtime/meta/xml/QXMLWriterInternal.h"
+
+#include "rules-runtime/core/IDaten.h"
+#include "rules-runtime/core/IDatenIterator.h"
+#include "rules-runtime/core/IKuvoDaten.h"
+#include "rules-runtime/core/IMetaContainer.h"
+#include "rules-runtime/core/IMetaDatenartVZApp.h"
+#include "rules-runtime/core/IMetaFeld.h"
+#include "rules-runtime/meta/xml/IXMLWriter.h"
+#include "rules-runtime/meta/xml/QXMLWriter.h"
+
+#include <boost/any.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace sorvikrules_52_0 {
+
+namespace {
+
+constexpr uint32_t KEIN_USB = static_cast<uint32_t>(-2);
+const std::string ANHAENGE = "Anhaenge";
+const std::string QUOTE = "\"";
+
+std::string nachLetztemSchraegstrich(const std::string& pfad) {
+    const std::size_t pos = pfad.rfind('/');
+    return pos == std::string::npos ? pfad : pfad.substr(pos + 1);
+}
+
+template <typename T>
+T wertVon(const IMetaEntity& entity, const std::string& schluessel) {
+    return boost::any_cast<T>(entity.getWert(schluessel));
+}
+
+template <typename T>
+const T* parameterWert(const IMetaDatenartVZApp& meta, const std::string& schluessel, const std::string& parameter) {
+    const boost::any wert = meta.getWertParams(schluessel, MetaParameterListe{boost::any(parameter)});
+    return wert.empty() ? nullptr : boost::any_cast<const T*>(wert);
+}
+
+template <typename Eintrag>
+std::vector<std::string> pfadNamen(const IMetaEntity& entity, const std::string& schluessel) {
+    std::vector<std::string> namen;
+    const boost::any& liste = entity.getWert(schluessel);
+    if (liste.empty()) {
+        return namen;
+    }
+    for (const Eintrag* eintrag : boost::any_cast<const std::vector<const Eintrag*>&>(liste)) {
+        namen.push_back(wertVon<std::string>(*eintrag, "PfadName"));
+    }
+    return namen;
+}
+
+std::string alsAttribut(const std::string& name, const std::string& wert) { return " " + name + "=" + QUOTE + wert + QUOTE; }
+
+// Inserts text before the first ">" of the buffer.
+void vorErstemSchliessen(std::string& puffer, const std::string& text) {
+    const std::size_t pos = puffer.find('>');
+    if (pos != std::string::npos) {
+        puffer.insert(pos, text);
+    }
+}
+
+} // namespace
+
+// ---- Entity ----
+
+Entity::Entity(std::string fullName, std::vector<int32_t> indizes, std::string elementName,
+               std::unique_ptr<IIdentifier> feld)
+    : m_fullName(std::move(fullName)), m_indizes(std::move(indizes)), m_elementName(std::move(elementName)),
+      m_feld(std::move(feld)) {}
+
+void Entity::addChild(std::unique_ptr<IIdentifier> feld) {
+    const std::string name = feld->getName();
+    if (name.compare(0, m_fullName.size(), m_fullName) != 0) {
+        throw std::invalid_argument("Wrong call to addChild. Fullname: '" + m_fullName + "', Child: '" + name + "'.");
+    }
+    const std::string rest = name.substr(m_fullName.size());
+    const std::size_t naechster = rest.find('/', 1);
+    if (rest.empty() || naechster == std::string::npos) {
+        const std::vector<int32_t> indizes = feld->getIndizes();
+        EntityKey schluessel{name, indizes, feld->getUsb()};
+        auto blatt = std::make_unique<Entity>(name, indizes, nachLetztemSchraegstrich(name), std::move(feld));
+        m_kinderNachSchluessel[schluessel] = blatt.get();
+        m_kinder.push_back(std::move(blatt));
+        return;
+    }
+    const std::string kindName = m_fullName + rest.substr(0, naechster);
+    const auto& alle = feld->getIndizes();
+    const std::vector<int32_t> kindIndizes(alle.begin(),
+                                           alle.begin() + static_cast<std::ptrdiff_t>(
+                                                              std::min(alle.size(), m_indizes.size() + 1)));
+    const EntityKey schluessel{kindName, kindIndizes, KEIN_USB};
+    auto it = m_kinderNachSchluessel.find(schluessel);
+    if (it == m_kinderNachSchluessel.end()) {
+        auto gruppe = std::make_unique<Entity>(kindName, kindIndizes, nachLetztemSchraegstrich(kindName));
+        it = m_kinderNachSchluessel.emplace(schluessel, gruppe.get()).first;
+        m_kinder.push_back(std::move(gruppe));
+    }
+    it->second->addChild(std::move(feld));
+}
+
+// ---- EntityComparator ----
+
+namespace {
+std::map<std::string, int64_t> positionen(const std::vector<std::string>& ordnung) {
+    std::map<std::string, int64_t> pos;
+    for (std::size_t i = 0; i < ordnung.size(); ++i) {
+        pos.emplace(ordnung[i], static_cast<int64_t>(i));
+    }
+    return pos;
+}
+} // namespace
+
+EntityComparator::EntityComparator(const std::vector<std::string>& containerOrdnung,
+                                   const std::vector<std::string>& feldOrdnung)
+    : m_container(positionen(containerOrdnung)), m_felder(positionen(feldOrdnung)) {}
+
+int64_t EntityComparator::position(const std::map<std::string, int64_t>& ordnung, const std::string& name) {
+    const auto it = ordnung.find(name);
+    return it == ordnung.end() ? -1 : it->second;
+}
+
+bool EntityComparator::operator()(const Entity& a, const Entity& b) const {
+    if (a.istBlatt() != b.istBlatt()) {
+        return a.istBlatt();
+    }
+    const auto& ordnung = a.istBlatt() ? m_felder : m_container;
+    const int64_t pa = position(ordnung, a.getFullName());
+    const int64_t pb = position(ordnung, b.getFullName());
+    if (pa != pb) {
+        return pa < pb;
+    }
+    const auto& ia = a.getIndizes();
+    const auto& ib = b.getIndizes();
+    const std::size_t n = std::min(ia.size(), ib.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (ia[i] != ib[i]) {
+            return ia[i] < ib[i];
+        }
+    }
+    return false;
+}
+
+// ---- QXMLWriterInternal ----
+
+QXMLWriterInternal::QXMLWriterInternal(const IMetaDatenartVZApp& meta)
+    : m_meta(meta), m_wurzelGruppe(wertVon<bool>(meta, "qXMLRootGroupLevelAsRoot")),
+      m_wurzelName(wertVon<std::string>(meta, "qXMLRootElementName")),
+      m_anhaengeVersion(wertVon<std::string>(meta, "AnhaengeVersion")),
+      m_kuvoAnnotation(!meta.getWertParams("Annotation", MetaParameterListe{boost::any(std::string("KUVO_DV"))})
+                            .empty()),
+      m_appVersion(wertVon<std::string>(meta, "AppVersion")) {}
+
+void QXMLWriterInternal::fuegeEin(std::unique_ptr<IIdentifier> feld) {
+    const std::string& name = feld->getName();
+    if (parameterWert<IMetaContainer>(m_meta, "MetaContainer", name) != nullptr) {
+        return;
+    }
+    const IMetaFeld* metaFeld = parameterWert<IMetaFeld>(m_meta, "MetaFeld", name);
+    if (metaFeld == nullptr) {
+        throw std::invalid_argument("The field identifier '" + name + "' is not modelled in the meta data.");
+    }
+    if (wertVon<bool>(*metaFeld, "TransientField")) {
+        return;
+    }
+    if (feld->getIndizes().empty()) {
+        throw std::invalid_argument("The field identifier '" + name + "' has no indices.");
+    }
+    const std::size_t zweiter = name.find('/', 1);
+    const std::string oben = zweiter == std::string::npos ? name : name.substr(0, zweiter);
+    const EntityKey schluessel{oben, {feld->getIndizes().front()}, KEIN_USB};
+    auto it = m_wurzeln.find(schluessel);
+    if (it == m_wurzeln.end()) {
+        std::string elementName = oben.substr(oben.empty() ? 0 : 1);
+        if (m_wurzelGruppe && elementName != ANHAENGE) {
+            elementName = m_wurzelName;
+        }
+        it = m_wurzeln
+                 .emplace(schluessel,
+                          std::make_unique<Entity>(oben, std::vector<int32_t>{feld->getIndizes().front()}, elementName))
+                 .first;
+    }
+    it->second->addChild(std::move(feld));
+}
+
+const std::pair<std::vector<std::string>, std::vector<std::string>>&
+QXMLWriterInternal::ordnungVon(const std::string& gruppe) {
+    auto it = m_ordnungen.find(gruppe);
+    if (it == m_ordnungen.end()) {
+        std::pair<std::vector<std::string>, std::vector<std::string>> ordnung;
+        if (const IMetaContainer* container = parameterWert<IMetaContainer>(m_meta, "MetaContainer", gruppe)) {
+            ordnung.first = pfadNamen<IMetaContainer>(*container, "ContainerListe");
+            ordnung.second = pfadNamen<IMetaFeld>(*container, "FelderListe");
+        }
+        it = m_ordnungen.emplace(gruppe, std::move(ordnung)).first;
+    }
+    return it->second;
+}
+
+void QXMLWriterInternal::sortiereKinder(Entity& gruppe) {
+    const auto& ordnung = ordnungVon(gruppe.getFullName());
+    const EntityComparator vergleich(ordnung.first, ordnung.second);
+    auto& kinder = gruppe.getKinder();
+    std::sort(kinder.begin(), kinder.end(),
+              [&](const std::unique_ptr<Entity>& a, const std::unique_ptr<Entity>& b) { return vergleich(*a, *b); });
+}
+
+void QXMLWriterInternal::pruefeUndSortiere(std::vector<Entity*>& geschwister) {
+    struct Zaehlung {
+        int32_t groessterLetzterIndex = 1;
+        std::size_t anzahl = 0;
+    };
+    std::map<std::string, Zaehlung> nachName;
+    for (Entity* entity : geschwister) {
+        Zaehlung& z = nachName[entity->getFullName()];
+        if (!entity->getIndizes().empty()) {
+            z.groessterLetzterIndex = std::max(z.groessterLetzterIndex, entity->getIndizes().back());
+        }
+        ++z.anzahl;
+        if (!entity->istBlatt()) {
+            sortiereKinder(*entity);
+            std::vector<Entity*> kinder;
+            for (auto& kind : entity->getKinder()) {
+                kinder.push_back(kind.get());
+            }
+            pruefeUndSortiere(kinder);
+        }
+    }
+    for (const auto& [name, z] : nachName) {
+        if (static_cast<std::size_t>(z.groessterLetzterIndex) != z.anzahl) {
+            throw std::invalid_argument("The given data contains gaps (see " + name + ").");
+        }
+    }
+}
+
+std::string QXMLWriterInternal::kuvoAttribute() const {
+    if (!m_kuvoAnnotation || m_kuvo == nullptr) {
+        return {};
+    }
+    std::string text;
+    const std::string kuvoId = m_kuvo->getKuvoId();
+    if (!kuvoId.empty()) {
+        text += alsAttribut("kuvoId", kuvoId);
+    }
+    const std::string verifikationsId = m_kuvo->getVerifikationsId();
+    if (!verifikationsId.empty()) {
+        text += alsAttribut("verifikationsId", verifikationsId);
+    }
+    return text;
+}
+
+std::string QXMLWriterInternal::namespaceAttribut(const std::string& ns) const {
+    return ns.empty() ? std::string() : alsAttribut("xmlns", ns);
+}
+
+void QXMLWriterInternal::schreibeEntity(const Entity& entity, std::string& puffer) const {
+    puffer += "<" + entity.getElementName();
+    if (entity.istBlatt() && m_kuvoAnnotation && m_kuvo != nullptr) {
+        const std::string referenz = m_kuvo->getWert(entity.getFeld());
+        if (!referenz.empty()) {
+            puffer += alsAttribut("referenzId", referenz);
+        }
+    }
+    puffer += ">";
+    if (entity.istBlatt()) {
+        const std::string wert = m_werte->getWert(entity.getFeld());
+        puffer += m_escape ? QXMLWriter::escape(wert) : wert;
+    } else {
+        for (const auto& kind : entity.getKinder()) {
+            schreibeEntity(*kind, puffer);
+        }
+    }
+    puffer += "</" + entity.getElementName() + ">";
+}
+
+std::string QXMLWriterInternal::schreibe(const IDaten& werte, const IKuvoDaten* kuvoDaten,
+                                         const XMLWriterModus& parameter) {
+    m_werte = &werte;
+    m_kuvo = kuvoDaten;
+    m_escape = parameter.escape;
+
+    const std::unique_ptr<IDatenIterator> it(werte.createIterator());
+    for (; it->hasNext(); it->next()) {
+        fuegeEin(std::unique_ptr<IIdentifier>(it->getIdentifier()->clone()));
+    }
+
+    std::vector<Entity*> oben;
+    for (auto& [schluessel, entity] : m_wurzeln) {
+        oben.push_back(entity.get());
+    }
+    const EntityComparator vergleich(pfadNamen<IMetaContainer>(m_meta, "ContainerListe"), {});
+    std::sort(oben.begin(), oben.end(), [&](const Entity* a, const Entity* b) { return vergleich(*a, *b); });
+    pruefeUndSortiere(oben);
+
+    const std::string schemaVersion = wertVon<std::string>(m_meta, "qXMLSchemaSpecificationVersion");
+    const bool neueAnhaenge = !schemaVersion.empty() && schemaVersion != "1.8";
+    std::string haupt;
+    std::string anhaenge;
+    for (const Entity* entity : oben) {
+        if (nachLetztemSchraegstrich(entity->getFullName()) != ANHAENGE) {
+            schreibeEntity(*entity, haupt);
+        } else if (!neueAnhaenge) {
+            schreibeEntity(*entity, anhaenge);
+        } else {
+            for (const auto& kind : entity->getKinder()) {
+                if (nachLetztemSchraegstrich(kind->getFullName()) == ANHAENGE) {
+                    schreibeEntity(*kind, anhaenge);
+                    break;
+                }
+            }
+        }
+    }
+
+    const std::string dvlNamespace = namespaceAttribut(wertVon<std::string>(m_meta, "DVLNamespace"));
+    const std::string wurzelAttribute = dvlNamespace + alsAttribut("version", m_appVersion) + kuvoAttribute();
+    if (m_wurzelGruppe && !haupt.empty()) {
+        vorErstemSchliessen(haupt, wurzelAttribute);
+    } else {
+        haupt = "<" + m_wurzelName + wurzelAttribute + ">" + haupt + "</" + m_wurzelName + ">";
+    }
+    if (!anhaenge.empty()) {
+        const std::string anhaengeNamespace =
+            neueAnhaenge ? alsAttribut("xmlns", wertVon<std::string>(m_meta, "AnhaengeNamespace")) : dvlNamespace;
+        vorErstemSchliessen(anhaenge, anhaengeNamespace + alsAttribut("version", m_anhaengeVersion));
+    }
+    return haupt + anhaenge;
+}
+
+} // namespace sorvikrules_52_0

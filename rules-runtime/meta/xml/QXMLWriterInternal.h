@@ -1,0 +1,99 @@
+#pragma once
+
+// The state of one payload write: the element tree and the metadata order.
+
+#include "rules-runtime/core/IIdentifier.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace sorvikrules_52_0 {
+
+class IMetaDatenartVZApp;
+class IDaten;
+class IKuvoDaten;
+class XMLWriterModus;
+
+// Key of an element instance: full name, indices, sub-area number.
+using EntityKey = std::tuple<std::string, std::vector<int32_t>, uint32_t>;
+
+// One element of the tree; a leaf exactly when it holds a field identifier.
+class Entity {
+public:
+    Entity(std::string fullName, std::vector<int32_t> indizes, std::string elementName,
+           std::unique_ptr<IIdentifier> feld = nullptr);
+    virtual ~Entity() = default;
+
+    // Inserts the value's leaf below this entity, creating the groups on the way.
+    void addChild(std::unique_ptr<IIdentifier> feld);
+
+    bool istBlatt() const { return m_feld != nullptr; }
+    const std::string& getFullName() const { return m_fullName; }
+    const std::string& getElementName() const { return m_elementName; }
+    const std::vector<int32_t>& getIndizes() const { return m_indizes; }
+    const IIdentifier* getFeld() const { return m_feld.get(); }
+    std::vector<std::unique_ptr<Entity>>& getKinder() { return m_kinder; }
+    const std::vector<std::unique_ptr<Entity>>& getKinder() const { return m_kinder; }
+
+private:
+    std::string m_fullName;
+    std::vector<int32_t> m_indizes;
+    std::string m_elementName;
+    std::unique_ptr<IIdentifier> m_feld;
+    std::map<EntityKey, Entity*> m_kinderNachSchluessel;
+    std::vector<std::unique_ptr<Entity>> m_kinder;
+};
+
+// Strict order of siblings: fields before groups; then by the position of the
+// full name in the container or field order (not listed: -1, first); then by
+// the indices.
+class EntityComparator {
+public:
+    EntityComparator(const std::vector<std::string>& containerOrdnung, const std::vector<std::string>& feldOrdnung);
+    virtual ~EntityComparator() = default;
+    bool operator()(const Entity& a, const Entity& b) const;
+
+private:
+    static int64_t position(const std::map<std::string, int64_t>& ordnung, const std::string& name);
+
+    std::map<std::string, int64_t> m_container;
+    std::map<std::string, int64_t> m_felder;
+};
+
+class QXMLWriterInternal {
+public:
+    explicit QXMLWriterInternal(const IMetaDatenartVZApp& meta);
+    virtual ~QXMLWriterInternal() = default;
+
+    // Builds, checks and sorts the tree, then answers the whole output text.
+    std::string schreibe(const IDaten& werte, const IKuvoDaten* kuvoDaten, const XMLWriterModus& parameter);
+
+private:
+    void fuegeEin(std::unique_ptr<IIdentifier> feld);
+    void pruefeUndSortiere(std::vector<Entity*>& geschwister);
+    void sortiereKinder(Entity& gruppe);
+    const std::pair<std::vector<std::string>, std::vector<std::string>>& ordnungVon(const std::string& gruppe);
+    void schreibeEntity(const Entity& entity, std::string& puffer) const;
+    std::string kuvoAttribute() const;
+    std::string namespaceAttribut(const std::string& ns) const;
+
+    const IMetaDatenartVZApp& m_meta;
+    bool m_wurzelGruppe;
+    std::string m_wurzelName;
+    std::string m_anhaengeVersion;
+    bool m_kuvoAnnotation;
+    std::string m_appVersion;
+    std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::string>>> m_ordnungen;
+    std::map<EntityKey, std::unique_ptr<Entity>> m_wurzeln;
+
+    // Set for the duration of schreibe.
+    const IDaten* m_werte = nullptr;
+    const IKuvoDaten* m_kuvo = nullptr;
+    bool m_escape = false;
+};
+
+} // namespace sorvikrules_52_0

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <random>
+#include <set>
+#include <string>
+
+namespace oska::util {
+
+// Random strings and integers from a Mersenne Twister seeded by an MD5 over
+// the current time, the process id and the process's clock count. Not for
+// secrets: the seed is guessable.
+class RandomGenerator {
+public:
+    static const std::string kDefaultAlphabet;   // digits and capitals without 0 and O
+
+    RandomGenerator();
+
+    std::string randomString(std::size_t length);
+    std::string randomString(std::size_t length, const std::set<std::string>& forbiddenSubstrings);
+    // Characters from the alphabet, containing none of the forbidden
+    // substrings. Length 0 gives the empty text; an empty alphabet raises
+    // std::invalid_argument.
+    std::string randomString(std::size_t length, const std::string& alphabet,
+                             const std::set<std::string>& forbiddenSubstrings);
+
+    // Uniform in [min, max); std::range_error when min >= max.
+    int randomInt(int min, int max);
+    // Uniform in [0, 2^31 - 1].
+    int randomInt();
+
+private:
+    std::mt19937 engine_;
+};
+
+} // namespace oska::util

@@ -1,0 +1,326 @@
+#include "util/xml/XmlReader.h"
+#include "XercesTestSupport.h"
+
+#include <boost/lexical_cast.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace oska::util::xml;
+
+class XmlReaderTest : public XercesTest {
+protected:
+    static XmlResultSet readAll(const std::string& doc, const XPathQuery& root, const std::string& encoding = "",
+                                const std::string& stop = "") {
+        return XmlReader::read(doc.data(), doc.size(), root, stop, nullptr, encoding);
+    }
+    static std::string text(const SourceRange& r) { return std::string(r.first, r.second); }
+};
+
+TEST_F(XmlReaderTest, ContentAndElementRanges) {
+    const std::string doc = "<?xml version=\"1.0\"?>\n<r><a>x<b/>y</a><a/><a></a></r>";
+    XmlResultSet set = readAll(doc, XPathQuery::makeRoot("r/a"));
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    std::vector<SourceRange> content = set.getSourceRanges(0);
+    ASSERT_EQ(content.size(), 3u);
+    EXPECT_EQ(text(content[0]), "x<b/>y");
+    EXPECT_EQ(content[0].first, doc.data() + doc.find("x<b/>")) << "ranges point into the buffer";
+    EXPECT_EQ(content[1].second, 0u);
+    EXPECT_EQ(content[2].second, 0u);
+    const char* start = nullptr;
+    size_t length = 0;
+    ASSERT_TRUE(set.getElementRange(0, 0, start, length));
+    EXPECT_EQ(std::string(start, length), "<a>x<b/>y</a>");
+    ASSERT_TRUE(set.getElementRange(0, 1, start, length));
+    EXPECT_EQ(std::string(start, length), "<a/>");
+    EXPECT_EQ(set.getValue("r/a"), "x<b/>y") << "inner markup is the value of an element with children";
+    EXPECT_FALSE(set.isEncodingDeclared());
+}
+
+TEST_F(XmlReaderTest, OffsetsAreBufferBytesWithPrologMarkAndMultiByteText) {
+    const std::string body = "<?xml version='1.0'?>\n<!-- c -->\n<?pi x?>\n<r a='\xC3\xA4'>"
+                             "\xC3\xA4\xE2\x82\xAC<b x=\"1\"/></r>";
+    XPathQuery root;
+    root.addChild(XPathQuery("r", 1));
+    root.addChild(XPathQuery("r/@a", 1));
+    root.addChild(XPathQuery("r/b/@x", 1));
+    for (const std::string& mark : {std::string(), std::string("\xEF\xBB\xBF")}) {
+        for (const char* encoding : {"", "UTF-8"}) {
+            const std::string doc = mark + body;
+            XmlResultSet set = readAll(doc, root, encoding);
+            ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+            EXPECT_EQ(set.getValue(0), "\xC3\xA4\xE2\x82\xAC<b x=\"1\"/>") << mark.size() << encoding;
+            EXPECT_EQ(set.getValue(1), "\xC3\xA4");
+            EXPECT_EQ(set.getValue(2), "1");
+            const char* start = nullptr;
+            size_t length = 0;
+            ASSERT_TRUE(set.getElementRange(0, 0, start, length));
+            EXPECT_EQ(std::string(start, length), doc.substr(doc.find("<r ")));
+        }
+    }
+}
+
+TEST_F(XmlReaderTest, Utf16DocumentWithByteOrderMark) {
+    const std::string ascii = "<r><a>x</a></r>";
+    std::string doc = "\xFF\xFE";
+    for (char c : ascii) {
+        doc += c;
+        doc += '\0';
+    }
+    XmlResultSet set = readAll(doc, XPathQuery::makeRoot("r/a"));
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    ASSERT_EQ(set.getCount(0), 1u);
+    EXPECT_EQ(set.getSourceRanges(0)[0].first, doc.data() + 2 + 2 * ascii.find('x'));
+    EXPECT_EQ(set.getSourceRanges(0)[0].second, 2u);
+}
+
+TEST_F(XmlReaderTest, AttributesGiveRawValues) {
+    const std::string doc = "<r a='1 &amp; 2'\tb=\"x\"\n\r c=\"y'z\"><e id=\"7\"/></r>";
+    XPathQuery root;
+    root.addChild(XPathQuery("r/@a", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("r/@b", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("r/@c", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("//@id", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("r/id", XPathQuery::kUnlimited));
+    XmlResultSet set = readAll(doc, root);
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    EXPECT_EQ(text(set.getSourceRanges(0)[0]), "1 &amp; 2");
+    EXPECT_EQ(set.getValue(0), "1 & 2");
+    EXPECT_EQ(set.getValue(1), "x");
+    EXPECT_EQ(set.getValue(2), "y'z");
+    EXPECT_EQ(set.getValue(3), "7");
+    EXPECT_FALSE(set.hasMatches(4)) << "an attribute is no element";
+    const char* start = nullptr;
+    size_t length = 9;
+    ASSERT_TRUE(set.getElementRange(0, 0, start, length));
+    EXPECT_EQ(start, doc.data());
+    EXPECT_EQ(length, 0u);
+}
+
+TEST_F(XmlReaderTest, PositionsCountPerParentAndLocalName) {
+    const std::string doc = "<r xmlns:p='urn:p' xmlns:q='urn:q'><p:a>1</p:a><q:a>2</q:a><b/><a>3</a></r>";
+    XPathQuery root;
+    root.addChild(XPathQuery("r/a[2]", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("r/a[3]", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("r/p:a", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("r", XPathQuery::kUnlimited));
+    XmlResultSet set = readAll(doc, root);
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    EXPECT_EQ(set.getValue(0), "2");
+    EXPECT_EQ(set.getValue(1), "3");
+    EXPECT_FALSE(set.hasMatches(2)) << "prefixes never match";
+    std::vector<NamespaceMap> ns = set.getNamespaces(3);
+    ASSERT_EQ(ns.size(), 1u);
+    EXPECT_EQ(ns[0], (NamespaceMap {{"p", "urn:p"}, {"q", "urn:q"}}));
+    EXPECT_TRUE(set.getNamespaces(0)[0].empty()) << "only declarations made on the matched element";
+}
+
+TEST_F(XmlReaderTest, LimitsStopTheParseEarly) {
+    // The document breaks off after the first a: a read that stops in time never sees the break.
+    const std::string doc = "<r><a>1</a><a>2</a><a>3</a><broken";
+    XmlResultSet limited = readAll(doc, XPathQuery::makeRoot(XPathQuery("r/a", 1)));
+    EXPECT_FALSE(limited.hasError()) << limited.getErrorMessage();
+    EXPECT_EQ(limited.getValues(0), (std::vector<std::string> {"1"}));
+
+    XmlResultSet unlimited = readAll(doc, XPathQuery::makeRoot(XPathQuery("r/a", XPathQuery::kUnlimited)));
+    EXPECT_EQ(unlimited.getErrorCode(), 3) << "reads on to the end";
+    EXPECT_EQ(unlimited.getValues(0), (std::vector<std::string> {"1", "2", "3"})) << "matches before the break remain";
+    EXPECT_EQ(unlimited.getErrorMessage().rfind("Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte ", 0), 0u)
+        << unlimited.getErrorMessage();
+}
+
+TEST_F(XmlReaderTest, StopPathEndsAtTheStartTag) {
+    const std::string doc = "<r><a id='1'>x</a><s id='2'/><a id='3'>y</a></r>";
+    XPathQuery root;
+    root.addChild(XPathQuery("//@id", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("r/a", XPathQuery::kUnlimited));
+    XmlResultSet set = readAll(doc, root, "", "r/s");
+    ASSERT_FALSE(set.hasError());
+    EXPECT_EQ(set.getValues(0), (std::vector<std::string> {"1"})) << "the stop element's attributes are not recorded";
+    EXPECT_EQ(set.getValues(1), (std::vector<std::string> {"x"}));
+}
+
+TEST_F(XmlReaderTest, ContextContinuesAfterAStop) {
+    const std::string doc = "<r><a>1</a><a>2</a><a>3</a></r>";
+    XmlReaderContext context;
+    XmlResultSet first = XmlReader::read(doc.data(), doc.size(), XPathQuery::makeRoot(XPathQuery("r/a", 1)), "",
+                                         &context, "");
+    EXPECT_EQ(first.getValues(0), (std::vector<std::string> {"1"}));
+    XmlResultSet rest = XmlReader::read(doc.data(), doc.size(),
+                                        XPathQuery::makeRoot(XPathQuery("r/a", XPathQuery::kUnlimited)), "", &context, "");
+    ASSERT_FALSE(rest.hasError()) << rest.getErrorMessage();
+    EXPECT_EQ(rest.getValues(0), (std::vector<std::string> {"2", "3"}));
+}
+
+TEST_F(XmlReaderTest, NoRangeOutsideTheBufferIsRecorded) {
+    // A continued parse reads on in the buffer it started with; the caller
+    // hands a shorter one this time, so later offsets lie outside it.
+    const std::string doc = "<r><a>1</a><a>2</a></r>";
+    XmlReaderContext context;
+    XmlReader::read(doc.data(), doc.size(), XPathQuery::makeRoot(XPathQuery("r/a", 1)), "", &context, "");
+    XmlResultSet rest = XmlReader::read(doc.data(), 11, XPathQuery::makeRoot(XPathQuery("r/a", XPathQuery::kUnlimited)),
+                                        "", &context, "");
+    EXPECT_FALSE(rest.hasMatches(0));
+}
+
+TEST_F(XmlReaderTest, EnvelopeWithBlocksAndHeaders) {
+    const std::string doc =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<Sorvik xmlns=\"urn:sorvik\"><TransferHeader/><DatenTeil>"
+        "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T1</NutzdatenTicket>"
+        "<Empfaenger id=\"F\">9198</Empfaenger><Zusatz><Info>i1</Info><Info>i2</Info></Zusatz></NutzdatenHeader>"
+        "<Nutzdaten><Q41>a &amp; b</Q41></Nutzdaten></Nutzdatenblock>"
+        "<Nutzdatenblock><NutzdatenHeader version=\"12\"><NutzdatenTicket>T2</NutzdatenTicket></NutzdatenHeader>"
+        "<Nutzdaten/></Nutzdatenblock>"
+        "</DatenTeil></Sorvik>";
+    XPathQuery header("NutzdatenHeader", 1);
+    header.addChild(XPathQuery("@version", 1));
+    header.addChild(XPathQuery("NutzdatenTicket[1]", 1));
+    header.addChild(XPathQuery("Empfaenger[1]/@id", 1));
+    header.addChild(XPathQuery("Zusatz/Info", XPathQuery::kUnlimited));
+    XPathQuery block("/Sorvik[1]/DatenTeil[1]/Nutzdatenblock", XPathQuery::kUnlimited);
+    block.addChild(header);
+    block.addChild(XPathQuery("Nutzdaten", 1));
+    XPathQuery root;
+    root.addChild(block);
+    root.addChild(XPathQuery("/Sorvik[1]/DatenTeil[1]", 1));
+
+    XmlResultSet set = readAll(doc, root, "UTF-8");
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    EXPECT_TRUE(set.isEncodingDeclared());
+    EXPECT_EQ(set.getCount("/Sorvik[1]/DatenTeil[1]"), 1u);
+    const char* start = nullptr;
+    size_t length = 0;
+    ASSERT_TRUE(set.getSourceRange("/Sorvik[1]/DatenTeil[1]", start, length));
+    EXPECT_EQ(std::string(start, 16), "<Nutzdatenblock>");
+
+    std::vector<XmlResultSet> blocks = set.getSubResults("/Sorvik[1]/DatenTeil[1]/Nutzdatenblock");
+    ASSERT_EQ(blocks.size(), 2u);
+    XmlResultSet h1 = blocks[0].getSubResult("NutzdatenHeader");
+    ASSERT_FALSE(h1.hasError());
+    EXPECT_EQ(h1.getValue("@version"), "11");
+    EXPECT_EQ(h1.getValue("NutzdatenTicket[1]"), "T1");
+    EXPECT_EQ(h1.getValue("Empfaenger[1]/@id"), "F");
+    EXPECT_EQ(h1.getValues("Zusatz/Info"), (std::vector<std::string> {"i1", "i2"}));
+    EXPECT_EQ(blocks[0].getValue("Nutzdaten"), "<Q41>a & b</Q41>");
+    XmlResultSet h2 = blocks[1].getSubResult("NutzdatenHeader");
+    EXPECT_EQ(h2.getValue("@version"), "12");
+    EXPECT_EQ(h2.getValue("NutzdatenTicket[1]"), "T2");
+    EXPECT_FALSE(h2.hasMatches("Empfaenger[1]/@id"));
+    EXPECT_EQ(blocks[1].getCount("Nutzdaten"), 1u);
+}
+
+TEST_F(XmlReaderTest, ResultCodesForBrokenAndMisdeclaredDocuments) {
+    struct Case { std::string doc; std::string encoding; int code; const char* messageStart; };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r/>", "UTF-8", 1,
+         "Falsches Encoding der XML-Daten: \"ISO-8859-1\". Erwartetes Encoding ist \"UTF-8\""},
+        {"<r><a>", "UTF-8", 3, "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte "},
+        {"<r></s>", "", 3, "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte "},
+        {"<r>&undefined;</r>", "", 3, "Fehler beim Einlesen der XML-Daten in Zeile "},
+        {"", "", 3, "Fehler beim Einlesen der XML-Daten in Zeile "},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r/>", "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        XmlResultSet set = readAll(c.doc, XPathQuery::makeRoot("r"), c.encoding);
+        EXPECT_EQ(set.getErrorCode(), c.code) << c.doc << ": " << set.getErrorMessage();
+        EXPECT_EQ(set.getErrorMessage().rfind(c.messageStart, 0), 0u) << set.getErrorMessage();
+    }
+    EXPECT_THROW(readAll("<r/>", XPathQuery::makeRoot("r[x]")), boost::bad_lexical_cast);
+}
+
+TEST_F(XmlReaderTest, ConvenienceReads) {
+    const std::string doc = "<r><a>x &amp; y<!-- c --></a><a>2</a></r>";
+    EXPECT_EQ(XmlReader::readValue(doc, "r/a"), "x & y");
+    EXPECT_EQ(XmlReader::readRawValue(doc, "r/a"), "x &amp; y<!-- c -->");
+    EXPECT_EQ(XmlReader::readValue(doc, "r/none"), "");
+    try {
+        XmlReader::readValue(std::string("<r><a>"), "r/a");
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Fehler beim Lesen der XML-Daten (XPath: r/a): Fehler beim Einlesen", 0), 0u)
+            << e.what();
+    }
+    try {
+        XmlReader::readValue(std::string("<r><![CDATA[&#;]]></r>"), "r");
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Fehler beim Lesen der XML-Daten (XPath: r): Fehler beim Aufloesen einer "
+                               "XML-Entitaet: Zeichen #0 nicht zulaessig bei ");
+    }
+}
+
+TEST_F(XmlReaderTest, TransformReplacesContent) {
+    const std::string doc = "<r><a>old</a><a/><b/></r>";
+    XmlTransformationTable table;
+    table.addStaticTransformation("/r/a", "new");
+    std::string output;
+    XmlResultSet set = XmlReader::read(doc.data(), doc.size(), XPathQuery(), table, &output, "", nullptr, "");
+    ASSERT_FALSE(set.hasError());
+    EXPECT_EQ(output, "<r><a>new</a><a>new</a><b/></r>");
+    std::vector<OutputRange> ranges = table.getRanges("/r/a");
+    ASSERT_EQ(ranges.size(), 2u);
+    EXPECT_EQ(output.substr(ranges[0].first, ranges[0].second), "new");
+    EXPECT_EQ(output.substr(ranges[1].first, ranges[1].second), "new");
+    EXPECT_EQ(output[ranges[1].first - 1], '>');
+    EXPECT_EQ(XmlReader::transform(doc, "/r/a", "new"), output);
+    EXPECT_EQ(XmlReader::transform(std::string("<r><a>keep</a></r>"), "/r/x", "new"), "<r><a>keep</a></r>");
+    EXPECT_EQ(XmlReader::transform(std::string("<r><a/></r>"), "/r/a", ""), "<r><a/></r>");
+    EXPECT_THROW(XmlReader::transform(std::string("<r><a>"), "/r/a", "x"), std::runtime_error);
+}
+
+// Hostile input: a document type declaration is refused before anything in
+// it takes effect, so no external entity is fetched and no entity expands.
+TEST_F(XmlReaderTest, RefusesDocumentTypeDeclarations) {
+    char path[] = "/tmp/oskaxxeXXXXXX";
+    int fd = ::mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    std::ofstream(path) << "GEHEIMNIS";
+    const std::string external = std::string("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM \"file://") +
+                                 path + "\">]><r>&x;</r>";
+    const std::string externalSubset = std::string("<!DOCTYPE r SYSTEM \"file://") + path + "\"><r/>";
+    // Nested references, ten per level: 10^6 characters if expanded (small
+    // enough that a regression fails here instead of hanging).
+    std::string laughs = "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">";
+    std::string previous = "a";
+    for (char c = 'b'; c <= 'f'; ++c) {
+        std::string refs;
+        for (int i = 0; i < 10; ++i) refs += "&" + previous + ";";
+        laughs += std::string("<!ENTITY ") + c + " \"" + refs + "\">";
+        previous = std::string(1, c);
+    }
+    laughs += "]><r>&f;</r>";
+
+    // Every open of the secret file is reported here.
+    int watch = ::inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, path, IN_OPEN), 0);
+    auto opened = [watch] {
+        char events[4096];
+        bool any = false;
+        while (::read(watch, events, sizeof events) > 0) any = true;
+        return any;
+    };
+    { std::ifstream probe(path); }
+    ASSERT_TRUE(opened()) << "the watch sees an open";
+
+    for (const std::string& doc : {external, externalSubset, laughs}) {
+        XmlResultSet set = readAll(doc, XPathQuery::makeRoot("r"), "UTF-8");
+        EXPECT_FALSE(opened()) << "the file was opened";
+        EXPECT_EQ(set.getErrorCode(), 3) << doc.substr(0, 60);
+        EXPECT_NE(set.getErrorMessage().find("Dokumenttypdeklarationen werden nicht unterstuetzt"), std::string::npos)
+            << set.getErrorMessage();
+        EXPECT_FALSE(set.hasMatches(0));
+        EXPECT_EQ(set.getErrorMessage().find("GEHEIMNIS"), std::string::npos);
+    }
+    ::close(watch);
+    std::remove(path);
+}
+
+} // namespace
