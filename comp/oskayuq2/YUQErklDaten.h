@@ -10,6 +10,12 @@
 
 namespace oska::yuq2 {
 
+// The thirteen submission-header fields with typed accessors; StNr reads differently in Q-XML.
+#define OSKA_VORSATZ_FELDER_OHNE_STNR(X)                                                                               \
+    X(Unterfallart) X(OrdNrArt) X(Vorgang) X(ID) X(IDEhefrau) X(Zeitraum) X(Erstelldatum) X(Erstellzeit) X(AbsName)    \
+        X(AbsStr) X(AbsPlz) X(AbsOrt)
+#define OSKA_VORSATZ_FELDER(X) OSKA_VORSATZ_FELDER_OHNE_STNR(X) X(StNr)
+
 class PrivateKennnummerFehler : public std::runtime_error {
 public:
     explicit PrivateKennnummerFehler(const std::string& text) : std::runtime_error(text) {}
@@ -25,19 +31,7 @@ public:
 #define OSKA_VORSATZ_FELD(Name)                                                                                        \
     virtual std::string get##Name() const;                                                                             \
     virtual void set##Name(const std::string& wert);
-    OSKA_VORSATZ_FELD(Unterfallart)
-    OSKA_VORSATZ_FELD(OrdNrArt)
-    OSKA_VORSATZ_FELD(Vorgang)
-    OSKA_VORSATZ_FELD(StNr)
-    OSKA_VORSATZ_FELD(ID)
-    OSKA_VORSATZ_FELD(IDEhefrau)
-    OSKA_VORSATZ_FELD(Zeitraum)
-    OSKA_VORSATZ_FELD(Erstelldatum)
-    OSKA_VORSATZ_FELD(Erstellzeit)
-    OSKA_VORSATZ_FELD(AbsName)
-    OSKA_VORSATZ_FELD(AbsStr)
-    OSKA_VORSATZ_FELD(AbsPlz)
-    OSKA_VORSATZ_FELD(AbsOrt)
+    OSKA_VORSATZ_FELDER(OSKA_VORSATZ_FELD)
 #undef OSKA_VORSATZ_FELD
 
     // The private Kennnummer of a field occurrence, empty when none.
@@ -91,18 +85,7 @@ public:
 #define OSKA_VORSATZ_FELD(Name)                                                                                        \
     std::string get##Name() const override { return wertUnter(pfad##Name##_); }                                        \
     void set##Name(const std::string& wert) override { setzeUnter(pfad##Name##_, wert); }
-    OSKA_VORSATZ_FELD(Unterfallart)
-    OSKA_VORSATZ_FELD(OrdNrArt)
-    OSKA_VORSATZ_FELD(Vorgang)
-    OSKA_VORSATZ_FELD(ID)
-    OSKA_VORSATZ_FELD(IDEhefrau)
-    OSKA_VORSATZ_FELD(Zeitraum)
-    OSKA_VORSATZ_FELD(Erstelldatum)
-    OSKA_VORSATZ_FELD(Erstellzeit)
-    OSKA_VORSATZ_FELD(AbsName)
-    OSKA_VORSATZ_FELD(AbsStr)
-    OSKA_VORSATZ_FELD(AbsPlz)
-    OSKA_VORSATZ_FELD(AbsOrt)
+    OSKA_VORSATZ_FELDER_OHNE_STNR(OSKA_VORSATZ_FELD)
 #undef OSKA_VORSATZ_FELD
 
     // The tax number for OrdNrArt "S", otherwise the Ordnungsbegriff.
