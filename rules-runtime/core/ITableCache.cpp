@@ -1,5 +1,7 @@
 #include "rules-runtime/core/ITableCache.h"
 
+#include "rules-runtime/meta/Dezimaltext.h"
+
 #include "rules-runtime/core/RuntimeStringUtils.h"
 
 #include <zlib.h>
@@ -15,12 +17,6 @@ namespace {
 
 
 
-std::string zahlText(long long n) {
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
-    os << n;
-    return os.str();
-}
 
 std::string entpacke(const TabellenResourceRecord& r) {
     const uLongf erwartet = static_cast<uLongf>(r.laengeEntpackt < 0 ? 0 : r.laengeEntpackt);
@@ -29,8 +25,8 @@ std::string entpacke(const TabellenResourceRecord& r) {
     const int ergebnis = uncompress(reinterpret_cast<Bytef*>(puffer.data()), &erzeugt,
                                     r.daten, static_cast<uLong>(r.laengeGepackt));
     if (ergebnis != Z_OK || erzeugt != erwartet) {
-        throw std::runtime_error(zahlText(ergebnis) + " != Z_OK || " + zahlText(static_cast<long long>(erzeugt)) +
-                                 " != static_cast<uLongf>(" + zahlText(r.laengeEntpackt) + ")");
+        throw std::runtime_error(dezimaltext(ergebnis) + " != Z_OK || " + dezimaltext(static_cast<long long>(erzeugt)) +
+                                 " != static_cast<uLongf>(" + dezimaltext(r.laengeEntpackt) + ")");
     }
     return puffer;
 }
@@ -58,7 +54,7 @@ Tabelle ITableCache::leseTabelle(const std::string& name, const std::string& tex
         if (werte.size() != spalten.size()) {
             throw std::runtime_error("Erroneous csv-file " + name + " values " + zeile +
                                      " do not correspond to header size " +
-                                     zahlText(static_cast<long long>(spalten.size())));
+                                     dezimaltext(static_cast<long long>(spalten.size())));
         }
         for (std::size_t i = 0; i < werte.size(); ++i) {
             tabelle[spalten[i]].push_back(trim(werte[i]));

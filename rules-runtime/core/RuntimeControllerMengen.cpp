@@ -23,6 +23,32 @@ ValidType unsicherWenn(ValidType antwort, bool unsicher)
     return antwort != NICHT_ERFUELLT && unsicher ? UNSICHER_ERFUELLT : antwort;
 }
 
+// ERFUELLT (UNSICHER_ERFUELLT for an operand with a filter) at the first identifier
+// for which the test holds; repeated operands are cut to the data, and with
+// mitPraesenz walk only the present repetitions of large ranges.
+template <typename Test>
+ValidType einerErfuellt(const RuntimeController& ctl, const IterationState& zustand, const OperandListe& operanden,
+                        bool mitPraesenz, Test gilt)
+{
+    for (const auto& operand : operanden) {
+        if (!operand.istWiederholt()) {
+            if (gilt(ctl.getInternenIdentifier(zustand, operand))) {
+                return ERFUELLT;
+            }
+            continue;
+        }
+        OperandCursor cursor(operand, zustand);
+        ctl.begrenzeAufDaten(cursor);
+        if (mitPraesenz) {
+            cursor.setVorhandeneIndizes(ctl.getDatenKontext());
+        }
+        if (!durchlaufe(cursor, [&](const RtInternalIdentifier& id) { return !gilt(id); })) {
+            return holdsWennGefiltert(operand.hatFilter());
+        }
+    }
+    return NICHT_ERFUELLT;
+}
+
 } // namespace
 
 ZahlenMenge RuntimeController::alsZahlenmenge(const std::set<std::string>& texte, bool numerisch) const
@@ -231,24 +257,9 @@ ValidType RuntimeController::einWertInKern(const IterationState& zustand, const 
     if (texte.empty() || operanden.empty()) {
         return NICHT_ERFUELLT;
     }
-    for (const auto& operand : operanden) {
-        if (!operand.istWiederholt()) {
-            if (istWertInMengen(getInternenIdentifier(zustand, operand), zahlen, texte, numerisch)) {
-                return ERFUELLT;
-            }
-            continue;
-        }
-        OperandCursor cursor(operand, zustand);
-        begrenzeAufDaten(cursor);
-        cursor.setVorhandeneIndizes(*datenKontext);
-        const bool keiner = durchlaufe(cursor, [&](const RtInternalIdentifier& id) {
-            return !istWertInMengen(id, zahlen, texte, numerisch);
-        });
-        if (!keiner) {
-            return holdsWennGefiltert(operand.hatFilter());
-        }
-    }
-    return NICHT_ERFUELLT;
+    return einerErfuellt(*this, zustand, operanden, true, [&](const RtInternalIdentifier& id) {
+        return istWertInMengen(id, zahlen, texte, numerisch);
+    });
 }
 
 ValidType RuntimeController::istEinWertIn(const IterationState& zustand, const OperandListe& operanden,
@@ -272,23 +283,9 @@ ValidType RuntimeController::einWertNichtInKern(const IterationState& zustand, c
                                                 const ZahlenMenge& zahlen, const std::set<std::string>& texte,
                                                 bool numerisch) const
 {
-    for (const auto& operand : operanden) {
-        if (!operand.istWiederholt()) {
-            if (istWertNichtInMengen(getInternenIdentifier(zustand, operand), zahlen, texte, numerisch)) {
-                return ERFUELLT;
-            }
-            continue;
-        }
-        OperandCursor cursor(operand, zustand);
-        begrenzeAufDaten(cursor);
-        const bool keiner = durchlaufe(cursor, [&](const RtInternalIdentifier& id) {
-            return !istWertNichtInMengen(id, zahlen, texte, numerisch);
-        });
-        if (!keiner) {
-            return holdsWennGefiltert(operand.hatFilter());
-        }
-    }
-    return NICHT_ERFUELLT;
+    return einerErfuellt(*this, zustand, operanden, false, [&](const RtInternalIdentifier& id) {
+        return istWertNichtInMengen(id, zahlen, texte, numerisch);
+    });
 }
 
 ValidType RuntimeController::istEinWertNichtIn(const IterationState& zustand, const OperandListe& operanden,

@@ -1,5 +1,7 @@
 #include "rules-runtime/meta/DatumsMuster.h"
 
+#include "rules-runtime/meta/Dezimaltext.h"
+
 #include "rules-runtime/core/GermanLocalTime.h"
 #include "rules-runtime/fieldtypes/Pattern.h"
 
@@ -48,12 +50,6 @@ std::string zweistellig(int32_t n) {
     return os.str();
 }
 
-std::string dezimal(int32_t n) {
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
-    os << n;
-    return os.str();
-}
 
 // The decimal number at a position of a text; nullopt when not given, and an
 // error flag when the part is no number.
@@ -251,7 +247,7 @@ std::string formatiereDatum(const Zeitpunkt& zeitpunkt, const std::string& muste
     const auto zeit = zeitpunkt.time_of_day();
     if (buchstaben.empty()) {
         const std::string t = trenner.empty() ? std::string() : std::string(1, trenner.front());
-        return dezimal(datum.day()) + t + dezimal(datum.month()) + t + dezimal(datum.year());
+        return dezimaltext(datum.day()) + t + dezimaltext(datum.month()) + t + dezimaltext(datum.year());
     }
     std::string text;
     std::size_t naechsterTrenner = 0;
@@ -259,7 +255,7 @@ std::string formatiereDatum(const Zeitpunkt& zeitpunkt, const std::string& muste
         switch (buchstaben[i]) {
         case 'd': text += zweistellig(datum.day()); break;
         case 'M': text += zweistellig(datum.month()); break;
-        case 'y': text += dezimal(datum.year()); break;
+        case 'y': text += dezimaltext(datum.year()); break;
         case 'H': text += zweistellig(static_cast<int32_t>(zeit.hours())); break;
         case 'm': text += zweistellig(static_cast<int32_t>(zeit.minutes())); break;
         default: text += zweistellig(static_cast<int32_t>(zeit.seconds())); break;

@@ -1,5 +1,7 @@
 #include "rules-runtime/meta/DefaultFehlerLookup.h"
 
+#include "rules-runtime/meta/Dezimaltext.h"
+
 #include "rules-runtime/meta/FehlertextPlatzhalter.h"
 #include "rules-runtime/meta/FormaleFehlerDokument.h"
 
@@ -18,12 +20,6 @@ namespace {
 
 constexpr std::size_t ANZAHL_CODES = 88;
 
-std::string zahlText(int32_t n) {
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
-    os << n;
-    return os.str();
-}
 
 struct LadeFehler : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -32,7 +28,7 @@ struct LadeFehler : std::runtime_error {
 void fuegeFehlerIdEin(Fehlertexte& t, const std::string& key, int32_t id, const std::string& text) {
     FehlerIdZuFehlertextMap& ids = t.nachErrorKey[key];
     if (ids.count(id) != 0) {
-        throw LadeFehler("Mehrmals verwendete feldTypVordefiniertFehlerId " + zahlText(id));
+        throw LadeFehler("Mehrmals verwendete feldTypVordefiniertFehlerId " + dezimaltext(id));
     }
     const bool hatKeineIds = ids.count(IFeldtypVordefiniertFehlerIds::ERRORKEY_VERWENDET_KEINE_FEHLERIDS) != 0;
     if ((id != IFeldtypVordefiniertFehlerIds::ERRORKEY_VERWENDET_KEINE_FEHLERIDS && hatKeineIds) ||
@@ -68,7 +64,7 @@ void leseEintraege(const std::string& dokument, Fehlertexte& t) {
             fuegeFehlerIdEin(t, key, *fehlerId, konvertierePlatzhalter(text));
         } else if (code) {
             if (t.nachCode.count(*code) != 0) {
-                throw LadeFehler("Mehrmals verwendeter runtimeFormalError " + zahlText(*code));
+                throw LadeFehler("Mehrmals verwendeter runtimeFormalError " + dezimaltext(*code));
             }
             t.nachCode[*code] = konvertierePlatzhalter(text);
             ++anzahlCodes;
@@ -121,7 +117,7 @@ std::string DefaultFehlerLookup::getFehlertext(int32_t code) const {
     const auto& tabelle = geladeneTexte().nachCode;
     const auto it = tabelle.find(code);
     if (it == tabelle.end()) {
-        throw std::runtime_error("Unbekannte fehlerId '" + zahlText(code) + "'\n");
+        throw std::runtime_error("Unbekannte fehlerId '" + dezimaltext(code) + "'\n");
     }
     return it->second;
 }
@@ -142,7 +138,7 @@ std::string DefaultFehlerLookup::getFehlertextZuErrorKey(const std::string& erro
         }
     }
     throw std::runtime_error("Unbekannte Kombination aus errorKey '" + errorKey + "' und fehlerId '" +
-                             zahlText(fehlerId) + "'\n");
+                             dezimaltext(fehlerId) + "'\n");
 }
 
 const DefaultFehlerLookup& getDefaultFehlerLookup() {

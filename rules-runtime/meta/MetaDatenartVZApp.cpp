@@ -1,5 +1,7 @@
 #include "rules-runtime/meta/MetaDatenartVZApp.h"
 
+#include "rules-runtime/meta/Dezimaltext.h"
+
 #include "rules-runtime/core/ITableCache.h"
 #include "rules-runtime/core/MetaContainer.h"
 #include "rules-runtime/core/MetaDataValidierungIntern.h"
@@ -27,12 +29,6 @@ std::string text(const char* t) {
     return t ? std::string(t) : std::string();
 }
 
-std::string zahlText(int32_t n) {
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
-    os << n;
-    return os.str();
-}
 
 // The one text parameter of a lookup; the texts name what the text stands for.
 const std::string& einTextParameter(const MetaParameterListe& parameter, const char* anzahlFehler,
@@ -176,7 +172,7 @@ void MetaDatenartVZApp::baueFelder(const MetaFeldRecord* const* feldListen) {
 void MetaDatenartVZApp::setzeWerte(const MetaDatenartRecord& r) {
     m_entity.setWert(KEY_Datenart, text(r.datenart));
     if (r.vz != 0) {
-        m_entity.setWert(KEY_VZ, zahlText(r.vz));
+        m_entity.setWert(KEY_VZ, dezimaltext(r.vz));
     }
     if (r.appVersion != nullptr) {
         m_entity.setWert(KEY_AppVersion, text(r.appVersion));

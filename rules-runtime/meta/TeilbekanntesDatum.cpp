@@ -1,5 +1,7 @@
 #include "rules-runtime/meta/TeilbekanntesDatum.h"
 
+#include "rules-runtime/meta/Dezimaltext.h"
+
 #include "rules-runtime/core/RuntimeStringUtils.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
@@ -20,12 +22,6 @@ const DatumsGrenze DatumsGrenze::ENDE{1};
 
 namespace {
 
-std::string dezimal(int64_t n) {
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
-    os << n;
-    return os.str();
-}
 
 
 bool hat(const std::string& muster, char c) {
@@ -47,7 +43,7 @@ std::size_t teilIndex(const std::string& muster, char buchstabe, const std::stri
 std::string letzterTagText(const DatumsPaar& paar) {
     // The month is complete here; the last day of that month in that year.
     const Zeitpunkt t = parseDatumUngeprueft(paar);
-    return dezimal(t.date().end_of_month().day());
+    return dezimaltext(t.date().end_of_month().day());
 }
 
 } // namespace
@@ -151,7 +147,7 @@ int32_t pruefeTeilbekanntesDatum(const DatumsPaar& paar, uint32_t art) {
         if (monat == "00" && tag != "00") return 57;
         return 0;
     default:
-        throw std::runtime_error("Unbekannte Art der Teilbekanntheit: '" + dezimal(art));
+        throw std::runtime_error("Unbekannte Art der Teilbekanntheit: '" + dezimaltext(art));
     }
 }
 
@@ -177,7 +173,7 @@ void ergaenzeJahr(DatumsPaar& paar, uint32_t jahr) {
         wert += trenner;
     }
     muster += "yyyy";
-    wert += dezimal(jahr);
+    wert += dezimaltext(jahr);
 }
 
 void ergaenzeMonatUndTag(DatumsPaar& paar, const DatumsGrenze& grenze) {

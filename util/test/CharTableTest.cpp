@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -93,7 +94,11 @@ TEST(CharTable, DumpWritesTheRowIndexOfEveryCodePoint)
     std::streambuf* previous = std::cout.rdbuf(captured.rdbuf());
     u::dumpCharTable();
     std::cout.rdbuf(previous);
-    std::cout.copyfmt(std::ios(nullptr));
+    std::ostringstream after;
+    std::cout.rdbuf(after.rdbuf());
+    std::cout << 26 << std::setw(3) << 7;  // the stream's number format is restored
+    std::cout.rdbuf(previous);
+    EXPECT_EQ(after.str(), "26  7");
 
     std::vector<std::string> lines;
     std::istringstream in(captured.str());
@@ -139,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Utf8, CaseMappingRow, ::testing::Values(
     CaseCase{"M\xC3\xBCller 12!", "m\xC3\xBCller 12!", "M\xC3\x9CLLER 12!"},
     CaseCase{"\xE2\x84\xA2", "\xE2\x84\xA2", "\xE2\x84\xA2"},                    // above U+20AC: unchanged
     CaseCase{"A\xFF" "b", "a\xFF" "b", "A\xFF" "B"},                             // undecodable bytes pass
+    CaseCase{"j\xFF\xCC\x8C", "j\xFF\xCC\x8C", "J\xFF\xCC\x8C"},                // caron not after the j
     CaseCase{"", "", ""}));
 
 TEST(CaseMapping, CompareIgnoreCase)

@@ -28,9 +28,9 @@ CodePoint partner(CodePoint c, CharSubcategory from)
 }
 
 // Decodes `text` and hands each code point to `emit`; undecodable bytes
-// pass through unchanged.
-template <typename Emit>
-std::string mapText(const std::string& text, Emit emit)
+// pass through unchanged, after which `onRaw` is told.
+template <typename Emit, typename OnRaw>
+std::string mapText(const std::string& text, Emit emit, OnRaw onRaw)
 {
     std::string out;
     out.reserve(text.size());
@@ -38,10 +38,12 @@ std::string mapText(const std::string& text, Emit emit)
     while (pos < text.size()) {
         const std::size_t at = pos;
         const CodePoint c = nextCodePoint(pos, text);
-        if (c == invalidCodePoint)
+        if (c == invalidCodePoint) {
             out.append(text, at, pos - at);
-        else
+            onRaw();
+        } else {
             emit(out, c);
+        }
     }
     return out;
 }
@@ -60,7 +62,7 @@ std::string toLowerUtf8(const std::string& text)
         }
         appendUtf8(out, c);
         last = c;
-    });
+    }, [&last] { last = invalidCodePoint; });
 }
 
 std::string toUpperUtf8(const std::string& text)
@@ -72,7 +74,7 @@ std::string toUpperUtf8(const std::string& text)
             return;
         }
         appendUtf8(out, partner(c, CharSubcategory::Lowercase));
-    });
+    }, [] {});
 }
 
 int compareIgnoreCase(const std::string& a, const std::string& b)

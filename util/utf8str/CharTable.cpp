@@ -26,6 +26,9 @@ const CharInfo& getCharInfo(char16_t c) { return charTable[rowIndexOf(c)]; }
 void dumpCharTable()
 {
     std::ostream& out = std::cout;
+    // Later output of the process must not come out in hexadecimal.
+    const std::ios::fmtflags flags = out.flags();
+    const char fill = out.fill();
     for (std::uint32_t c = 0; c <= 0x20AC; ++c) {
         const std::size_t row = rowIndexOf(static_cast<char16_t>(c));
         const std::size_t shown = charTable[row].codePoint == c ? row : 0xFFFF;
@@ -33,6 +36,8 @@ void dumpCharTable()
         if ((c + 1) % 16 == 0)
             out << std::endl;
     }
+    out.flags(flags);
+    out.fill(fill);
 }
 
 } // namespace oska::util::utf8str

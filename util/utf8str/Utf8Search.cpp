@@ -150,8 +150,10 @@ bool endsWithOccurrence(const std::string& text, const std::string& sub)
 {
     if (sub.size() >= text.size())
         return false;
+    // Each search continues behind the previous occurrence.
+    const std::size_t step = std::max<std::size_t>(sub.size(), 1);
     std::size_t last = npos;
-    for (std::size_t p = text.find(sub); p != std::string::npos; p = text.find(sub, p + std::max<std::size_t>(sub.size(), 1)))
+    for (std::size_t p = text.find(sub); p != std::string::npos; p = text.find(sub, p + step))
         last = p;
     return last != npos && last == text.size() - sub.size();
 }

@@ -4,6 +4,8 @@
 #include "rules-runtime/meta/DefaultFehlerLookup.h"
 #include "rules-runtime/meta/test/MiniFormular.h"
 
+#include "rules-runtime/meta/test/TestHilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,14 +13,8 @@
 namespace sorvikrules_52_0 {
 namespace {
 
-std::string fehlerVon(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
+using testformular::fehlerVon;
+
 
 class MetaDataValidierungTest : public ::testing::Test {
 protected:

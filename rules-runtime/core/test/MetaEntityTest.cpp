@@ -5,6 +5,8 @@
 #include "rules-runtime/meta/MetaRecords.h"
 #include "rules-runtime/meta/test/MiniFormular.h"
 
+#include "rules-runtime/meta/test/TestHilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,16 +14,10 @@
 namespace sorvikrules_52_0 {
 namespace {
 
+using testformular::fehlerVon;
+
 const char* const SCHLUESSEL[] = {"A", "Annotation", nullptr};
 
-std::string fehlerVon(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 TEST(MetaEntity, PermittedKeysOnly) {
     MetaEntity e(SCHLUESSEL);

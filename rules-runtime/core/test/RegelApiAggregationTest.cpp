@@ -130,6 +130,38 @@ TEST_F(Aggregation, ZaehlungenUndHoechsterIndex)
     erwarte(ctl().zaehleGleicheTexte("x", s, {}), "0", {false, false, false, false});
 }
 
+TEST_F(Aggregation, SummeDerProdukte)
+{
+    const OperandSpec menge = op("Z", {{1, 1}, {1, 99}});
+    const OperandSpec preis = op("S", {{1, 1}, {1, 99}});
+    wert("Z", {1, 1}, "2");
+    wert("S", {1, 1}, "1.5");
+    wert("Z", {1, 2}, "3");
+    wert("S", {1, 2}, "-1");
+    // Rows are walked in step; both operands are cut to the data, so the result is uncertain.
+    erwarte(ctl().summeProdukte(s, {menge, preis}), "0", {false, true, true, false});
+    // An empty amount enters as 0 that may be greater, and so does the product.
+    erwarte(ctl().summeProdukte(s, {u, u}), "0", {false, true, false, false});
+    wert("U", {1, 1}, "4");
+    erwarte(ctl().summeProdukte(s, {u, u}), "16", {false, false, false, false});
+    fehlerhaft("S", {1, 2});
+    EXPECT_TRUE(ctl().summeProdukte(s, {menge, preis}).istNichtVerfuegbar());
+}
+
+TEST_F(Aggregation, GruppenMitWert)
+{
+    // Common operand: the instances 1 to 3 of group G; listed: U and the rows of T.
+    const OperandSpec gruppe = OperandSpecBuilder().setName("/G").setStart(-2).addRange(1, 3).build();
+    const OperandSpec uJe = op("U", {{-1, -1}, {1, 1}});
+    const OperandSpec tJe = op("T", {{-1, -1}, {1, 99}});
+    wert("U", {1, 1}, "1");
+    wert("T", {1, 2}, "a");  // instance 1 counts once although two fields hold values
+    wert("T", {3, 1}, "b");
+    wert("T", {3, 2}, "c");
+    const std::map<OperandSpec, OperandListe> gruppen{{gruppe, {uJe, tJe}}};
+    erwarte(ctl().anzahlGruppenMitWert(s, gruppen), "2", {false, true, false, false});
+}
+
 TEST(Combiner, DatumsExtremeUndErsterWert)
 {
     using boost::gregorian::date;

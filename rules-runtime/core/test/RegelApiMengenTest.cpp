@@ -119,6 +119,18 @@ TEST_F(Mengen, DatumsbereicheGeschlossen)
     EXPECT_EQ(ctl().ueberschneidetEinenBereich(s, {zeile("B", 3)}, {zeile("B", 2)}), NICHT_ERFUELLT);
 }
 
+TEST_F(Mengen, VordefinierterTyp)
+{
+    EXPECT_EQ(ctl().istGueltigerTyp(s, zeile("X", 1), "IBAN"), NICHT_ERFUELLT);  // no value
+    EXPECT_EQ(ctl().istUngueltigerTyp(s, zeile("X", 1), "IBAN"), NICHT_ERFUELLT);
+    wert("X", {1, 1}, "DE89370400440532013000");
+    wert("X", {1, 2}, "DE89370400440532013001");
+    EXPECT_EQ(ctl().istGueltigerTyp(s, zeile("X", 1), "IBAN"), ERFUELLT);
+    EXPECT_EQ(ctl().istUngueltigerTyp(s, zeile("X", 1), "IBAN"), NICHT_ERFUELLT);
+    EXPECT_EQ(ctl().istGueltigerTyp(s, zeile("X", 2), "IBAN"), NICHT_ERFUELLT);
+    EXPECT_EQ(ctl().istUngueltigerTyp(s, zeile("X", 2), "IBAN"), ERFUELLT);
+}
+
 TEST_F(Mengen, KategorienVerlangenGueltigeTexte)
 {
     wert("X", {1, 1}, "A");

@@ -2,6 +2,8 @@
 
 #include "rules-runtime/meta/test/GepackteTabelle.h"
 
+#include "rules-runtime/meta/test/TestHilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,14 +11,8 @@
 namespace sorvikrules_52_0 {
 namespace {
 
-std::string fehlerVon(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
+using testformular::fehlerVon;
+
 
 TEST(TableCache, ReadsColumnsTrimmedAndSkipsEmptyLines) {
     testformular::GepackteTabellen resourcen;

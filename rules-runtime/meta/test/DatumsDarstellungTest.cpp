@@ -3,6 +3,8 @@
 #include "rules-runtime/core/DarstellungsParameter.h"
 #include "rules-runtime/core/UngueltigeDarstellungsInformationException.h"
 
+#include "rules-runtime/meta/test/TestHilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -10,13 +12,8 @@
 namespace sorvikrules_52_0 {
 namespace {
 
-DarstellungsParameter parameter(std::initializer_list<std::pair<const char*, const char*>> werte) {
-    DarstellungsParameter p;
-    for (const auto& [k, w] : werte) {
-        p.set(k, w);
-    }
-    return p;
-}
+using testformular::parameter;
+
 
 DatumsDarstellung darstellung(const char* reihenfolge, const char* trenner = ".", const char* nullen = "n",
                               const char* bereich = "-") {

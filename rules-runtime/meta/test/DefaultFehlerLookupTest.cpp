@@ -3,6 +3,8 @@
 #include "rules-runtime/meta/FehlertextPlatzhalter.h"
 #include "rules-runtime/meta/FormaleFehlerDokument.h"
 
+#include "rules-runtime/meta/test/TestHilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,14 +13,8 @@
 namespace sorvikrules_52_0 {
 namespace {
 
-std::string fehlerVon(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "";
-}
+using testformular::fehlerVon;
+
 
 TEST(FehlertextPlatzhalter, TablePlaceholdersBecomeReportingPlaceholders) {
     struct Fall {

@@ -7,6 +7,9 @@
 #include "rules-runtime/core/SchluesselNichtDefiniertException.h"
 #include "rules-runtime/meta/DefaultFehlerLookup.h"
 #include "rules-runtime/meta/test/MiniFormular.h"
+#include "rules-runtime/meta/xml/IXMLReader.h"
+
+#include "rules-runtime/meta/test/TestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +18,6 @@
 namespace sorvikrules_52_0::testformular {
 namespace {
 
-std::string fehlerVon(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 class MiniFormularTest : public ::testing::Test {
 protected:
@@ -209,6 +204,29 @@ TEST_F(MiniFormularTest, SubjectAreaEntries) {
     EXPECT_EQ(betrag.getSbKzEintrag({1, 1, 1}, "x"), leer);
     EXPECT_EQ(betrag.getSbKzEintrag({1, 1, 1}, ""), leer);
     EXPECT_EQ(wert<SbKzTabelle>(betrag, "SbKz").size(), 2u);
+}
+
+// A reader that tells when it is deleted.
+class ZaehlenderReader : public IXMLReader {
+public:
+    explicit ZaehlenderReader(int& geloescht) : m_geloescht(geloescht) {}
+    ~ZaehlenderReader() override { ++m_geloescht; }
+    void read(const std::string&, XMLReaderDaten&, ILogger&, XMLReaderWarnungen&) const override {}
+
+private:
+    int& m_geloescht;
+};
+
+TEST(MetaDatenartVZApp, OwnsTheRegisteredReader) {
+    int geloescht = 0;
+    {
+        auto meta = baue();
+        auto* reader = new ZaehlenderReader(geloescht);
+        meta->setXMLReader(reader);
+        EXPECT_EQ(boost::any_cast<const IXMLReader*>(meta->getWert("XMLReader")), reader);
+        EXPECT_EQ(geloescht, 0);
+    }
+    EXPECT_EQ(geloescht, 1);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "rules-runtime/core/IDefdatenSteuernummer.h"
 #include "rules-runtime/meta/test/MiniFormular.h"
 
+#include "rules-runtime/meta/test/TestHilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,22 +15,7 @@
 namespace sorvikrules_52_0::testformular {
 namespace {
 
-std::string fehlerVon(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
-DarstellungsParameter parameter(std::initializer_list<std::pair<const char*, const char*>> werte) {
-    DarstellungsParameter p;
-    for (const auto& [k, w] : werte) {
-        p.set(k, w);
-    }
-    return p;
-}
 
 class MetaFeldPruefungTest : public ::testing::Test {
 protected:

@@ -1,0 +1,195 @@
+#include "rules-q41-2021/engine/RuleEngine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "rules-q41-2021/frame/RuleEvaluation.h"
+#include "rules-runtime/core/DatenKontext.h"
+#include "rules-runtime/core/IMetaDataValidierung.h"
+#include "rules-runtime/core/IterationRange.h"
+#include "rules-runtime/core/MainValidatorController.h"
+#include "rules-runtime/core/RepetitionNotUniqueErrorCache.h"
+
+namespace oska_q41_2021::engine {
+
+namespace sr = sorvikrules_52_0;
+
+namespace {
+
+bool haelt(sr::ValidType v) { return v != sr::NICHT_ERFUELLT; }
+
+[[noreturn]] void falscherKnoten(const char* erwartet) {
+    throw std::logic_error(std::string("Regelbeschreibung: kein ") + erwartet + "-Ausdruck");
+}
+
+sr::YUQString textWert(const WertKnoten& k, const Auswertung& a) {
+    if (k.art != Ausdruck::FeldText) falscherKnoten("Text");
+    return a.controller.getString(a.zustand, k.operand->spec);
+}
+
+sr::YUQDate datumWert(const WertKnoten& k, const Auswertung& a) {
+    switch (k.art) {
+    case Ausdruck::FeldDatum: return a.controller.getDatum(a.zustand, k.operand->spec);
+    case Ausdruck::Pruefdatum: return a.controller.getPruefdatum();
+    case Ausdruck::DatumAusText: return a.controller.getDatumAusText(k.text, k.muster);
+    default: falscherKnoten("Datum");
+    }
+}
+
+sr::ZahlenFolge zahlenVon(const std::vector<WertRef>& kinder, const Auswertung& a) {
+    sr::ZahlenFolge werte;
+    werte.reserve(kinder.size());
+    for (const WertRef& kind : kinder) werte.push_back(zahlWert(*kind, a));
+    return werte;
+}
+
+sr::YUQRationalNumber verknuepfe(const WertKnoten& k, const Auswertung& a) {
+    // Operands left to right, as the formulas are written.
+    const sr::YUQRationalNumber links = zahlWert(*k.kinder[0], a);
+    const sr::YUQRationalNumber rechts = zahlWert(*k.kinder[1], a);
+    switch (k.art) {
+    case Ausdruck::Plus: return links + rechts;
+    case Ausdruck::Minus: return links - rechts;
+    case Ausdruck::Mal: return links * rechts;
+    default: return links / rechts;
+    }
+}
+
+sr::ValidType listenTest(const Bedingung& b, const Auswertung& a) {
+    const sr::RuntimeController& c = a.controller;
+    switch (b.art) {
+    case Pruefung::SindAlleVorhanden: return c.sindAlleVorhanden(a.zustand, b.liste);
+    case Pruefung::IstVorhanden: return c.istVorhanden(a.zustand, b.liste);
+    case Pruefung::TeilweiseVorhanden: return c.teilweiseVorhanden(a.zustand, b.liste);
+    case Pruefung::SindAlleLeer: return c.sindAlleLeer(a.zustand, b.liste);
+    default: return c.istEinerLeer(a.zustand, b.liste);
+    }
+}
+
+sr::ValidType vergleichsTest(const Bedingung& b, const Auswertung& a) {
+    const sr::RuntimeController& c = a.controller;
+    switch (b.art) {
+    case Pruefung::VergleicheZahlen: {
+        // The right operand is computed before the left one.
+        const sr::YUQRationalNumber rechts = zahlWert(*b.rechts, a);
+        return c.vergleicheZahlen(b.code, zahlWert(*b.links, a), rechts);
+    }
+    case Pruefung::VergleicheDaten: {
+        const sr::YUQDate rechts = datumWert(*b.rechts, a);
+        return c.vergleicheDaten(b.code, datumWert(*b.links, a), rechts);
+    }
+    case Pruefung::VergleicheStrings: {
+        const sr::YUQString rechts = textWert(*b.rechts, a);
+        return c.vergleicheStrings(b.code, textWert(*b.links, a), rechts);
+    }
+    case Pruefung::VergleicheStringMitKonstante:
+        return c.vergleicheStringMitKonstante(b.code, textWert(*b.links, a), b.text);
+    default: return c.passtZuMuster(b.code, textWert(*b.links, a), b.text);
+    }
+}
+
+sr::ValidType einzelTest(const Bedingung& b, const Auswertung& a) {
+    const sr::RuntimeController& c = a.controller;
+    switch (b.art) {
+    case Pruefung::SindAlleVorhanden:
+    case Pruefung::IstVorhanden:
+    case Pruefung::TeilweiseVorhanden:
+    case Pruefung::SindAlleLeer:
+    case Pruefung::IstEinerLeer: return listenTest(b, a);
+    case Pruefung::ContainerVorhanden:
+        return c.istContainerVorhanden(b.text, b.instanz, b.usb, a.zustand, b.operand->spec);
+    case Pruefung::ContainerNichtVorhanden:
+        return c.istContainerNichtVorhanden(b.text, b.instanz, b.usb, a.zustand, b.operand->spec);
+    case Pruefung::WertInMenge: return c.istWertInMenge(a.zustand, b.operand->spec, b.menge);
+    case Pruefung::WertNichtInMenge: return c.istWertNichtInMenge(a.zustand, b.operand->spec, b.menge);
+    case Pruefung::NichtEindeutig: {
+        sr::RepetitionNotUniqueErrorCache cache;
+        return c.istNichtEindeutig(a.zustand, b.liste, b.dimensionen, cache, b.praesenzEbene);
+    }
+    default: return vergleichsTest(b, a);
+    }
+}
+
+sr::IterationRange baueBereich(const Bereich& b, const sr::RuntimeController& c) {
+    std::vector<int32_t> oben;
+    oben.reserve(b.oben.size());
+    for (const Obergrenze& g : b.oben)
+        oben.push_back(g.anzahlEbene < 0 ? g.wert : std::min(c.getAnzahl(g.anzahlEbene), g.kappe));
+    switch (b.form) {
+    case Bereichsform::Dokument: return sr::IterationRange(b.unten, std::move(oben));
+    case Bereichsform::Gruppe:
+        return sr::IterationRange(b.unten, std::move(oben), c.getDatenKontext().getVorhandeneIndizes(), -1);
+    default: return sr::IterationRange(b.unten, std::move(oben), b.schluesselContainer, &c.getDatenKontext());
+    }
+}
+
+}  // namespace
+
+sr::YUQRationalNumber zahlWert(const WertKnoten& k, const Auswertung& a) {
+    const sr::RuntimeController& c = a.controller;
+    switch (k.art) {
+    case Ausdruck::Konstante: return *k.konstante;
+    case Ausdruck::FeldZahl: return c.getZahl(a.zustand, k.operand->spec);
+    case Ausdruck::Summe: return c.summe(a.zustand, k.liste);
+    case Ausdruck::MinListe: return c.minWert(a.zustand, k.liste);
+    case Ausdruck::MaxListe: return c.maxWert(a.zustand, k.liste);
+    case Ausdruck::MinWerte: return c.minWert(zahlenVon(k.kinder, a));
+    case Ausdruck::MaxWerte: return c.maxWert(zahlenVon(k.kinder, a));
+    case Ausdruck::Plus:
+    case Ausdruck::Minus:
+    case Ausdruck::Mal:
+    case Ausdruck::Durch: return verknuepfe(k, a);
+    case Ausdruck::RundeAuf: return c.rundeAuf(zahlWert(*k.kinder[0], a), k.von);
+    case Ausdruck::RundeAb: return c.rundeAb(zahlWert(*k.kinder[0], a), k.von);
+    case Ausdruck::Betrag: return c.betrag(zahlWert(*k.kinder[0], a));
+    case Ausdruck::Jahr: return c.getJahr(datumWert(*k.kinder[0], a));
+    case Ausdruck::Monat: return c.getMonat(datumWert(*k.kinder[0], a));
+    case Ausdruck::Tag: return c.getTag(datumWert(*k.kinder[0], a));
+    case Ausdruck::ZahlAusTeilstring: return c.getZahlAusTeilstring(a.zustand, k.operand->spec, k.von, k.bis);
+    case Ausdruck::Veranlagungsjahr: return sr::YUQRationalNumber(a.meta.getVZ());
+    case Ausdruck::AnzahlInstanzen: return c.getAnzahlInstanzen(k.namen, k.von);
+    default: falscherKnoten("Zahl");
+    }
+}
+
+bool gilt(const Bedingung& b, const Auswertung& a) {
+    switch (b.art) {
+    case Pruefung::Und:
+        for (const Bedingung& kind : b.kinder)
+            if (!gilt(kind, a)) return false;
+        return true;
+    case Pruefung::Oder:
+        for (const Bedingung& kind : b.kinder)
+            if (gilt(kind, a)) return true;
+        return false;
+    default: return haelt(einzelTest(b, a));
+    }
+}
+
+void fuehreAus(const RegelBeschreibung& regel, sr::MainValidatorController& controller,
+               const IndexVector& gruppenIndizes, const sr::IMetaDataValidierung& meta) {
+    controller.setAktuelleRegel(regel.pfad, static_cast<uint32_t>(regel.art), regel.nummerBeibehalten);
+    sr::IterationRange bereich = baueBereich(regel.bereich, controller);
+    if (regel.bereich.form == Bereichsform::Gruppe && !bereich.einschraenken(gruppenIndizes)) return;
+    sr::IterationCursor cursor = bereich.begin();
+    walkGuarded(controller, bereich, regel.feld, regel.nummer, [&] {
+        while (cursor.hasNext()) {
+            const sr::IterationState zustand = cursor.next();
+            if (!gilt(regel.bedingung, Auswertung{controller, zustand, meta})) continue;
+            if (regel.formalerFehler)
+                controller.fuegeFormalenFehlerEin(regel.feld, zustand, regel.fehlerSchluessel, regel.fehlercode);
+            else
+                controller.fuegeMeldungEin(regel.feld, zustand, regel.nummer, regel.meldung);
+        }
+    });
+}
+
+RegelTabelle::RegelTabelle(std::vector<RegelBeschreibung> r) : regeln(std::move(r)) {}
+
+const RegelBeschreibung& RegelTabelle::regel(const std::string& name) const {
+    for (const RegelBeschreibung& r : regeln)
+        if (r.name == name) return r;
+    throw std::logic_error("Regeltabelle: keine Regel " + name);
+}
+
+}  // namespace oska_q41_2021::engine
