@@ -7,7 +7,8 @@
 //   oskahost selectlist FIELD
 //
 // Common options: --plugin PATH (default: the plug-in beside this build),
-// --defs PATH (tax-number definitions, JSON). Exit status: 0 when the request
+// --defs PATH (tax-number definitions, JSON), --log LEVEL (host log lines from
+// that level up, 0 trace to 4 error, on standard error). Exit status: 0 when the request
 // ran, whatever its status code; 1 when a service operation failed with an
 // exception; 2 on usage or I/O errors.
 
@@ -44,7 +45,7 @@ struct UsageError : std::runtime_error {
 };
 
 const char* const USAGE =
-    "usage: oskahost [--plugin PATH] [--defs PATH] COMMAND\n"
+    "usage: oskahost [--plugin PATH] [--defs PATH] [--log LEVEL] COMMAND\n"
     "  info\n"
     "  validate FILE [--no-hints] [--test-date YYYYMMDD] [--json] [--out FILE]\n"
     "  schema NAME [-o FILE]\n"
@@ -138,6 +139,7 @@ private:
 struct Options {
     std::string plugin;
     std::string defs;
+    int logLevel = -1;
     std::vector<std::string> args;
 };
 
@@ -150,6 +152,8 @@ Options parseCommon(int argc, char** argv)
         std::string a = argv[i];
         if ((a == "--plugin" || a == "--defs") && i + 1 < argc)
             (a == "--plugin" ? o.plugin : o.defs) = argv[++i];
+        else if (a == "--log" && i + 1 < argc)
+            o.logLevel = std::atoi(argv[++i]);
         else
             o.args.push_back(a);
     }
@@ -221,7 +225,14 @@ void printFindings(const oska::host::RecordingResultSink& sink, int32_t status, 
                   << f.text.value_or("") << "\n";
     for (const auto& e : sink.contentErrors)
         std::cout << "Inhaltsfehler " << e.fehlernummer << " Ticket " << e.nutzdatenTicket << "\n";
-    std::cout << "status: " << status << "\n";
+    std::cout << "status: " << status;
+    switch (status) {
+    case 0: std::cout << " (keine Fehler)"; break;
+    case 610001003: std::cout << " (nur Hinweise)"; break;
+    case 610001002: std::cout << " (Fehler gefunden)"; break;
+    default: break;
+    }
+    std::cout << "\n";
 }
 
 int cmdValidate(const Plugin& plugin, const Options& o, oska::host::StandInEnvironment& env)
@@ -317,8 +328,8 @@ int main(int argc, char** argv)
         } guard;
         oska::host::StandInEnvironment env;
         env.install();
-        if (const char* level = std::getenv("OSKAHOST_LOG")) {
-            env.logger.minLevel = static_cast<uint32_t>(std::atoi(level));
+        if (o.logLevel >= 0) {
+            env.logger.minLevel = static_cast<uint32_t>(o.logLevel);
             env.logger.echo = &std::cerr;
         }
         Plugin plugin(o.plugin);
