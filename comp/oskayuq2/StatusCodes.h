@@ -30,6 +30,16 @@ inline constexpr int32_t ZU_VIELE_BLOECKE = 610301115;
 inline constexpr int32_t ZUSATZ_INFOS = 610301200;
 inline constexpr int32_t KEIN_DATENTEIL = 610301252;
 inline constexpr int32_t PDF_DATEI = 610501004;
+// A header Zusatz/Info text starts with the mapping-information marker (same number as a read error).
+inline constexpr int32_t ZUSATZINFO_MARKER = 610301006;
+// KUVO data: not allowed, no KuvoId, KuvoId, VerifikationsId, ReferenzId, field excluded, ReferenzId twice.
+inline constexpr int32_t KUVO_NICHT_ERLAUBT = 610301170;
+inline constexpr int32_t KUVO_OHNE_KUVOID = 610301171;
+inline constexpr int32_t KUVO_KUVOID = 610301172;
+inline constexpr int32_t KUVO_VERIFIKATIONSID = 610301173;
+inline constexpr int32_t KUVO_REFERENZID = 610301174;
+inline constexpr int32_t KUVO_FELD_AUSGESCHLOSSEN = 610301175;
+inline constexpr int32_t KUVO_REFERENZID_MEHRFACH = 610301176;
 } // namespace status
 
 // True for 0, hints only and plausibility errors: the run may go on.

@@ -124,7 +124,7 @@ int32_t DatumsDarstellung::brauchtAbschliessendenPunkt(const std::string& muster
 }
 
 std::string DatumsDarstellung::konvertiere(const std::string& wert, const std::string& von, const std::string& nach,
-                                           bool teilbekannt, bool inIntern, uint32_t jahr) const {
+                                           bool teilbekannt, uint32_t jahr) const {
     DatumsPaar paar(wert, von);
     std::vector<DatumsBestandteil> unbekannt;
     if (teilbekannt) {
@@ -136,18 +136,17 @@ std::string DatumsDarstellung::konvertiere(const std::string& wert, const std::s
     }
     DatumsPaar ergebnis(formatiereDatum(parseDatumUngeprueft(paar), nach), nach);
     setzeUnbekannteBestandteileZurueck(ergebnis, unbekannt);
-    (void)inIntern;
     return ergebnis.first;
 }
 
 std::string DatumsDarstellung::konvertiereInIntern(const std::string& wert, const std::string& muster,
                                                    bool teilbekannt) const {
-    return konvertiere(wert, getDarstellungsMuster(muster), muster, teilbekannt, true, m_bezugsjahr);
+    return konvertiere(wert, getDarstellungsMuster(muster), muster, teilbekannt, m_bezugsjahr);
 }
 
 std::string DatumsDarstellung::konvertiereInDarstellung(const std::string& wert, const std::string& muster,
                                                         bool teilbekannt) const {
-    return konvertiere(wert, muster, getDarstellungsMuster(muster), teilbekannt, false, m_bezugsjahr);
+    return konvertiere(wert, muster, getDarstellungsMuster(muster), teilbekannt, m_bezugsjahr);
 }
 
 std::string DatumsDarstellung::konvertiereBereichInIntern(const std::string& wert, const std::string& muster,
@@ -156,8 +155,8 @@ std::string DatumsDarstellung::konvertiereBereichInIntern(const std::string& wer
     const auto teile = teileDatumBereich(wert, getDatumBereichTrenner(trenner));
     const auto jahre =
         ermittleBereichsJahre(darstellung, teile, bereichsArt, m_bezugsjahr, brauchtAbschliessendenPunkt(muster));
-    return konvertiere(teile.first, darstellung, muster, false, true, jahre.first) + trenner +
-           konvertiere(teile.second, darstellung, muster, false, true, jahre.second);
+    return konvertiere(teile.first, darstellung, muster, false, jahre.first) + trenner +
+           konvertiere(teile.second, darstellung, muster, false, jahre.second);
 }
 
 std::string DatumsDarstellung::konvertiereBereichInDarstellung(const std::string& wert, const std::string& muster,
@@ -167,8 +166,8 @@ std::string DatumsDarstellung::konvertiereBereichInDarstellung(const std::string
     const auto teile = teileDatumBereich(wert, trenner);
     const auto jahre =
         ermittleBereichsJahre(muster, teile, bereichsArt, m_bezugsjahr, brauchtAbschliessendenPunkt(muster));
-    return konvertiere(teile.first, muster, darstellung, false, false, jahre.first) + getDatumBereichTrenner(trenner) +
-           konvertiere(teile.second, muster, darstellung, false, false, jahre.second);
+    return konvertiere(teile.first, muster, darstellung, false, jahre.first) + getDatumBereichTrenner(trenner) +
+           konvertiere(teile.second, muster, darstellung, false, jahre.second);
 }
 
 int32_t DatumsDarstellung::getMaxLaengeDatum(const std::string& muster) const {

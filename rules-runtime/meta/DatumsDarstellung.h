@@ -37,7 +37,7 @@ public:
 private:
     // One date converted from the pattern 'von' into the pattern 'nach'.
     std::string konvertiere(const std::string& wert, const std::string& von, const std::string& nach,
-                            bool teilbekannt, bool inIntern, uint32_t jahr) const;
+                            bool teilbekannt, uint32_t jahr) const;
 
     std::string m_datumTrenner;
     std::string m_datumBereichTrenner;

@@ -9,6 +9,7 @@
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
+#include <atomic>
 #include <locale>
 #include <mutex>
 #include <sstream>
@@ -79,17 +80,19 @@ void leseEintraege(const std::string& dokument, Fehlertexte& t) {
 class GeladeneFehlertexte {
 public:
     const Fehlertexte& get() {
-        std::lock_guard<std::mutex> sperre(m_mutex);
-        if (!m_geladen) {
-            m_texte = ladeFehlertexte(formaleFehlerDokument());
-            m_geladen = true;
+        if (!m_geladen.load(std::memory_order_acquire)) {
+            std::lock_guard<std::mutex> sperre(m_mutex);
+            if (!m_geladen.load(std::memory_order_relaxed)) {
+                m_texte = ladeFehlertexte(formaleFehlerDokument());
+                m_geladen.store(true, std::memory_order_release);
+            }
         }
         return m_texte;
     }
 
 private:
     std::mutex m_mutex;
-    bool m_geladen = false;
+    std::atomic<bool> m_geladen{false};
     Fehlertexte m_texte;
 };
 

@@ -32,6 +32,9 @@ const ITableCache& tableCacheVon(const IMetaDatenartVZApp* meta) {
 } // namespace
 
 IFormatDefinition* erzeugeFormatDefinition(int32_t formatTyp, const void* record, const IMetaDatenartVZApp* meta) {
+    if (record == nullptr) {
+        return nullptr;
+    }
     switch (formatTyp) {
     case 0: return baue<FormatDefinitionZahl, ZahlFormatRecord>(record);
     case 1: return baue<FormatDefinitionString, StringFormatRecord>(record);

@@ -125,6 +125,7 @@ FormatDefinitionString::FormatDefinitionString(const TabellenEnumerationFormatRe
         for (const auto& weitere : m_weitereSpalten) {
             gruppe.push_back(spalte(tabelle, weitere).at(z));
         }
+        // Every column of the key's family must reach this row (out_of_range otherwise).
         for (const auto& [name, werte] : tabelle) {
             if (startsWith(name, m_schluesselSpalte)) {
                 (void)werte.at(z);

@@ -91,8 +91,6 @@ const boost::any* FormatDefinitionZahl::getWert(const std::string& schluessel) c
 std::optional<FormatDefinitionZahl::Regel> FormatDefinitionZahl::ersteVerletzteRegel(const std::string& v,
                                                                                    char c) const {
     const int32_t code = trennerCode(c);
-    const RationalNumber x(v);
-    const bool istNull = x == RationalNumber(0);
     const bool mitMinus = v.find('-') != std::string::npos;
     const bool mitTrenner = v.find(c) != std::string::npos;
     const int32_t n = m_nachkommastellen;
@@ -110,6 +108,9 @@ std::optional<FormatDefinitionZahl::Regel> FormatDefinitionZahl::ersteVerletzteR
     if (ziffern.size() > MAX_STELLEN) {
         return Regel::StelligkeitZuLang;
     }
+    // Only values of at most 15 digits are parsed, so the fraction stays within 64 bits.
+    const RationalNumber x(v);
+    const bool istNull = x == RationalNumber(0);
     if (istNull && m_nullErlaubt && m_negativErlaubt && mitMinus) {
         return Regel::NullMitVorzeichen;
     }

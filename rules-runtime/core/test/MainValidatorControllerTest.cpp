@@ -1,9 +1,11 @@
 #include "RegelApiUmgebung.h"
 
 #include "rules-runtime/core/FormalFehlerMeldung.h"
+#include "rules-runtime/core/FormalUngueltigException.h"
 #include "rules-runtime/core/IApplikationsBed.h"
 #include "rules-runtime/core/ValidatorException.h"
 
+#include <boost/algorithm/string/replace.hpp>
 #include <boost/lexical_cast.hpp>
 
 #include <stdexcept>
@@ -17,6 +19,7 @@ protected:
     {
         feld("E1", "/G/E1");
         feld("E2", "/G/E2");
+        feld("K", "/G/K");
         starte();
     }
     // Display text of a field of group instance 1 as findings and placeholders show it.
@@ -122,7 +125,11 @@ TEST_F(Controller, FormalerFehlerDerGruppenschluessel)
     ctl().fuegeFormalenFehlerEin("E2", zustand({-2, 1, 1}), "uniqueIndex", 86);
     ASSERT_EQ(ergebnis.getMeldungen().size(), 2u);
     EXPECT_EQ(ergebnis.getMeldungen()[1].regelNummer, "uniqueIndex");
-    EXPECT_FALSE(ergebnis.getMeldungen()[1].text.empty());
+    // The standard text of code 86, with the field named by its display text.
+    const std::string standard = getDefaultFehlertext(86);
+    ASSERT_NE(standard.find("<fieldName>"), std::string::npos);
+    EXPECT_EQ(ergebnis.getMeldungen()[1].text,
+              boost::algorithm::replace_all_copy(standard, "<fieldName>", anzeige("/G/E2", {1, 1})));
 }
 
 TEST_F(Controller, FormalerFehlerOhneMeldungInHinweislaeufen)
@@ -132,6 +139,47 @@ TEST_F(Controller, FormalerFehlerOhneMeldungInHinweislaeufen)
     ctl().fuegeFormalenFehlerEin("E1", zustand({-2, 1, 1}), "solitaryIndex", 87);
     EXPECT_TRUE(ergebnis.getMeldungen().empty());
     EXPECT_EQ(ctl().getWertstatus(RtInternalIdentifier("E1", {1, 1}, OHNE_USB), false), Wertstatus::NICHT_VERFUEGBAR);
+}
+
+// Field metadata with its maximum indices; converting "schlecht" fails.
+class SchluesselFeld : public IMetaFeld {
+public:
+    SchluesselFeld() { werte["MaxIndices"] = std::vector<int32_t>{9, 1}; }
+    const std::set<std::string>& getSchluessel() const override { return schluessel; }
+    const std::string& getName() const override { return name; }
+    const boost::any& getWert(const std::string& s) const override { return werte.at(s); }
+    const std::string& getSbKzText(const std::vector<int32_t>&, const std::string&) const override { return name; }
+    boost::any getWertParams(const std::string&, const MetaParameterListe&) const override { return {}; }
+    const SbKzEintrag& getSbKzEintrag(const std::vector<int32_t>&, const std::string&) const override
+    {
+        return eintrag;
+    }
+    std::string convert(const std::string& wert, const DarstellungsParameter*, bool inDarstellung,
+                        const IDefdatenSteuernummer*) const override
+    {
+        if (wert == "schlecht") {
+            throw FormalUngueltigException("passt nicht");
+        }
+        return inDarstellung ? "d:" + wert : wert;
+    }
+
+private:
+    std::set<std::string> schluessel;
+    std::string name = "K";
+    std::map<std::string, boost::any> werte;
+    SbKzEintrag eintrag;
+};
+
+TEST_F(Controller, IndexPlatzhalterMitSchluessel)
+{
+    meta.metaFelder["K"] = std::make_shared<SchluesselFeld>();
+    // No key at the state: the key field of the state's instance (its own repetition 1).
+    EXPECT_EQ(ctl().ersetzePlatzhalter(zustand({-2, 3, 5}), "[$index(K).Wert$]"), "[]");
+    wert("K", {3, 1}, "77");
+    EXPECT_EQ(ctl().ersetzePlatzhalter(zustand({-2, 3, 5}), "[$index(K).Wert$]"), "[d:77]");
+    // The state's key wins.
+    EXPECT_EQ(ctl().ersetzePlatzhalter(IterationState({-2, -6, 1}, "12"), "$index(K).Wert$"), "d:12");
+    EXPECT_EQ(ctl().ersetzePlatzhalter(IterationState({-2, -6, 1}, "schlecht"), "[$index(K).Wert$]"), "[]");
 }
 
 class Bedingung : public IApplikationsBed {

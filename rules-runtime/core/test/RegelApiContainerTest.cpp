@@ -1,6 +1,7 @@
 #include "RegelApiUmgebung.h"
 
 #include "rules-runtime/core/RepetitionNotUniqueErrorCache.h"
+#include "rules-runtime/core/UsbMapping.h"
 
 namespace sorvikrules_52_0::regelapi_test {
 namespace {
@@ -126,6 +127,57 @@ TEST_F(Container, SchluesselNachFeldart)
     fehlerhaft("N", {2, 1});
     RepetitionNotUniqueErrorCache ohneFehlerhafte;
     EXPECT_EQ(eindeutig({aktuell("N")}, 1, ohneFehlerhafte), NICHT_ERFUELLT);
+}
+
+} // namespace
+} // namespace sorvikrules_52_0::regelapi_test
+
+namespace sorvikrules_52_0::regelapi_test {
+namespace {
+
+// Sub-areas /S identified by the index field E20 (up to five sub-areas).
+class Teilbereiche : public RegelApiUmgebung {
+protected:
+    void SetUp() override
+    {
+        meta.container.insert("/S");
+        meta.feld("E20", {"/S/E20", std::make_shared<gruppen_test::TextFormat>(), 5});
+        meta.feld("E21", {"/S/E21", std::make_shared<gruppen_test::TextFormat>(), 5});
+        meta.usbIndexFeldNamen = {"E20"};
+        starte();
+    }
+    // A sub-area of the payload with its index value, registered as the formal check does.
+    void teilbereich(uint32_t payloadUsb, const std::string& indexwert)
+    {
+        UsbMapping& mapping = kontext().getUsbMapping();
+        const RtInternalIdentifier indexFeld("E20", {1}, payloadUsb);
+        mapping.registriereIndexfeldwert(indexFeld, indexwert);
+        RtInternalIdentifier intern = indexFeld;
+        intern.setUsb(mapping.interneNummer(indexFeld));
+        kontext().registriereWert(intern, indexwert, indexwert);
+    }
+};
+
+TEST_F(Teilbereiche, IndexwertLuecken)
+{
+    EXPECT_EQ(ctl().hatIndexwertLuecken("S"), NICHT_ERFUELLT);
+    teilbereich(4, "1");
+    teilbereich(6, "3");
+    EXPECT_EQ(ctl().hatIndexwertLuecken("S"), UNSICHER_ERFUELLT);
+    teilbereich(7, "2");
+    EXPECT_EQ(ctl().hatIndexwertLuecken("S"), NICHT_ERFUELLT);
+    EXPECT_TRUE(ctl().pruefeUsbIndexFelder());
+}
+
+TEST_F(Teilbereiche, MehrdeutigeIndexwerteVerhindernDieRegel)
+{
+    teilbereich(4, "12");
+    teilbereich(5, "12");
+    logger.traceAn = true;
+    ctl().setAktuelleRegel("/S/Regel", 0, false);
+    EXPECT_FALSE(ctl().pruefeUsbIndexFelder());
+    EXPECT_TRUE(logger.enthaelt("Regel </S/Regel> wird nicht ausgewertet. Regel wird nicht ausgewertet, da nicht alle "
+                                "USB Index Felder korrekt angegeben sind."));
 }
 
 } // namespace

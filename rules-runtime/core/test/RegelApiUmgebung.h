@@ -27,8 +27,14 @@ class ApiMetadaten : public gruppen_test::GruppenMetadaten {
 public:
     bool hModell = false;
     std::string pflichtfeldText = "Pflichtfeld <fieldName> fehlt";
+    std::map<std::string, std::shared_ptr<IMetaFeld>> metaFelder;
     bool istHModell() const override { return hModell; }
     std::string getPflichtfeldFehlertext(const std::string&) const override { return pflichtfeldText; }
+    const IMetaFeld* getMetaFeld(const std::string& name) const override
+    {
+        const auto it = metaFelder.find(name);
+        return it == metaFelder.end() ? nullptr : it->second.get();
+    }
 };
 
 class RegelApiUmgebung : public ::testing::Test {

@@ -201,7 +201,7 @@ TEST_F(Werte, Datumsbereich)
     wert("DB", {1, 1}, "01.01.2021-31.03.2021");
     EXPECT_EQ(ctl().getBereichsanfang(s, o("DB")).getZeitpunkt(), ptime(date(2021, 1, 1)));
     EXPECT_EQ(ctl().getBereichsende(s, o("DB")).getZeitpunkt(), ptime(date(2021, 3, 31)));
-    const YUQDate leer = ctl().getBereichsende(s, o("T"));
+    const YUQDate leer = ctl().getBereichsende(s, op("DB", {{1, 1}, {2, 2}}));
     EXPECT_FALSE(leer.hatWert());
     EXPECT_TRUE(leer.istLeer());
 }

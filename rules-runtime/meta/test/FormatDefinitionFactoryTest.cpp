@@ -56,6 +56,8 @@ TEST(FormatDefinitionFactory, EveryCodeBuildsItsClass) {
     for (const int32_t code : {10, -1, 99}) {
         EXPECT_EQ(erzeugeFormatDefinition(code, &S_TEXT, &mitCache), nullptr) << code;
     }
+    // A record that names no format data gives no format rather than a crash.
+    EXPECT_EQ(erzeugeFormatDefinition(0, nullptr, &mitCache), nullptr);
     const auto ohneCache = baueLeer();
     EXPECT_THROW(erzeugeFormatDefinition(9, &TABELLE, ohneCache.get()), std::runtime_error);
 }

@@ -55,9 +55,20 @@ TEST_F(MiniFormularTest, DataTypeValuesAndName) {
               "Fuer den Schluessel 'KEY_MetaFeldUnique' muss ein Parameter angegeben werden. Dies erfolgt mit "
               "getWertParams().");
     EXPECT_THROW(meta->getWert("MaxUSB"), SchluesselNichtDefiniertException);
-    const auto ohneVZ = baue(datenart(2021, false));
-    EXPECT_EQ(ohneVZ->getName(), "oska_Q41_2021_52.1.0");
-    EXPECT_EQ(ohneVZ->getMetaDataValidierung().getVZJahr(), 2000u);
+    const auto nichtVZbasiert = baue(datenart(2021, false));
+    EXPECT_EQ(nichtVZbasiert->getName(), "oska_Q41_2021_52.1.0");
+    EXPECT_EQ(nichtVZbasiert->getMetaDataValidierung().getVZJahr(), 2000u);
+    MetaDatenartRecord falschesJahr = datenart();
+    falschesJahr.bezugsjahr = 1399;
+    EXPECT_THROW(baue(falschesJahr), std::out_of_range);
+}
+
+TEST_F(MiniFormularTest, ReferenceYearOfAFieldComesFromVZ) {
+    EXPECT_EQ(dynamic_cast<const MetaFeld&>(*feld("E6000017")).getVZJahr(), 2021u);
+    const auto ohneVZ = baue(datenart(0));
+    EXPECT_TRUE(ohneVZ->getWert("VZ").empty());
+    const auto* f = boost::any_cast<const IMetaFeld*>(ohneVZ->getWertParams(KEY_MetaFeld, {boost::any(std::string("E6000017"))}));
+    EXPECT_EQ(dynamic_cast<const MetaFeld&>(*f).getVZJahr(), 2000u);
 }
 
 TEST_F(MiniFormularTest, LookupsByPathUniqueNameAndContainer) {

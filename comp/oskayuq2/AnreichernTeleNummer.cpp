@@ -1,0 +1,35 @@
+#include "comp/oskayuq2/AnreichernTeleNummer.h"
+
+#include <set>
+
+#include "comp/oskayuq2/HostLogger.h"
+#include "util/RandomGenerator.h"
+
+namespace oska::yuq2 {
+
+namespace {
+constexpr std::size_t TELENUMMER_LAENGE = 3;
+} // namespace
+
+std::string generateTeleNummer(const std::vector<std::string>& verboten)
+{
+    const std::set<std::string> teilstrings(verboten.begin(), verboten.end());
+    return util::RandomGenerator().randomString(TELENUMMER_LAENGE, teilstrings);
+}
+
+int32_t AnreichernTeleNummer::process(plugin2::iface::IProcessingParameters&, YUQErklDaten& block,
+                                      const ProcessingContext& context, plugin2::iface::IResultSink& sink)
+{
+    logLine(1, "Telenummer wird generiert");
+    std::vector<std::string> verboten;
+    if (context.steuernummerDefinitionen)
+        verboten = context.steuernummerDefinitionen->getVerboteneTeilstrings();
+    const std::string tele = generateTeleNummer(verboten);
+    block.setTeleNummer(tele);
+    sink.meldeTeleNummer(tele, block.getNutzdatenTicket());
+    if (schreibeInNutzdaten_)
+        block.addWert(YUQIdentifier("/Vorsatz/TeleNummer", {1, 1}), tele);
+    return status::OK;
+}
+
+} // namespace oska::yuq2
