@@ -79,7 +79,7 @@ class Statement:
     def __init__(self, order):
         self.root = Node("Q41")
         self.order = order
-        self.rank = {}
+        self.rank = {"/Vorsatz": -1}  # the submission header leads the statement
 
     def put(self, path, value, indices=None):
         """Sets the field at `path` ("/ZARU/BEin/X/Einz/E6000103"); indices give the occurrence of each
@@ -160,7 +160,8 @@ def build(args, order):
             base = "/ZARU/BEin/%s/" % cat
             if cat in ("Umsatz_nicht_steuerbar", "Land_Forst"):
                 continue  # line 12 needs the small-business total, line 13 a farm
-            if cat in ("USt_StPflicht", "USt_Vereinnahmt_Unentgeltl", "Anlagevermoegen") or args.rows_all:
+            own = {str(600300 + 3 * number + k) for k in range(3)}
+            if cat in ("USt_StPflicht", "USt_Vereinnahmt_Unentgeltl", "Anlagevermoegen") or args.rows_all or own & broken:
                 rows = args.rows
             else:
                 continue

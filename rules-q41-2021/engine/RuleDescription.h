@@ -63,6 +63,7 @@ enum class Ausdruck : uint8_t {
     Durch,
     RundeAuf,           // rundeAuf(kinder[0], stellen)
     RundeAb,            // rundeAb(kinder[0], stellen)
+    RundeKaufmaennisch, // commercial rounding to `von` places
     Betrag,             // |kinder[0]|
     Jahr,               // getJahr(kinder[0] as date)
     Monat,

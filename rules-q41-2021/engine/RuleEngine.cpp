@@ -141,6 +141,7 @@ sr::YUQRationalNumber zahlWert(const WertKnoten& k, const Auswertung& a) {
     case Ausdruck::Durch: return verknuepfe(k, a);
     case Ausdruck::RundeAuf: return c.rundeAuf(zahlWert(*k.kinder[0], a), k.von);
     case Ausdruck::RundeAb: return c.rundeAb(zahlWert(*k.kinder[0], a), k.von);
+    case Ausdruck::RundeKaufmaennisch: return c.rundeKaufmaennisch(zahlWert(*k.kinder[0], a), k.von);
     case Ausdruck::Betrag: return c.betrag(zahlWert(*k.kinder[0], a));
     case Ausdruck::Jahr: return c.getJahr(datumWert(*k.kinder[0], a));
     case Ausdruck::Monat: return c.getMonat(datumWert(*k.kinder[0], a));

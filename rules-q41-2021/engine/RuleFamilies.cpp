@@ -6,6 +6,11 @@ namespace oska_q41_2021::engine {
 
 Bedingung pflichtfeld(const OperandRef& f) { return und({sindAlleLeer({f})}); }
 
+RegelBeschreibung pflichtfeldRegel(const std::string& name, const std::string& pfad, std::vector<int32_t> grenzen,
+                                   const OperandRef& f, const std::string& meldung) {
+    return regel(name, pfad).dokument(std::move(grenzen)).wenn(pflichtfeld(f)).meldung(f->name, meldung);
+}
+
 Bedingung gegebenDannPflicht(const Liste& gegeben, const Liste& gefordert) {
     return und({istVorhanden(gegeben), sindAlleLeer(gefordert)});
 }

@@ -34,6 +34,10 @@ Bedingung zeilenPaar(const OperandRef& bezeichnung, const OperandRef& betrag);
 // Comparison: both given (one list), then getZahl(a) <code> getZahl(b).
 Bedingung vergleichsRegel(const OperandRef& a, int32_t code, const OperandRef& b);
 
+// A whole mandatory-field rule: one state at `grenzen`, reported on the field itself.
+RegelBeschreibung pflichtfeldRegel(const std::string& name, const std::string& pfad, std::vector<int32_t> grenzen,
+                                   const OperandRef& f, const std::string& meldung);
+
 // ---- item lists ---------------------------------------------------------------------------------
 
 // An item of the form: a container with the item list "Einz" (rows 1 to 99: description and

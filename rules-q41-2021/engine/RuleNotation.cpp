@@ -155,6 +155,9 @@ Zahl minWert(std::vector<Zahl> werte) { return {knoten(Ausdruck::MinWerte, Werta
 Zahl maxWert(std::vector<Zahl> werte) { return {knoten(Ausdruck::MaxWerte, Wertart::Zahl, knotenVon(werte))}; }
 Zahl rundeAuf(const Zahl& wert, int32_t stellen) { return {stellenKnoten(Ausdruck::RundeAuf, wert, stellen)}; }
 Zahl rundeAb(const Zahl& wert, int32_t stellen) { return {stellenKnoten(Ausdruck::RundeAb, wert, stellen)}; }
+Zahl rundeKaufmaennisch(const Zahl& wert, int32_t stellen) {
+    return {stellenKnoten(Ausdruck::RundeKaufmaennisch, wert, stellen)};
+}
 Zahl betrag(const Zahl& wert) { return {knoten(Ausdruck::Betrag, Wertart::Zahl, {wert.knoten})}; }
 Zahl jahr(const Datum& wert) { return {knoten(Ausdruck::Jahr, Wertart::Zahl, {wert.knoten})}; }
 Zahl monat(const Datum& wert) { return {knoten(Ausdruck::Monat, Wertart::Zahl, {wert.knoten})}; }

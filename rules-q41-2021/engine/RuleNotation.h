@@ -56,6 +56,7 @@ Zahl minWert(std::vector<Zahl> werte);
 Zahl maxWert(std::vector<Zahl> werte);
 Zahl rundeAuf(const Zahl& wert, int32_t stellen);
 Zahl rundeAb(const Zahl& wert, int32_t stellen);
+Zahl rundeKaufmaennisch(const Zahl& wert, int32_t stellen);
 Zahl betrag(const Zahl& wert);
 Zahl jahr(const Datum& wert);
 Zahl monat(const Datum& wert);

@@ -104,7 +104,8 @@ CheckCommand::CheckCommand(IValidatorIntern* r, const ValidierungsModus& m, cons
       darstellung(baueDarstellung(*nichtNull(meta, "die Metadatensicht"), modus.getDarstellungsParameter())),
       regelmenge(r),
       metaDaten(meta),
-      datenKontext(metaDaten, &modus, &darstellung),
+      gemerkteMetaDaten(*meta),
+      datenKontext(&gemerkteMetaDaten, &modus, &darstellung),
       zeichenTester(baueZeichenTester(*meta)),
       formaleFehlerMelden(bestimmeFormaleFehlerMelden(modus.getRegelart()))
 {
@@ -186,11 +187,11 @@ void CheckCommand::pruefeFormal(IErgebnis* ergebnis)
 
 void CheckCommand::pruefeEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte)
 {
-    const bool istFeld = metaDaten->istFeldDefiniert(eintrag.getName());
-    const bool istContainer = metaDaten->istContainerDefiniert(eintrag.getName());
+    const bool istFeld = gemerkteMetaDaten.istFeldDefiniert(eintrag.getName());
+    const bool istContainer = gemerkteMetaDaten.istContainerDefiniert(eintrag.getName());
     if (istFeld) {
         pruefeFeld(ergebnis, eintrag, gepruefte);
-    } else if (istContainer && !metaDaten->istHModell()) {
+    } else if (istContainer && !gemerkteMetaDaten.istHModell()) {
         pruefeContainerEintrag(ergebnis, eintrag, gepruefte);
     } else {
         datenKontext.erfasseUnbekanntesFeld(eintrag);
@@ -199,8 +200,8 @@ void CheckCommand::pruefeEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag
 
 void CheckCommand::pruefeFeld(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte)
 {
-    const std::string uniqueName = metaDaten->getUniqueName(eintrag.getName());
-    const std::vector<int32_t> maxIndizes = metaDaten->getMaxIndicesZuFeld(uniqueName);
+    const std::string& uniqueName = gemerkteMetaDaten.uniqueName(eintrag.getName());
+    const std::vector<int32_t>& maxIndizes = gemerkteMetaDaten.maxIndicesZuFeld(uniqueName);
     if (!pruefeIndexAnzahl(ergebnis, eintrag, maxIndizes.size()) || !pruefeIndexWerte(ergebnis, eintrag, maxIndizes) ||
         !pruefeUsb(ergebnis, eintrag)) {
         return;
@@ -209,8 +210,8 @@ void CheckCommand::pruefeFeld(IErgebnis* ergebnis, const IIdentifier& eintrag, G
     if (logger.isTraceEnabled()) {
         logger.trace("Field == " + daten.getAnzeigetext(&eintrag));
     }
-    const RtInternalIdentifier identifier = zuInternemIdentifier(eintrag, *metaDaten);
-    const IFormatDefinition* format = metaDaten->getFormatDefinition(identifier.getName());
+    const RtInternalIdentifier identifier = zuInternemIdentifier(eintrag, gemerkteMetaDaten);
+    const IFormatDefinition* format = gemerkteMetaDaten.getFormatDefinition(identifier.getName());
     if (format == nullptr) {
         throw std::runtime_error("Feld <" + identifier.getName() + "> hat keine Formatdefinition");
     }
@@ -319,7 +320,7 @@ bool CheckCommand::pruefeUsb(IErgebnis* ergebnis, const IIdentifier& eintrag)
     const auto usb = static_cast<int32_t>(eintrag.getUsb());
     const std::string& name = eintrag.getName();
     const int32_t maxUsb =
-        metaDaten->getMaxUsb(!name.empty() && name.front() == '/' ? metaDaten->getUniqueName(name) : name);
+        gemerkteMetaDaten.getMaxUsb(!name.empty() && name.front() == '/' ? gemerkteMetaDaten.uniqueName(name) : name);
     uint32_t fehler = 0;
     if (maxUsb == KEIN_USB) {
         fehler = usb == KEIN_USB ? 0 : 75;
@@ -368,7 +369,7 @@ bool CheckCommand::sindZeichenErlaubt(const std::string& wert, const IFormatDefi
 
 void CheckCommand::pruefeContainerEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte)
 {
-    const std::vector<int32_t> maxIndizes = metaDaten->getMaxIndicesZuContainer(eintrag.getName());
+    const std::vector<int32_t>& maxIndizes = gemerkteMetaDaten.maxIndicesZuContainer(eintrag.getName());
     if (!pruefeIndexAnzahl(ergebnis, eintrag, maxIndizes.size()) || !pruefeIndexWerte(ergebnis, eintrag, maxIndizes)) {
         return;
     }
@@ -383,7 +384,7 @@ void CheckCommand::merkeGeprueftenWert(GepruefteWerte& gepruefte, const RtIntern
                                        const std::string& wert, const std::string& konvertiert)
 {
     const bool eingefuegt = gepruefte.emplace(identifier, std::make_pair(wert, konvertiert)).second;
-    if (eingefuegt && metaDaten->getMaxUsb(identifier.getName()) != KEIN_USB) {
+    if (eingefuegt && gemerkteMetaDaten.getMaxUsb(identifier.getName()) != KEIN_USB) {
         datenKontext.getUsbMapping().registriereIndexfeldwert(identifier, konvertiert);
     }
 }
@@ -401,15 +402,15 @@ void CheckCommand::uebernehmeGepruefteWerte(GepruefteWerte& gepruefte)
 
 void CheckCommand::ergaenzeUebergeordneteContainer(GepruefteWerte& gepruefte)
 {
-    if (metaDaten->istHModell() || gepruefte.empty()) {
+    if (gemerkteMetaDaten.istHModell() || gepruefte.empty()) {
         return;
     }
     // Entries inserted during the walk lie behind or before the position; std::map
     // iterators stay valid, and later ones are visited in their turn.
     for (auto it = gepruefte.begin(); it != gepruefte.end(); ++it) {
-        auto eltern = it->first.getElternContainer(metaDaten->getPfadName(it->first.getName()));
+        auto eltern = it->first.getElternContainer(gemerkteMetaDaten.pfadName(it->first.getName()));
         while (eltern && gepruefte.emplace(*eltern, std::make_pair(std::string("X"), std::string("X"))).second) {
-            eltern = eltern->getElternContainer(metaDaten->getPfadName(eltern->getName()));
+            eltern = eltern->getElternContainer(gemerkteMetaDaten.pfadName(eltern->getName()));
         }
     }
 }

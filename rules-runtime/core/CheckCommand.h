@@ -2,6 +2,7 @@
 
 #include "rules-runtime/core/DarstellungsInformation.h"
 #include "rules-runtime/core/DatenKontext.h"
+#include "rules-runtime/core/GemerkteMetadaten.h"
 #include "rules-runtime/core/RtInternalIdentifier.h"
 #include "rules-runtime/core/ValidationLogger.h"
 #include "rules-runtime/core/ValidierungsModus.h"
@@ -68,6 +69,8 @@ protected:
     DarstellungsInformation darstellung;
     IValidatorIntern* regelmenge;
     const IMetaDataValidierung* metaDaten;
+    // The run's answers of metaDaten, asked once per name; the data context uses it too.
+    GemerkteMetadaten gemerkteMetaDaten;
     DatenKontext datenKontext;
     std::unique_ptr<LegalCharTester> zeichenTester;
     bool formaleFehlerMelden;

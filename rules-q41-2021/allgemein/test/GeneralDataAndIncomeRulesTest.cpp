@@ -1,0 +1,444 @@
+// The general-data and operating-income rules run end to end through the validator: payloads built
+// from the edge cases of each rule and whether the rule reports; then the findings in detail (field,
+// indices, text, order) where the edge case is about them.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "rules-q41-2021/allgemein/GeneralDataAndIncomeRules.h"
+#include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/frame/R_oska_q41_2021.h"
+
+namespace oska_q41_2021 {
+namespace {
+
+using test::Finding;
+using test::Lauf;
+using test::Payload;
+
+struct Wert {
+    std::string feld;
+    std::vector<int32_t> indizes;
+    std::string text;
+};
+
+struct Fall {
+    const char* titel;
+    std::string regel;  // rule number
+    std::vector<Wert> werte;
+    bool meldet;
+    bool formalerFehler = false;  // the payload breaks a formal check on purpose
+};
+
+std::ostream& operator<<(std::ostream& os, const Fall& f) { return os << f.regel << ": " << f.titel; }
+
+Payload payloadAus(const std::vector<Wert>& werte) {
+    Payload p;
+    for (const Wert& w : werte) p.add(w.feld, w.indizes, w.text);
+    return p;
+}
+
+// A field of "/ZARU/Allg" or "/ZARU/Abw_Zeitraum", a total of an income category, a row of its list.
+Wert allg(const std::string& feld, const std::string& text) { return {feld, {1, 1, 1}, text}; }
+Wert summe(const std::string& feld, const std::string& text) { return {feld, {1, 1, 1, 1, 1}, text}; }
+Wert zeile(const std::string& feld, int32_t zeile, const std::string& text) { return {feld, {1, 1, 1, zeile, 1}, text}; }
+Wert weitere(const std::string& feld, const std::string& text) { return {feld, {1, 1, 1, 1}, text}; }
+
+class RegelFall : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(RegelFall, MeldetWieErwartet) {
+    const Fall& fall = GetParam();
+    Payload p = payloadAus(fall.werte);
+    Lauf lauf;
+    lauf.regelart = sorvikrules_52_0::ValidierungsModus::ALLE;
+    const std::vector<Finding> alle = lauf.alle(p);
+    int gefunden = 0;
+    for (const Finding& f : alle) {
+        if (!fall.formalerFehler) {
+            EXPECT_NE(f.regel, "formalePruefung") << "fixture value rejected: " << f.feld << " " << f.text;
+        }
+        if (f.regelNummer == fall.regel) ++gefunden;
+    }
+    EXPECT_EQ(gefunden, fall.meldet ? 1 : 0);
+}
+
+// Rules on partners, business, address and the deviating fiscal year.
+INSTANTIATE_TEST_SUITE_P(
+    AllgemeinUndZeitraum, RegelFall,
+    ::testing::Values(
+        Fall{"kind of business empty", "600010", {allg("E6000016", "Muster")}, true},
+        Fall{"kind of business given", "600010", {allg("E6000017", "Tischlerei")}, false},
+        Fall{"without ZARU the mandatory field still fires", "600010", {}, true},
+        Fall{"tax number case", "600011", {{"OrdNrArt", {1, 1}, "S"}}, false},
+        Fall{"new case without address", "600011", {{"OrdNrArt", {1, 1}, "O"}}, true},
+        Fall{"new case with lead tax number", "600011", {{"OrdNrArt", {1, 1}, "O"}, allg("E6000026", "2181508150")},
+             false, true},
+        Fall{"new case with street only", "600011", {{"OrdNrArt", {1, 1}, "O"}, allg("E6000023", "Weg 1")}, false},
+        Fall{"street only", "600013", {allg("E6000023", "Weg 1")}, true},
+        Fall{"address complete", "600013",
+             {allg("E6000023", "Weg 1"), allg("E6000024", "12345"), allg("E6000025", "Ort")}, false},
+        Fall{"address empty", "600013", {allg("E6000017", "Tischlerei")}, false},
+        Fall{"post code 12345", "600014", {allg("E6000024", "12345")}, false},
+        Fall{"post code 1234", "600014", {allg("E6000024", "1234")}, true},
+        Fall{"post code empty", "600014", {allg("E6000017", "Tischlerei")}, false},
+        Fall{"begin only", "600022", {allg("E6000302", "01.07.")}, true},
+        Fall{"end only", "600022", {allg("E6000303", "30.06.2021")}, true},
+        Fall{"begin and end", "600022", {allg("E6000302", "01.07."), allg("E6000303", "30.06.2021")}, false},
+        Fall{"end year 2021", "600023", {allg("E6000303", "31.12.2021")}, false},
+        Fall{"end year 2022", "600023", {allg("E6000303", "30.06.2022")}, false},
+        Fall{"end year 2020", "600023", {allg("E6000303", "30.06.2020")}, true},
+        Fall{"end year 2023", "600023", {allg("E6000303", "30.06.2023")}, true},
+        Fall{"end year of an empty end", "600023", {allg("E6000017", "Tischlerei")}, false},
+        Fall{"end 30.06.2021 before begin 01.07.", "600025",
+             {allg("E6000302", "01.07."), allg("E6000303", "30.06.2021")}, true},
+        Fall{"end 30.06.2022 after begin 01.07.", "600025",
+             {allg("E6000302", "01.07."), allg("E6000303", "30.06.2022")}, false},
+        Fall{"end 15.07.2021 before begin 20.07.", "600025",
+             {allg("E6000302", "20.07."), allg("E6000303", "15.07.2021")}, true},
+        Fall{"end on the begin day", "600025", {allg("E6000302", "15.07."), allg("E6000303", "15.07.2021")}, false},
+        Fall{"end in 2020", "600025", {allg("E6000302", "01.01."), allg("E6000303", "31.12.2020")}, true},
+        Fall{"end without begin", "600025", {allg("E6000303", "31.12.2020")}, false},
+        Fall{"end on the check date", "600026", {allg("E6000303", "01.03.2022")}, false},
+        Fall{"end the day after the check date", "600026", {allg("E6000303", "02.03.2022")}, true}));
+
+// Mandatory statements and the legal-form family.
+INSTANTIATE_TEST_SUITE_P(
+    PflichtangabenUndRechtsform, RegelFall,
+    ::testing::Values(
+        Fall{"name empty", "600035", {allg("E6000017", "Tischlerei")}, true},
+        Fall{"notice retrieval requested", "600044",
+             {allg("E6000017", "Tischlerei"), {"Bescheid", {1, 1, 1}, "1"}}, true},
+        Fall{"notice retrieval declined", "600044", {allg("E6000017", "Tischlerei"), {"Bescheid", {1, 1, 1}, "2"}},
+             false},
+        Fall{"notice retrieval without ZARU", "600044", {{"Bescheid", {1, 1, 1}, "1"}}, false},
+        Fall{"land question unanswered", "600050", {allg("E6000017", "Tischlerei")}, true},
+        Fall{"no land sold, disposals all zero", "600051",
+             {allg("E6000019", "2"), {"E6007020", {1, 1, 1, 1, 1}, "0,00"}, {"E6007021", {1, 1, 1, 1, 1}, "0,00"}}, false},
+        Fall{"no land sold, one positive disposal row", "600051",
+             {allg("E6000019", "2"), {"E6007040", {1, 1, 1, 3, 1}, "500,00"}}, true},
+        Fall{"land sold, disposal entered", "600051", {allg("E6000019", "1"), {"E6007040", {1, 1, 1, 1, 1}, "500,00"}},
+             false},
+        Fall{"name equals kind of business", "600052",
+             {allg("E6000016", "Tischlerei"), allg("E6000017", "Tischlerei")}, true},
+        Fall{"name differs in letter case", "600052",
+             {allg("E6000016", "tischlerei"), allg("E6000017", "Tischlerei")}, false},
+        Fall{"name differs by a trailing blank", "600052",
+             {allg("E6000016", "Tischlerei "), allg("E6000017", "Tischlerei")}, false, true},
+        Fall{"name empty, kind given", "600052", {allg("E6000017", "Tischlerei")}, false},
+        Fall{"legal form empty", "600065", {allg("E6000017", "Tischlerei")}, true},
+        Fall{"GmbH with double housekeeping", "600067",
+             {allg("E6000602", "350"), {"E6003703", {1, 1, 1, 1, 1, 1}, "100,00"}}, true},
+        Fall{"partnership with double housekeeping", "600067",
+             {allg("E6000602", "270"), {"E6003703", {1, 1, 1, 1, 1, 1}, "100,00"}}, false},
+        Fall{"natural person with double housekeeping", "600067",
+             {allg("E6000602", "120"), {"E6003703", {1, 1, 1, 1, 1, 1}, "100,00"}}, false},
+        Fall{"code outside the key table", "600067",
+             {allg("E6000602", "999"), {"E6003703", {1, 1, 1, 1, 1, 1}, "100,00"}}, false, true},
+        Fall{"OHG with SZ", "600066", {allg("E6000602", "210"), {"E6012501", {1, 1, 1}, "1,00"}}, true},
+        Fall{"freelancer with SZ", "600066", {allg("E6000602", "140"), {"E6012501", {1, 1, 1}, "1,00"}}, false},
+        Fall{"freelancer, interest a cent above the limit, no SZ", "600068",
+             {allg("E6000602", "140"), {"E6004303", {1, 1, 1, 1, 1, 1}, "2050,01"}}, true},
+        Fall{"freelancer, interest at the limit", "600068",
+             {allg("E6000602", "140"), {"E6004303", {1, 1, 1, 1, 1, 1}, "2050,00"}}, false},
+        Fall{"freelancer, interest above the limit, with SZ", "600068",
+             {allg("E6000602", "140"), {"E6004303", {1, 1, 1, 1, 1, 1}, "3000,00"}, {"E6012501", {1, 1, 1}, "1,00"}}, false},
+        Fall{"AG, interest above the limit", "600068",
+             {allg("E6000602", "310"), {"E6004303", {1, 1, 1, 1, 1, 1}, "3000,00"}}, false},
+        Fall{"other partnership with withdrawals", "600075",
+             {allg("E6000602", "290"), {"E6006601", {1, 1, 1, 1, 1, 1}, "10,00"}}, true},
+        Fall{"other partnership with a home office", "600070",
+             {allg("E6000602", "290"), {"E6003101", {1, 1, 1, 1, 1, 1, 1}, "10,00"}}, false},
+        Fall{"GmbH with subsistence expenses", "600069",
+             {allg("E6000602", "350"), {"E6005002", {1, 1, 1, 1, 1, 1, 1}, "10,00"}}, true},
+        Fall{"GmbH with a deductible home office", "600070",
+             {allg("E6000602", "350"), {"E6003101", {1, 1, 1, 1, 1, 1, 1}, "10,00"}}, true},
+        Fall{"GmbH with a non-deductible home office", "600071",
+             {allg("E6000602", "350"), {"E6005102", {1, 1, 1, 1, 1, 1, 1}, "10,00"}}, true},
+        Fall{"GmbH with car journeys", "600072", {allg("E6000602", "350"), {"E6002701", {1, 1, 1, 1, 1, 1}, "10,00"}},
+             true},
+        Fall{"GmbH with the distance allowance", "600073",
+             {allg("E6000602", "350"), {"E6003702", {1, 1, 1, 1, 1, 1}, "10,00"}}, true},
+        Fall{"GmbH with the addition amount", "600074", {allg("E6000602", "350"), {"E6007102", {1, 1, 1, 1}, "10,00"}},
+             true},
+        Fall{"partnership with contributions", "600076",
+             {allg("E6000602", "220"), {"E6006701", {1, 1, 1, 1, 1, 1}, "10,00"}}, true},
+        Fall{"natural person with contributions", "600076",
+             {allg("E6000602", "120"), {"E6006701", {1, 1, 1, 1, 1, 1}, "10,00"}}, false},
+        Fall{"mutual insurer with a building-share description", "600077",
+             {allg("E6000602", "510"), {"E6007131", {1, 1, 1, 2, 1}, "Arbeitszimmer"}}, true}));
+
+// Income type and its consequences.
+INSTANTIATE_TEST_SUITE_P(
+    Einkunftsart, RegelFall,
+    ::testing::Values(
+        Fall{"income type empty", "600078", {allg("E6000017", "Tischlerei")}, true},
+        Fall{"income type empty silences the depreciation rule", "600082", {{"E6002101", {1, 1, 1, 1}, "-1,00"}}, false},
+        Fall{"owner assignment empty", "600079", {allg("E6000603", "1")}, true},
+        Fall{"farm without fiscal-year dates", "600080", {allg("E6000603", "1")}, true},
+        Fall{"farm with begin only", "600080", {allg("E6000603", "1"), allg("E6000302", "01.07.")}, false},
+        Fall{"farm with end only", "600080", {allg("E6000603", "1"), allg("E6000303", "30.06.2022")}, false},
+        Fall{"trade ending 30.06.2022", "600081", {allg("E6000603", "3"), allg("E6000303", "30.06.2022")}, true},
+        Fall{"trade ending 31.12.2021", "600081", {allg("E6000603", "3"), allg("E6000303", "31.12.2021")}, false},
+        Fall{"trade ending 30.06.2021", "600081", {allg("E6000603", "3"), allg("E6000303", "30.06.2021")}, false},
+        Fall{"farm ending 30.06.2022", "600081", {allg("E6000603", "1"), allg("E6000303", "30.06.2022")}, false},
+        Fall{"negative depreciation, trade", "600082", {allg("E6000603", "2"), {"E6002101", {1, 1, 1, 1}, "-1,00"}},
+             true},
+        Fall{"zero depreciation, trade", "600082", {allg("E6000603", "2"), {"E6002101", {1, 1, 1, 1}, "0,00"}}, false},
+        Fall{"negative depreciation, farm", "600082", {allg("E6000603", "1"), {"E6002101", {1, 1, 1, 1}, "-1,00"}},
+             false},
+        Fall{"negative asset-register depreciation, trade", "600084",
+             {allg("E6000603", "2"), {"E6007361", {1, 1, 1, 1, 1}, "-1,00"}}, true},
+        Fall{"negative asset-register depreciation, farm", "600084",
+             {allg("E6000603", "1"), {"E6007361", {1, 1, 1, 1, 1}, "-1,00"}}, false},
+        Fall{"free transfer with line 102 at 0", "600086",
+             {allg("E6000502", "2"), {"E6006702", {1, 1, 1, 1, 1}, "0,00"}}, true},
+        Fall{"other transfer value with line 102", "600086",
+             {allg("E6000502", "1"), {"E6006702", {1, 1, 1, 1, 1}, "0,00"}}, false},
+        Fall{"self-employment with the LuF supplement", "600087",
+             {allg("E6000603", "3"), {"E6700401", {1, 1, 1}, "1"}}, true},
+        Fall{"trade with line 24", "600087", {allg("E6000603", "2"), {"E6002402", {1, 1, 1}, "10,00"}}, false},
+        Fall{"self-employment with line 25", "600087", {allg("E6000603", "3"), {"E6002403", {1, 1, 1}, "10,00"}},
+             true},
+        Fall{"self-employment without LuF and lines", "600087", {allg("E6000603", "3")}, false},
+        Fall{"average-rate income, trade", "600232", {allg("E6000603", "2"), summe("E6000301", "100,00")}, true},
+        Fall{"average-rate income, income type empty", "600232", {summe("E6000301", "100,00")}, false}));
+
+// Totals of operating income and the two VAT-ratio hints (the all-rules run includes the hints).
+INSTANTIATE_TEST_SUITE_P(
+    BetriebseinnahmenSummen, RegelFall,
+    ::testing::Values(
+        Fall{"total empty", "600253", {allg("E6000017", "Tischlerei")}, true},
+        Fall{"total 0 without items", "600260", {weitere("E6001201", "0,00")}, false},
+        Fall{"total 100 without items", "600260", {weitere("E6001201", "100,00")}, true},
+        Fall{"total 100 = 60 + 40", "600271",
+             {weitere("E6001201", "100,00"), summe("E6000101", "60,00"), summe("E6000301", "40,00")}, false},
+        Fall{"total 100 against 60 + 39", "600271",
+             {weitere("E6001201", "100,00"), summe("E6000101", "60,00"), summe("E6000301", "39,00")}, true},
+        Fall{"line 12 never counts", "600271", {weitere("E6001201", "100,00"), summe("E6000101", "60,00"),
+                                                summe("E6000301", "40,00"), summe("E6000201", "5,00")},
+             false},
+        Fall{"line 12 given as 0, line 11 empty", "600210", {summe("E6000201", "0,00")}, true},
+        Fall{"line 14 = 0, line 16 empty", "600240", {summe("E6000401", "0,00")}, false},
+        Fall{"line 14 = 5, line 16 empty", "600240", {summe("E6000401", "5,00")}, true},
+        Fall{"5 percent: U = 498", "600250", {summe("E6000401", "10000,00"), summe("E6000601", "498,00")}, true},
+        Fall{"5 percent: U = 499", "600250", {summe("E6000401", "10000,00"), summe("E6000601", "499,00")}, false},
+        Fall{"5 percent: U empty", "600250", {summe("E6000401", "10000,00")}, false},
+        Fall{"5 percent: both 0", "600250", {summe("E6000401", "0,00"), summe("E6000601", "0,00")}, false},
+        Fall{"19 percent: U = 1902", "600272", {summe("E6000401", "10000,00"), summe("E6000601", "1902,00")}, true},
+        Fall{"19 percent: U = 1901", "600272", {summe("E6000401", "10000,00"), summe("E6000601", "1901,00")}, false},
+        Fall{"19 percent: line 18 alone, U = 952", "600272", {summe("E6000801", "5000,00"), summe("E6000601", "952,00")},
+             true},
+        Fall{"19 percent: line 18 alone, U = 951", "600272", {summe("E6000801", "5000,00"), summe("E6000601", "951,00")},
+             false},
+        Fall{"19 percent: negative base", "600272",
+             {summe("E6000401", "100,00"), summe("E6000801", "-200,00"), summe("E6000601", "99999,00")}, false}));
+
+// The item lists of the income categories (Kleinunternehmer: rules 600300 to 600302).
+INSTANTIATE_TEST_SUITE_P(
+    BetriebseinnahmenPosten, RegelFall,
+    ::testing::Values(
+        Fall{"row with description and amount", "600300",
+             {zeile("E6000102", 1, "Verkauf"), zeile("E6000103", 1, "10,00")}, false},
+        Fall{"description without amount: row rule", "600300", {zeile("E6000102", 1, "Verkauf")}, false},
+        Fall{"description without amount: missing-total rule", "600301", {zeile("E6000102", 1, "Verkauf")}, false},
+        Fall{"amount 0 without description: row rule", "600300", {zeile("E6000103", 1, "0,00")}, false},
+        Fall{"amount 0 without description: missing-total rule", "600301", {zeile("E6000103", 1, "0,00")}, true},
+        Fall{"negative amount without description", "600300", {zeile("E6000103", 1, "-5,00")}, true},
+        Fall{"row 120 is never evaluated", "600300", {zeile("E6000103", 120, "5,00")}, false, true},
+        Fall{"row 120 is never counted", "600301", {zeile("E6000103", 120, "5,00")}, false, true},
+        Fall{"amounts without total: sum rule silent", "600302", {zeile("E6000103", 1, "5,00")}, false},
+        Fall{"total without amounts: missing-total rule", "600301", {summe("E6000101", "5,00")}, false},
+        Fall{"total without amounts: sum rule", "600302", {summe("E6000101", "5,00")}, false},
+        Fall{"100 = 60 + 40", "600302", {summe("E6000101", "100,00"), zeile("E6000103", 1, "60,00"),
+                                         zeile("E6000103", 2, "40,00")},
+             false},
+        Fall{"100 against 60 + 40.01", "600302",
+             {summe("E6000101", "100,00"), zeile("E6000103", 1, "60,00"), zeile("E6000103", 2, "40,01")}, true},
+        Fall{"100.00 against 100", "600302", {summe("E6000101", "100,00"), zeile("E6000103", 1, "100,00")}, false},
+        Fall{"last category, amount without description", "600327", {{"E6001003", {1, 1, 1, 1, 1}, "5,00"}}, true},
+        Fall{"last category, sum differs", "600329",
+             {{"E6001001", {1, 1, 1, 1, 1}, "6,00"}, {"E6001003", {1, 1, 1, 1, 1}, "5,00"}}, true}));
+
+Finding erwarteterFund(const std::string& regel, const std::string& nummer, const std::string& feld,
+                       std::vector<int32_t> indizes, const std::string& text) {
+    return {"Fehler", regel, nummer, feld, std::move(indizes), text};
+}
+
+void expectGleich(const std::vector<Finding>& ist, const std::vector<Finding>& soll) {
+    ASSERT_EQ(ist.size(), soll.size());
+    for (std::size_t i = 0; i < ist.size(); ++i) {
+        SCOPED_TRACE("finding " + std::to_string(i));
+        EXPECT_EQ(ist[i].kind, soll[i].kind);
+        EXPECT_EQ(ist[i].regel, soll[i].regel);
+        EXPECT_EQ(ist[i].regelNummer, soll[i].regelNummer);
+        EXPECT_EQ(ist[i].feld, soll[i].feld);
+        EXPECT_EQ(ist[i].indizes, soll[i].indizes);
+        EXPECT_EQ(ist[i].text, soll[i].text);
+    }
+}
+
+TEST(BetriebseinnahmenPosten, RowFindingsNameEachRowInAscendingOrder) {
+    Payload p = payloadAus({zeile("E6000103", 1, "5,00"), zeile("E6000103", 2, "0,00"), zeile("E6000103", 3, "7,00"),
+                            summe("E6000101", "12,00")});
+    const std::string text =
+        "Die Bezeichnung und der Betrag zu Betriebseinnahmen als umsatzsteuerlicher Kleinunternehmer müssen in der "
+        "Einzelaufstellung gemeinsam angegeben werden.";
+    expectGleich(Lauf{}.von(p, {"600300", "600301", "600302"}),
+                 {erwarteterFund("/ZARU/BEin/Kleinunternehmer/Einz/Zaru_600300", "600300",
+                                 "/ZARU/BEin/Kleinunternehmer/Einz/E6000102", {1, 1, 1, 1, 1}, text),
+                  erwarteterFund("/ZARU/BEin/Kleinunternehmer/Einz/Zaru_600300", "600300",
+                                 "/ZARU/BEin/Kleinunternehmer/Einz/E6000102", {1, 1, 1, 3, 1}, text)});
+}
+
+TEST(BetriebseinnahmenPosten, MissingTotalThenSumThenRowOfEachCategory) {
+    // Category 1 lacks its total; category 4 has a wrong total and an amount without description.
+    Payload p = payloadAus({zeile("E6000103", 1, "5,00"), {"E6000401", {1, 1, 1, 1, 1}, "9,00"},
+                            {"E6000403", {1, 1, 1, 2, 1}, "8,00"}});
+    const std::vector<Finding> ist =
+        Lauf{}.von(p, {"600300", "600301", "600302", "600309", "600310", "600311", "600210"});
+    std::vector<std::string> nummern;
+    for (const Finding& f : ist) nummern.push_back(f.regelNummer);
+    EXPECT_EQ(nummern, (std::vector<std::string>{"600301", "600300", "600311", "600309"}));
+    EXPECT_EQ(ist[0].feld, "/ZARU/BEin/Kleinunternehmer/Sum/E6000101");
+    EXPECT_EQ(ist[3].indizes, (std::vector<int32_t>{1, 1, 1, 2, 1}));
+}
+
+TEST(BetriebseinnahmenPosten, EveryCategoryChecksItsRowsAndItsTotal) {
+    struct Kat {
+        const char* name;
+        int32_t nummer;  // row rule; missing-total rule + 1, sum rule + 2
+        const char* summe;
+        const char* bezeichnung;
+        const char* betrag;
+    };
+    const Kat kategorien[] = {
+        {"Kleinunternehmer", 600300, "E6000101", "E6000102", "E6000103"},
+        {"Umsatz_nicht_steuerbar", 600303, "E6000201", "E6000202", "E6000203"},
+        {"Land_Forst", 600306, "E6000301", "E6000304", "E6000305"},
+        {"USt_StPflicht", 600309, "E6000401", "E6000402", "E6000403"},
+        {"USt_StFrei", 600312, "E6000501", "E6000503", "E6000504"},
+        {"USt_Vereinnahmt_Unentgeltl", 600315, "E6000601", "E6000605", "E6000606"},
+        {"USt_Erstattet_Verrechnet", 600318, "E6000701", "E6000702", "E6000703"},
+        {"Anlagevermoegen", 600321, "E6000801", "E6000802", "E6000803"},
+        {"Nutzung_Priv_Kfz", 600324, "E6000901", "E6000902", "E6000903"},
+        {"Entnahme_Sonst", 600327, "E6001001", "E6001002", "E6001003"},
+    };
+    for (const Kat& k : kategorien) {
+        SCOPED_TRACE(k.name);
+        const std::string zeilenRegel = std::to_string(k.nummer);
+        const std::string ohneSumme = std::to_string(k.nummer + 1);
+        const std::string summenRegel = std::to_string(k.nummer + 2);
+        const std::string pfad = std::string("/ZARU/BEin/") + k.name;
+        // Row 2 without description, total 7 against 1 + 5.
+        Payload falscheSumme = payloadAus({zeile(k.bezeichnung, 1, "Verkauf"), zeile(k.betrag, 1, "1,00"),
+                                           zeile(k.betrag, 2, "5,00"), summe(k.summe, "7,00")});
+        const std::vector<Finding> a = Lauf{}.von(falscheSumme, {zeilenRegel, ohneSumme, summenRegel});
+        ASSERT_EQ(a.size(), 2u);
+        EXPECT_EQ(a[0].regel, pfad + "/Zaru_" + summenRegel);
+        EXPECT_EQ(a[0].feld, pfad + "/Sum/" + k.summe);
+        EXPECT_EQ(a[1].regel, pfad + "/Einz/Zaru_" + zeilenRegel);
+        EXPECT_EQ(a[1].feld, pfad + "/Einz/" + k.bezeichnung);
+        EXPECT_EQ(a[1].indizes, (std::vector<int32_t>{1, 1, 1, 2, 1}));
+        // Row amounts without the total.
+        Payload ohneTotal = payloadAus({zeile(k.bezeichnung, 1, "Verkauf"), zeile(k.betrag, 1, "1,00")});
+        const std::vector<Finding> b = Lauf{}.von(ohneTotal, {zeilenRegel, ohneSumme, summenRegel});
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_EQ(b[0].regel, pfad + "/Zaru_" + ohneSumme);
+        EXPECT_EQ(b[0].feld, pfad + "/Sum/" + k.summe);
+    }
+}
+
+TEST(AllgemeinRegeln, MoreThan500PartnersFireOnceOnTheFirstPartnerName) {
+    const std::string text =
+        "Es sind Werte zu mehr als 500 Beteiligten angegeben. Aktuell sind nur Angaben zu maximal 500 Beteiligten "
+        "zulässig.";
+    struct Anzahlen {
+        int32_t se;
+        int32_t er;
+        std::size_t funde;
+    };
+    for (const Anzahlen& a : {Anzahlen{500, 500, 0}, Anzahlen{0, 501, 1}, Anzahlen{501, 501, 1}}) {
+        SCOPED_TRACE(std::to_string(a.se) + " SE, " + std::to_string(a.er) + " ER");
+        Payload p;
+        for (int32_t i = 1; i <= a.se; ++i) p.add("E6300001", {i, 1, 1}, "Partner");
+        for (int32_t i = 1; i <= a.er; ++i) p.add("E6600001", {i, 1, 1}, "Partner");
+        const std::vector<Finding> ist = Lauf{}.von(p, {"600003"});
+        ASSERT_EQ(ist.size(), a.funde);
+        if (a.funde == 1)
+            expectGleich(ist, {erwarteterFund("/ZARU/Allg/Zaru_600003", "600003", "/SE/Bet/E6300001", {1, 1, 1},
+                                              text)});
+    }
+}
+
+TEST(AllgemeinRegeln, PlaceholderOfTheMandatoryNameIsExpanded) {
+    Payload p = payloadAus({allg("E6000017", "Tischlerei")});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"600035"});
+    ASSERT_EQ(ist.size(), 1u);
+    EXPECT_EQ(ist[0].feld, "/ZARU/Allg/E6000016");
+    EXPECT_EQ(ist[0].text.find("$E6000016@"), std::string::npos) << ist[0].text;
+    EXPECT_EQ(ist[0].text.rfind("Auf der Anlage ZARU muss eine Angabe im Feld '$", 0), 0u) << ist[0].text;
+}
+
+TEST(AllgemeinRegeln, TheTestDateIsTheReferenceOfTheFutureEnd) {
+    Payload p = payloadAus({allg("E6000303", "30.06.2021")});
+    Lauf lauf;
+    lauf.pruefdatum = boost::gregorian::date(2021, 6, 29);
+    EXPECT_TRUE(lauf.meldet(p, "600026"));
+    lauf.pruefdatum = boost::gregorian::date(2021, 6, 30);
+    EXPECT_FALSE(lauf.meldet(p, "600026"));
+}
+
+TEST(Regelarten, HintsRunOnlyInHintAndAllRuns) {
+    struct Art {
+        int32_t regelart;
+        bool fehler;
+        bool hinweis;
+    };
+    for (const Art& a : {Art{0, true, false}, Art{1, false, true}, Art{3, true, true}}) {
+        SCOPED_TRACE("rule kind " + std::to_string(a.regelart));
+        // Line 14 = 5 without line 16 breaks 600240; line 16 = 0 against 10000 breaks the 5-percent hint.
+        Payload fehlerPayload = payloadAus({summe("E6000401", "5,00")});
+        Payload hinweisPayload = payloadAus({summe("E6000401", "10000,00"), summe("E6000601", "0,00")});
+        Lauf lauf;
+        lauf.regelart = a.regelart;
+        EXPECT_EQ(lauf.meldet(fehlerPayload, "600240"), a.fehler);
+        const std::vector<Finding> hinweise = lauf.von(hinweisPayload, {"600250"});
+        ASSERT_EQ(hinweise.size(), a.hinweis ? 1u : 0u);
+        if (a.hinweis) {
+            EXPECT_EQ(hinweise[0].kind, "Hinweis");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace oska_q41_2021
+
+namespace oska_q41_2021 {
+namespace {
+
+TEST(GeneralDataAndIncomeTable, EveryBodyHasItsDescription) {
+    std::vector<std::string> koerper;
+#define OSKA_GENERAL_DATA_RULE(name) koerper.push_back(#name);
+#include "rules-q41-2021/allgemein/GeneralDataAndIncomeRules.def"
+#undef OSKA_GENERAL_DATA_RULE
+    const engine::RegelTabelle& tabelle = generalDataAndIncomeRules();
+    EXPECT_EQ(koerper.size(), 73u);
+    EXPECT_EQ(tabelle.alle().size(), koerper.size());
+    std::set<std::string> nummern;
+    for (const std::string& name : koerper) {
+        SCOPED_TRACE(name);
+        const engine::RegelBeschreibung& r = tabelle.regel(name);
+        EXPECT_EQ(r.pfad.substr(r.pfad.rfind('/') + 1), name);
+        EXPECT_EQ("Zaru_" + r.nummer, name);
+        EXPECT_FALSE(r.meldung.empty());
+        EXPECT_EQ(r.bereich.unten.size(), r.bereich.oben.size());
+        nummern.insert(r.nummer);
+    }
+    EXPECT_EQ(nummern.size(), koerper.size());
+    EXPECT_GE(R_oska_q41_2021::builtRuleBodyCount(), 73);
+}
+
+}  // namespace
+}  // namespace oska_q41_2021
