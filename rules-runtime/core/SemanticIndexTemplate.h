@@ -31,7 +31,7 @@ public:
     // Kind 0 gives mode 0, kind 2 mode 2, kind 1 mode 1 with the operand of the key field.
     static SemanticIndexTemplate ausSpec(const SemanticIndexSpec& spec);
 
-    // Mode 2: the spec; mode 1 at a state that is not empty: a kind-1 spec of the
+    // Mode 2: the stored index spec; mode 1 at a state that is not empty: a kind-1 spec of the
     // key operand resolved at the state; otherwise an empty spec.
     SemanticIndexSpec aufloesen(const IterationState& zustand) const;
 

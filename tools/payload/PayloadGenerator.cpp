@@ -139,7 +139,7 @@ std::string generatePayload(const PayloadOptions& options)
           "<TransferHeader version=\"11\"><Verfahren>SorvikErklaerung</Verfahren><DatenArt>ZARU</DatenArt>"
           "</TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader version=\"11\">"
           "<NutzdatenTicket>GEN-1</NutzdatenTicket><Empfaenger id=\"F\">2801</Empfaenger>"
-          "<Hersteller><ProduktName>gen_payload</ProduktName><ProduktVersion>1</ProduktVersion></Hersteller>"
+          "<Hersteller><ProduktName>gen_full_payload</ProduktName><ProduktVersion>1</ProduktVersion></Hersteller>"
           "</NutzdatenHeader><Nutzdaten>"
           "<Q41 xmlns=\"http://www.oska.example/sorvik/sorvikerklaerung/zaru/q41/v2021\" version=\"2021\">"
           "<Vorsatz><Unterfallart>77</Unterfallart><Vorgang>01</Vorgang><Zeitraum>2021</Zeitraum>"

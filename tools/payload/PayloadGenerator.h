@@ -1,5 +1,5 @@
 #pragma once
-// Builds statement envelopes from the form's metadata (see gen_payload.cpp).
+// Builds statement envelopes from the form's metadata (see gen_full_payload.cpp).
 
 #include <set>
 #include <string>

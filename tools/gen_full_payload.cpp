@@ -1,8 +1,10 @@
-// Writes a statement envelope of any size for tests and benchmarks, built from
-// the form's own metadata so that every element exists and most values fit
-// their field's format.
+// Writes a statement envelope in which every field of the chosen sections is
+// filled, built from the form's own metadata so that most values fit their
+// field's format: a load for the formal check, the reader and the writer.
+// (tools/gen_payload.py writes statements that keep the rules quiet, or break
+// named ones.)
 //
-//   gen_payload [--partners N] [--rows R] [--sections ZARU,AVZARU,SZ,SE,AVSE,ER,LuF] [-o FILE]
+//   gen_full_payload [--partners N] [--rows R] [--sections ZARU,AVZARU,SZ,SE,AVSE,ER,LuF] [-o FILE]
 //
 // Each per-partner section (SE, AVSE, ER) is written once per partner, each
 // item list with R rows; the other sections once.
@@ -25,7 +27,7 @@ int main(int argc, char** argv)
         const std::string a = argv[i];
         auto next = [&]() -> std::string {
             if (i + 1 >= argc) {
-                std::cerr << "gen_payload: " << a << " needs a value\n";
+                std::cerr << "gen_full_payload: " << a << " needs a value\n";
                 std::exit(2);
             }
             return argv[++i];
@@ -42,7 +44,7 @@ int main(int argc, char** argv)
         } else if (a == "-o")
             out = next();
         else {
-            std::cerr << "usage: gen_payload [--partners N] [--rows R] [--sections A,B,...] [-o FILE]\n";
+            std::cerr << "usage: gen_full_payload [--partners N] [--rows R] [--sections A,B,...] [-o FILE]\n";
             return 2;
         }
     }
