@@ -1,5 +1,6 @@
 // Cost of the rule module frame around the rule bodies: one validation run of every rule kind over
 // a payload with all eight sections and three partners, trace output off.
+#include "rules-runtime/meta/LoggerImpl.h"
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,21 +17,7 @@ namespace {
 
 using namespace sorvikrules_52_0;
 
-class QuietLogger : public ILogger {
-public:
-    void debug(const std::string&) override {}
-    void info(const std::string&) override {}
-    void trace(const std::string&) override {}
-    void warn(const std::string&) override {}
-    void error(const std::string&) override {}
-    void fatal(const std::string&) override {}
-    bool isDebugEnabled() const override { return false; }
-    bool isInfoEnabled() const override { return false; }
-    bool isTraceEnabled() const override { return false; }
-    bool isWarnEnabled() const override { return false; }
-    bool isErrorEnabled() const override { return false; }
-    bool isFatalEnabled() const override { return false; }
-};
+using QuietLogger = LoggerImpl;
 
 class CountingErgebnis : public IErgebnis {
 public:

@@ -2,6 +2,7 @@
 // statements of growing size (partners, rows per income item list). The bodies run inside a real
 // validation run (through the rule-call hook), so ranges, present-index records and values are
 // those of the run; only the passes over the 73 bodies are timed.
+#include "rules-runtime/meta/LoggerImpl.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -32,21 +33,7 @@ const std::vector<Body> kBodies{
 #undef OSKA_GENERAL_DATA_RULE
 };
 
-class QuietLogger : public ILogger {
-public:
-    void debug(const std::string&) override {}
-    void info(const std::string&) override {}
-    void trace(const std::string&) override {}
-    void warn(const std::string&) override {}
-    void error(const std::string&) override {}
-    void fatal(const std::string&) override {}
-    bool isDebugEnabled() const override { return false; }
-    bool isInfoEnabled() const override { return false; }
-    bool isTraceEnabled() const override { return false; }
-    bool isWarnEnabled() const override { return false; }
-    bool isErrorEnabled() const override { return false; }
-    bool isFatalEnabled() const override { return false; }
-};
+using QuietLogger = LoggerImpl;
 
 class CountingErgebnis : public IErgebnis {
 public:
