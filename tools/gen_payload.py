@@ -180,11 +180,16 @@ def build(args, order):
                 gesamt += declared
         if "600253" not in broken:
             put("/ZARU/BEin/Weitere_Angabe/E6001201", amount(gesamt + (100 if "600271" in broken else 0)))
+            # The income total carried into the profit scheme.
+            put("/ZARU/Ermittlung_Gewinn/Uebertrag/E6005501", amount(gesamt + (100 if "600271" in broken else 0)))
 
         for r in range(1, args.rows + 1):
             put("/ZARU/BAus/Ware_Rohstoff_Hilfsstoff/Einz/E6001602", "Holz und Beschläge %d" % r, [1, 1, 1, r, 1])
             put("/ZARU/BAus/Ware_Rohstoff_Hilfsstoff/Einz/E6001603", amount(40000), [1, 1, 1, r, 1])
         put("/ZARU/BAus/Ware_Rohstoff_Hilfsstoff/Sum/E6001601", amount(40000 * args.rows))
+        # The expense total and its carry-over into the profit scheme.
+        put("/ZARU/BAus/Summe_BAus/E6005301", amount(40000 * args.rows))
+        put("/ZARU/Ermittlung_Gewinn/Uebertrag/E6005601", amount(40000 * args.rows))
 
     if "av" in args.sections:
         base = "/AVZARU/Grundstueck/Grund_u_Boden/"

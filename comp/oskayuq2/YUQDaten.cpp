@@ -11,7 +11,8 @@ std::string YUQDaten::getWert(const rt::IIdentifier* identifier) const
 {
     if (!identifier)
         return std::string();
-    auto it = werte_.find(YUQIdentifier(*identifier));
+    YUQIdentifier::pruefeIndizes(identifier->getIndizes());
+    auto it = werte_.find(*identifier);
     return it == werte_.end() ? std::string() : it->second;
 }
 
@@ -39,7 +40,8 @@ bool YUQDaten::insertWert(const rt::IIdentifier& identifier, const std::string& 
 
 bool YUQDaten::hatWert(const rt::IIdentifier& identifier) const
 {
-    return werte_.count(YUQIdentifier(identifier)) > 0;
+    YUQIdentifier::pruefeIndizes(identifier.getIndizes());
+    return werte_.find(identifier) != werte_.end();
 }
 
 bool YUQDaten::hatKontext(const std::string& kontext) const

@@ -14,17 +14,17 @@ namespace rt = sorvikrules_52_0;
 
 namespace {
 
-void pruefeIndizes(const std::vector<int32_t>& indizes)
-{
-    if (indizes.empty())
-        throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
-}
-
 std::size_t zaehleSchraegstriche(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '/')); }
 
 std::string indexText(int32_t index) { return index == -5 ? "0" : std::to_string(index); }
 
 } // namespace
+
+void YUQIdentifier::pruefeIndizes(const std::vector<int32_t>& indizes)
+{
+    if (indizes.empty())
+        throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
+}
 
 YUQIdentifier::YUQIdentifier() : indizes_{1, 1}, usb_(USB_NICHT_GESETZT) {}
 
@@ -76,21 +76,23 @@ const std::string& YUQIdentifier::getIndexLieferung() const
     return text;
 }
 
-bool YUQIdentifier::operator<(const rt::IIdentifier& other) const
+bool ordneVor(const std::string& a, int32_t usbA, const std::vector<int32_t>& indizesA, const std::string& b,
+              int32_t usbB, const std::vector<int32_t>& indizesB)
 {
-    const std::string& a = name_;
-    const std::string& b = other.getName();
     std::size_t n = std::min(a.size(), b.size());
     int c = std::memcmp(a.data(), b.data(), n);
     if (c != 0)
         return c < 0;
     if (a.size() != b.size())
         return a.size() < b.size();
-    int32_t otherUsb = static_cast<int32_t>(other.getUsb());
-    if (usb_ != otherUsb)
-        return usb_ < otherUsb;
-    const std::vector<int32_t>& oi = other.getIndizes();
-    return std::lexicographical_compare(indizes_.begin(), indizes_.end(), oi.begin(), oi.end());
+    if (usbA != usbB)
+        return usbA < usbB;
+    return std::lexicographical_compare(indizesA.begin(), indizesA.end(), indizesB.begin(), indizesB.end());
+}
+
+bool YUQIdentifier::operator<(const rt::IIdentifier& other) const
+{
+    return ordneVor(name_, usb_, indizes_, other.getName(), static_cast<int32_t>(other.getUsb()), other.getIndizes());
 }
 
 bool YUQIdentifier::operator==(const rt::IIdentifier& other) const

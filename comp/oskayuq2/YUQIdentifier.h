@@ -48,6 +48,9 @@ public:
     // The host print engine's view of the same identifier.
     const plugin2::iface::IPrintIdentifier& asPrintIdentifier() const { return *this; }
 
+    // Throws std::invalid_argument for an empty index list.
+    static void pruefeIndizes(const std::vector<int32_t>& indizes);
+
     bool operator<(const sorvikrules_52_0::IIdentifier& other) const;
     bool operator==(const sorvikrules_52_0::IIdentifier& other) const;
 
@@ -58,8 +61,20 @@ private:
 };
 
 // Strict weak ordering for the value maps.
+// The order of the value maps on the parts of two identifiers: name, then sub-area number, then indices.
+bool ordneVor(const std::string& nameA, int32_t usbA, const std::vector<int32_t>& indizesA, const std::string& nameB,
+              int32_t usbB, const std::vector<int32_t>& indizesB);
+
+// Transparent, so a map lookup by any runtime identifier needs no key copy.
 struct YUQIdentifierLess {
+    using is_transparent = void;
     bool operator()(const YUQIdentifier& a, const YUQIdentifier& b) const { return a < b; }
+    bool operator()(const YUQIdentifier& a, const sorvikrules_52_0::IIdentifier& b) const { return a < b; }
+    bool operator()(const sorvikrules_52_0::IIdentifier& a, const YUQIdentifier& b) const
+    {
+        return ordneVor(a.getName(), static_cast<int32_t>(a.getUsb()), a.getIndizes(), b.getName(),
+                        b.getUsbSigned(), b.getIndizes());
+    }
 };
 
 // "/A[2]/B[3]/D[4]"; "[*]" for levels without an index; the empty text for a name without "/".

@@ -210,14 +210,14 @@ void CheckCommand::pruefeFeld(IErgebnis* ergebnis, const IIdentifier& eintrag, G
     if (logger.isTraceEnabled()) {
         logger.trace("Field == " + daten.getAnzeigetext(&eintrag));
     }
-    const RtInternalIdentifier identifier = zuInternemIdentifier(eintrag, gemerkteMetaDaten);
+    RtInternalIdentifier identifier = zuInternemIdentifier(eintrag, gemerkteMetaDaten);
     const IFormatDefinition* format = gemerkteMetaDaten.getFormatDefinition(identifier.getName());
     if (format == nullptr) {
         throw std::runtime_error("Feld <" + identifier.getName() + "> hat keine Formatdefinition");
     }
     const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format);
     if (stringFormat != nullptr && stringFormat->ersetztWertDurchX()) {
-        merkeGeprueftenWert(gepruefte, identifier, "X", "X");
+        merkeGeprueftenWert(gepruefte, std::move(identifier), "X", "X");
         return;
     }
     std::string wert = daten.getWert(&eintrag);
@@ -235,8 +235,8 @@ void CheckCommand::pruefeFeld(IErgebnis* ergebnis, const IIdentifier& eintrag, G
     if (status == 2) {
         ++nichtZaehlendeFehler;
     }
-    merkeGeprueftenWert(gepruefte, identifier, wert,
-                        format->konvertiere(wert, darstellung, false, modus.getSteuernummerDefinitionen()));
+    std::string konvertiert = format->konvertiere(wert, darstellung, false, modus.getSteuernummerDefinitionen());
+    merkeGeprueftenWert(gepruefte, std::move(identifier), std::move(wert), std::move(konvertiert));
 }
 
 bool CheckCommand::pruefeIndexAnzahl(IErgebnis* ergebnis, const IIdentifier& eintrag, std::size_t erwartet)
@@ -380,22 +380,26 @@ void CheckCommand::pruefeContainerEintrag(IErgebnis* ergebnis, const IIdentifier
     }
 }
 
-void CheckCommand::merkeGeprueftenWert(GepruefteWerte& gepruefte, const RtInternalIdentifier& identifier,
-                                       const std::string& wert, const std::string& konvertiert)
+void CheckCommand::merkeGeprueftenWert(GepruefteWerte& gepruefte, RtInternalIdentifier identifier, std::string wert,
+                                       std::string konvertiert)
 {
-    const bool eingefuegt = gepruefte.emplace(identifier, std::make_pair(wert, konvertiert)).second;
-    if (eingefuegt && gemerkteMetaDaten.getMaxUsb(identifier.getName()) != KEIN_USB) {
-        datenKontext.getUsbMapping().registriereIndexfeldwert(identifier, konvertiert);
+    const auto [eintrag, eingefuegt] =
+        gepruefte.try_emplace(std::move(identifier), std::move(wert), std::move(konvertiert));
+    if (eingefuegt && gemerkteMetaDaten.getMaxUsb(eintrag->first.getName()) != KEIN_USB) {
+        datenKontext.getUsbMapping().registriereIndexfeldwert(eintrag->first, eintrag->second.second);
     }
 }
 
 void CheckCommand::uebernehmeGepruefteWerte(GepruefteWerte& gepruefte)
 {
     ergaenzeUebergeordneteContainer(gepruefte);
-    for (const auto& [identifier, werte] : gepruefte) {
-        RtInternalIdentifier intern = identifier;
-        intern.setUsb(static_cast<uint32_t>(datenKontext.getUsbMapping().interneNummer(identifier)));
-        datenKontext.registriereWert(intern, werte.first, werte.second);
+    // In key order; each entry moves into the data context, so no value is held twice.
+    while (!gepruefte.empty()) {
+        auto eintrag = gepruefte.extract(gepruefte.begin());
+        RtInternalIdentifier& intern = eintrag.key();
+        intern.setUsb(static_cast<uint32_t>(datenKontext.getUsbMapping().interneNummer(intern)));
+        datenKontext.registriereWert(std::move(intern), std::move(eintrag.mapped().first),
+                                     std::move(eintrag.mapped().second));
     }
     datenKontext.ergaenzeSchluesselVorgaben();
 }
@@ -409,8 +413,12 @@ void CheckCommand::ergaenzeUebergeordneteContainer(GepruefteWerte& gepruefte)
     // iterators stay valid, and later ones are visited in their turn.
     for (auto it = gepruefte.begin(); it != gepruefte.end(); ++it) {
         auto eltern = it->first.getElternContainer(gemerkteMetaDaten.pfadName(it->first.getName()));
-        while (eltern && gepruefte.emplace(*eltern, std::make_pair(std::string("X"), std::string("X"))).second) {
-            eltern = eltern->getElternContainer(gemerkteMetaDaten.pfadName(eltern->getName()));
+        while (eltern) {
+            const auto [neuer, eingefuegt] = gepruefte.try_emplace(std::move(*eltern), "X", "X");
+            if (!eingefuegt) {
+                break;
+            }
+            eltern = neuer->first.getElternContainer(gemerkteMetaDaten.pfadName(neuer->first.getName()));
         }
     }
 }

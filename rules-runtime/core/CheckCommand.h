@@ -91,8 +91,8 @@ private:
                            const IFormatDefinition& format);
     bool sindZeichenErlaubt(const std::string& wert, const IFormatDefinition& format) const;
     void pruefeContainerEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte);
-    void merkeGeprueftenWert(GepruefteWerte& gepruefte, const RtInternalIdentifier& identifier,
-                             const std::string& wert, const std::string& konvertiert);
+    void merkeGeprueftenWert(GepruefteWerte& gepruefte, RtInternalIdentifier identifier, std::string wert,
+                             std::string konvertiert);
     void uebernehmeGepruefteWerte(GepruefteWerte& gepruefte);
     void ergaenzeUebergeordneteContainer(GepruefteWerte& gepruefte);
     void meldeUnbekannteFelder(IErgebnis* ergebnis);

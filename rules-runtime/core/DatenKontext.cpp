@@ -85,6 +85,13 @@ void DatenKontext::registriereWert(const RtInternalIdentifier& identifier, const
     werte.emplace(identifier, Werte(eingabewert, wert));
 }
 
+void DatenKontext::registriereWert(RtInternalIdentifier&& identifier, std::string&& eingabewert, std::string&& wert)
+{
+    indexFeldVerzeichnis->registriereWert(identifier, wert);
+    erfasseStatistik(identifier);
+    werte.try_emplace(std::move(identifier), std::move(eingabewert), std::move(wert));
+}
+
 DatenKontext::NamensInfo& DatenKontext::namensInfo(const std::string& name)
 {
     auto it = namensInfos.find(name);

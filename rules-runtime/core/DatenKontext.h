@@ -65,6 +65,8 @@ public:
     // The identifier carries the internal sub-area number; the first registration wins.
     void registriereWert(const RtInternalIdentifier& identifier, const std::string& eingabewert,
                          const std::string& wert);
+    // The same, taking over the caller's identifier and texts.
+    void registriereWert(RtInternalIdentifier&& identifier, std::string&& eingabewert, std::string&& wert);
     // Registers the default values of absent key fields; once after the last value.
     void ergaenzeSchluesselVorgaben();
     // Marks the recorded invalid occurrences as erroneous; once after the defaults.

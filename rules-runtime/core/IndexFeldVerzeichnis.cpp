@@ -85,16 +85,32 @@ void IndexFeldVerzeichnis::registriereInstanz(const RtInternalIdentifier& identi
     if (!metadaten.hatIndexFields()) {
         return;
     }
-    const std::string pfad = metadaten.getPfadName(identifier.getName());
-    const std::string container = metadaten.istContainerDefiniert(pfad) ? pfad : elternPfad(pfad);
     const auto& indizes = identifier.getIndizes();
-    for (const std::string& indexFeld : getIndexFelder(container)) {
-        const std::size_t d = countChar(indexFeld, '/');
-        if (d < 2 || indizes.size() < d - 1) {
+    for (const InstanzZiel& ziel : instanzZiele(identifier.getName())) {
+        const std::size_t d = ziel.tiefe;
+        if (indizes.size() < d - 1) {
             continue; // the occurrence lies outside the index field's group
         }
-        instanzen[indexFeld][erste(indizes, d - 2)].insert(indizes[d - 2]);
+        instanzen[*ziel.indexFeld][erste(indizes, d - 2)].insert(indizes[d - 2]);
     }
+}
+
+const std::vector<IndexFeldVerzeichnis::InstanzZiel>& IndexFeldVerzeichnis::instanzZiele(const std::string& name)
+{
+    auto it = instanzZieleJeName.find(name);
+    if (it == instanzZieleJeName.end()) {
+        const std::string pfad = metadaten.getPfadName(name);
+        const std::string container = metadaten.istContainerDefiniert(pfad) ? pfad : elternPfad(pfad);
+        std::vector<InstanzZiel> ziele;
+        for (const std::string& indexFeld : getIndexFelder(container)) {
+            const std::size_t d = countChar(indexFeld, '/');
+            if (d >= 2) {
+                ziele.push_back({&indexFeld, d});
+            }
+        }
+        it = instanzZieleJeName.emplace(name, std::move(ziele)).first;
+    }
+    return it->second;
 }
 
 const std::set<std::string>& IndexFeldVerzeichnis::getIndexFelder(const std::string& container) const
@@ -189,6 +205,7 @@ std::set<RtInternalIdentifier> IndexFeldVerzeichnis::fehlendeSchluesselfelder()
     }
     instanzen.clear();
     indexFelderJeContainer.clear();
+    instanzZieleJeName.clear();  // it points into indexFelderJeContainer
     return ergebnis;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace sorvikrules_52_0 {
@@ -46,11 +47,20 @@ public:
     std::string normalisiereSchluessel(const std::string& schluesselfeld, const std::string& wert) const;
 
 private:
+    // An index field whose instances a name's values record, with the field's depth in "/".
+    struct InstanzZiel {
+        const std::string* indexFeld;  // in indexFelderJeContainer
+        std::size_t tiefe;
+    };
+    // The index fields a name's values record instances of, worked out once per name.
+    const std::vector<InstanzZiel>& instanzZiele(const std::string& name);
+
     const IMetaDataValidierung& metadaten;
     std::map<std::string, std::map<Praefix, Schluesselwerte>> schluesselwerte;
     std::map<std::string, std::map<Praefix, std::set<int32_t>>> instanzen;
     mutable std::map<std::string, std::set<std::string>> indexFelderJeContainer;
     std::map<std::string, std::set<Praefix>> fehlerhafteIndexFelder;
+    std::unordered_map<std::string, std::vector<InstanzZiel>> instanzZieleJeName;
 };
 
 } // namespace sorvikrules_52_0

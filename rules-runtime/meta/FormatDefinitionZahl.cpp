@@ -19,8 +19,38 @@ namespace sorvikrules_52_0 {
 
 namespace {
 
-const std::string PLUS_MUSTER[2] = {"[+][0-9]+(\\.[0-9]+)?", "[+][0-9]+(,[0-9]+)?"};
-const std::string ZAHL_MUSTER[2] = {"[-]?[0-9]+(\\.[0-9]+)?", "[-]?[0-9]+(,[0-9]+)?"};
+// The whole value has the shape "[+][0-9]+(T[0-9]+)?" (with plus) or "[-]?[0-9]+(T[0-9]+)?",
+// T being "." for trenner code 0 and "," otherwise; checked by hand, as it is asked of every number.
+bool hatZahlForm(const std::string& v, int32_t trennerCode, bool mitPlus) {
+    const char trenner = trennerCode == 0 ? '.' : ',';
+    std::size_t i = 0;
+    if (mitPlus) {
+        if (v.empty() || v[0] != '+') {
+            return false;
+        }
+        i = 1;
+    } else if (!v.empty() && v[0] == '-') {
+        i = 1;
+    }
+    const auto ziffern = [&] {
+        const std::size_t start = i;
+        while (i < v.size() && v[i] >= '0' && v[i] <= '9') {
+            ++i;
+        }
+        return i > start;
+    };
+    if (!ziffern()) {
+        return false;
+    }
+    if (i == v.size()) {
+        return true;
+    }
+    if (v[i] != trenner) {
+        return false;
+    }
+    ++i;
+    return ziffern() && i == v.size();
+}
 const std::string TRENNER_MUSTER[2] = {"\\.", ","};
 constexpr std::size_t MAX_STELLEN = 15;
 
@@ -96,10 +126,10 @@ std::optional<FormatDefinitionZahl::Regel> FormatDefinitionZahl::ersteVerletzteR
     const int32_t n = m_nachkommastellen;
     const int32_t b = m_maxNachkommastellen;
 
-    if (passt(PLUS_MUSTER[code], v)) {
+    if (hatZahlForm(v, code, true)) {
         return Regel::MitPlus;
     }
-    if (!passt(ZAHL_MUSTER[code], v)) {
+    if (!hatZahlForm(v, code, false)) {
         return Regel::UngueltigeZeichen;
     }
     std::string ziffern = v;

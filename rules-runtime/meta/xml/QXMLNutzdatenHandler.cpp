@@ -138,12 +138,9 @@ void QXMLNutzdatenHandler::lesePfadAttribute(const std::vector<Attribut>& attrib
     }
 }
 
-std::string QXMLNutzdatenHandler::pfad() const {
-    std::string p;
-    for (const auto& e : m_elemente) {
-        p += "/" + e;
-    }
-    return p;
+const std::string& QXMLNutzdatenHandler::pfad() const {
+    static const std::string wurzel;
+    return m_pfade.empty() ? wurzel : m_pfade.back();
 }
 
 void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
@@ -176,8 +173,9 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
         m_referenzId.reset();
         lesePfadAttribute(attribute);
     }
-    m_elemente.push_back(pfadElement);
-    const std::string p = pfad();
+    std::string p = pfad() + "/" + pfadElement;
+    m_elemente.push_back(std::move(pfadElement));
+    m_pfade.push_back(p);
     m_gesehen[p];
     ++m_zaehler[p];
 }
@@ -190,11 +188,11 @@ void QXMLNutzdatenHandler::fuegeWertHinzu() {
     if (m_elemente.empty()) {
         return;
     }
-    std::string name;
+    std::string name = m_pfade.back();
     std::vector<int32_t> indizes;
-    for (const auto& e : m_elemente) {
-        name += "/" + e;
-        indizes.push_back(m_zaehler[name]);
+    indizes.reserve(m_pfade.size() + 1);
+    for (const auto& p : m_pfade) {
+        indizes.push_back(m_zaehler[p]);
     }
     const std::string dritterWert = m_ziele.steuerungsInformation->getDritterWert();
     if (!dritterWert.empty() && dritterWert != "1" && m_elemente.front() == ANHAENGE) {
@@ -235,9 +233,10 @@ void QXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
     if (m_elemente.empty()) {
         return;
     }
-    const std::string p = pfad();
-    const std::string kind = m_elemente.back();
+    const std::string p = std::move(m_pfade.back());
+    const std::string kind = std::move(m_elemente.back());
     m_elemente.pop_back();
+    m_pfade.pop_back();
     if (!m_elemente.empty()) {
         m_gesehen[pfad()].insert(kind);
     }

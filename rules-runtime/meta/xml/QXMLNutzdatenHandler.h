@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace sorvikrules_52_0 {
@@ -49,14 +50,16 @@ private:
     void lesePfadAttribute(const std::vector<Attribut>& attribute);
     void warne(const std::string& schluessel, const std::string& text);
     void fuegeWertHinzu();
-    std::string pfad() const;
+    const std::string& pfad() const;
     [[noreturn]] void verweigere(const char* meldung) const;
 
     bool m_wurzelErwartet = true;
     bool m_blatt = false;
     std::vector<std::string> m_elemente;
-    std::map<std::string, std::set<std::string>> m_gesehen;
-    std::map<std::string, int32_t> m_zaehler;
+    // The full path at each depth of m_elemente, so no path is rebuilt per element.
+    std::vector<std::string> m_pfade;
+    std::unordered_map<std::string, std::set<std::string>> m_gesehen;
+    std::unordered_map<std::string, int32_t> m_zaehler;
     std::optional<std::string> m_alias;
     std::optional<std::string> m_referenzId;
     std::string m_zeichen;

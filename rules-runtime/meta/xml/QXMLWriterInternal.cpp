@@ -1,5 +1,6 @@
 #include "rules-runtime/meta/xml/QXMLWriterInternal.h"
 
+#include "rules-runtime/core/HashKombination.h"
 #include "rules-runtime/core/IDaten.h"
 #include "rules-runtime/core/IDatenIterator.h"
 #include "rules-runtime/core/IKuvoDaten.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace sorvikrules_52_0 {
 
@@ -65,46 +67,65 @@ void vorErstemSchliessen(std::string& puffer, const std::string& text) {
 
 // ---- Entity ----
 
+std::size_t EntityKeyHash::operator()(const EntityKey& schluessel) const noexcept {
+    uint64_t h = std::hash<std::string>()(std::get<0>(schluessel));
+    for (const int32_t index : std::get<1>(schluessel)) {
+        h = hashKombiniere(h, static_cast<uint64_t>(static_cast<uint32_t>(index)));
+    }
+    return static_cast<std::size_t>(hashKombiniere(h, std::get<2>(schluessel)));
+}
+
 Entity::Entity(std::string fullName, std::vector<int32_t> indizes, std::string elementName,
                std::unique_ptr<IIdentifier> feld)
     : m_fullName(std::move(fullName)), m_indizes(std::move(indizes)), m_elementName(std::move(elementName)),
       m_feld(std::move(feld)) {}
 
+Entity::Entity(std::unique_ptr<IIdentifier> feld)
+    : m_elementName(nachLetztemSchraegstrich(feld->getName())), m_feld(std::move(feld)), m_namenVomFeld(true) {}
+
 void Entity::addChild(std::unique_ptr<IIdentifier> feld) {
-    const std::string name = feld->getName();
+    const std::string& name = feld->getName();
     if (name.compare(0, m_fullName.size(), m_fullName) != 0) {
         throw std::invalid_argument("Wrong call to addChild. Fullname: '" + m_fullName + "', Child: '" + name + "'.");
     }
-    const std::string rest = name.substr(m_fullName.size());
+    const std::string_view rest = std::string_view(name).substr(m_fullName.size());
     const std::size_t naechster = rest.find('/', 1);
-    if (rest.empty() || naechster == std::string::npos) {
-        const std::vector<int32_t> indizes = feld->getIndizes();
-        EntityKey schluessel{name, indizes, feld->getUsb()};
-        auto blatt = std::make_unique<Entity>(name, indizes, nachLetztemSchraegstrich(name), std::move(feld));
-        m_kinderNachSchluessel[schluessel] = blatt.get();
-        m_kinder.push_back(std::move(blatt));
+    if (rest.empty() || naechster == std::string_view::npos) {
+        // A field's path is never a group's path, so leaves need no key.
+        m_kinder.push_back(std::make_unique<Entity>(std::move(feld)));
         return;
     }
-    const std::string kindName = m_fullName + rest.substr(0, naechster);
+    const std::string_view kindName = std::string_view(name).substr(0, m_fullName.size() + naechster);
     const auto& alle = feld->getIndizes();
-    const std::vector<int32_t> kindIndizes(alle.begin(),
-                                           alle.begin() + static_cast<std::ptrdiff_t>(
-                                                              std::min(alle.size(), m_indizes.size() + 1)));
-    const EntityKey schluessel{kindName, kindIndizes, KEIN_USB};
-    auto it = m_kinderNachSchluessel.find(schluessel);
-    if (it == m_kinderNachSchluessel.end()) {
-        auto gruppe = std::make_unique<Entity>(kindName, kindIndizes, nachLetztemSchraegstrich(kindName));
-        it = m_kinderNachSchluessel.emplace(schluessel, gruppe.get()).first;
+    const auto kindIndizesEnde =
+        alle.begin() + static_cast<std::ptrdiff_t>(std::min(alle.size(), m_indizes.size() + 1));
+    // Values arrive in order, so the group of the previous value is usually the one.
+    if (m_letzteGruppe != nullptr && m_letzteGruppe->m_fullName == kindName &&
+        std::equal(m_letzteGruppe->m_indizes.begin(), m_letzteGruppe->m_indizes.end(), alle.begin(),
+                   kindIndizesEnde)) {
+        m_letzteGruppe->addChild(std::move(feld));
+        return;
+    }
+    EntityKey schluessel{std::string(kindName), std::vector<int32_t>(alle.begin(), kindIndizesEnde), KEIN_USB};
+    if (m_kinderNachSchluessel == nullptr) {
+        m_kinderNachSchluessel = std::make_unique<std::unordered_map<EntityKey, Entity*, EntityKeyHash>>();
+    }
+    auto it = m_kinderNachSchluessel->find(schluessel);
+    if (it == m_kinderNachSchluessel->end()) {
+        auto gruppe = std::make_unique<Entity>(std::get<0>(schluessel), std::get<1>(schluessel),
+                                               nachLetztemSchraegstrich(std::get<0>(schluessel)));
+        it = m_kinderNachSchluessel->emplace(std::move(schluessel), gruppe.get()).first;
         m_kinder.push_back(std::move(gruppe));
     }
-    it->second->addChild(std::move(feld));
+    m_letzteGruppe = it->second;
+    m_letzteGruppe->addChild(std::move(feld));
 }
 
 // ---- EntityComparator ----
 
 namespace {
-std::map<std::string, int64_t> positionen(const std::vector<std::string>& ordnung) {
-    std::map<std::string, int64_t> pos;
+std::unordered_map<std::string, int64_t> positionen(const std::vector<std::string>& ordnung) {
+    std::unordered_map<std::string, int64_t> pos;
     for (std::size_t i = 0; i < ordnung.size(); ++i) {
         pos.emplace(ordnung[i], static_cast<int64_t>(i));
     }
@@ -116,7 +137,7 @@ EntityComparator::EntityComparator(const std::vector<std::string>& containerOrdn
                                    const std::vector<std::string>& feldOrdnung)
     : m_container(positionen(containerOrdnung)), m_felder(positionen(feldOrdnung)) {}
 
-int64_t EntityComparator::position(const std::map<std::string, int64_t>& ordnung, const std::string& name) {
+int64_t EntityComparator::position(const Positionen& ordnung, const std::string& name) {
     const auto it = ordnung.find(name);
     return it == ordnung.end() ? -1 : it->second;
 }
@@ -152,16 +173,30 @@ QXMLWriterInternal::QXMLWriterInternal(const IMetaDatenartVZApp& meta)
                             .empty()),
       m_appVersion(wertVon<std::string>(meta, "AppVersion")) {}
 
+const QXMLWriterInternal::FeldArt& QXMLWriterInternal::feldArtVon(const std::string& name) {
+    auto it = m_feldArten.find(name);
+    if (it == m_feldArten.end()) {
+        FeldArt art;
+        art.container = parameterWert<IMetaContainer>(m_meta, "MetaContainer", name) != nullptr;
+        if (!art.container) {
+            art.metaFeld = parameterWert<IMetaFeld>(m_meta, "MetaFeld", name);
+            art.transient = art.metaFeld != nullptr && wertVon<bool>(*art.metaFeld, "TransientField");
+        }
+        it = m_feldArten.emplace(name, art).first;
+    }
+    return it->second;
+}
+
 void QXMLWriterInternal::fuegeEin(std::unique_ptr<IIdentifier> feld) {
     const std::string& name = feld->getName();
-    if (parameterWert<IMetaContainer>(m_meta, "MetaContainer", name) != nullptr) {
+    const FeldArt& art = feldArtVon(name);
+    if (art.container) {
         return;
     }
-    const IMetaFeld* metaFeld = parameterWert<IMetaFeld>(m_meta, "MetaFeld", name);
-    if (metaFeld == nullptr) {
+    if (art.metaFeld == nullptr) {
         throw std::invalid_argument("The field identifier '" + name + "' is not modelled in the meta data.");
     }
-    if (wertVon<bool>(*metaFeld, "TransientField")) {
+    if (art.transient) {
         return;
     }
     if (feld->getIndizes().empty()) {
@@ -184,23 +219,22 @@ void QXMLWriterInternal::fuegeEin(std::unique_ptr<IIdentifier> feld) {
     it->second->addChild(std::move(feld));
 }
 
-const std::pair<std::vector<std::string>, std::vector<std::string>>&
-QXMLWriterInternal::ordnungVon(const std::string& gruppe) {
+const EntityComparator& QXMLWriterInternal::ordnungVon(const std::string& gruppe) {
     auto it = m_ordnungen.find(gruppe);
     if (it == m_ordnungen.end()) {
-        std::pair<std::vector<std::string>, std::vector<std::string>> ordnung;
-        if (const IMetaContainer* container = parameterWert<IMetaContainer>(m_meta, "MetaContainer", gruppe)) {
-            ordnung.first = pfadNamen<IMetaContainer>(*container, "ContainerListe");
-            ordnung.second = pfadNamen<IMetaFeld>(*container, "FelderListe");
+        std::vector<std::string> container;
+        std::vector<std::string> felder;
+        if (const IMetaContainer* c = parameterWert<IMetaContainer>(m_meta, "MetaContainer", gruppe)) {
+            container = pfadNamen<IMetaContainer>(*c, "ContainerListe");
+            felder = pfadNamen<IMetaFeld>(*c, "FelderListe");
         }
-        it = m_ordnungen.emplace(gruppe, std::move(ordnung)).first;
+        it = m_ordnungen.emplace(gruppe, std::make_unique<EntityComparator>(container, felder)).first;
     }
-    return it->second;
+    return *it->second;
 }
 
 void QXMLWriterInternal::sortiereKinder(Entity& gruppe) {
-    const auto& ordnung = ordnungVon(gruppe.getFullName());
-    const EntityComparator vergleich(ordnung.first, ordnung.second);
+    const EntityComparator& vergleich = ordnungVon(gruppe.getFullName());
     auto& kinder = gruppe.getKinder();
     std::sort(kinder.begin(), kinder.end(),
               [&](const std::unique_ptr<Entity>& a, const std::unique_ptr<Entity>& b) { return vergleich(*a, *b); });
@@ -324,7 +358,8 @@ std::string QXMLWriterInternal::schreibe(const IDaten& werte, const IKuvoDaten* 
             neueAnhaenge ? alsAttribut("xmlns", wertVon<std::string>(m_meta, "AnhaengeNamespace")) : dvlNamespace;
         vorErstemSchliessen(anhaenge, anhaengeNamespace + alsAttribut("version", m_anhaengeVersion));
     }
-    return haupt + anhaenge;
+    haupt += anhaenge;
+    return haupt;
 }
 
 } // namespace sorvikrules_52_0

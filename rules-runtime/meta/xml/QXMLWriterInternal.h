@@ -9,11 +9,13 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace sorvikrules_52_0 {
 
 class IMetaDatenartVZApp;
+class IMetaFeld;
 class IDaten;
 class IKuvoDaten;
 class XMLWriterModus;
@@ -21,20 +23,26 @@ class XMLWriterModus;
 // Key of an element instance: full name, indices, sub-area number.
 using EntityKey = std::tuple<std::string, std::vector<int32_t>, uint32_t>;
 
+struct EntityKeyHash {
+    std::size_t operator()(const EntityKey& schluessel) const noexcept;
+};
+
 // One element of the tree; a leaf exactly when it holds a field identifier.
 class Entity {
 public:
     Entity(std::string fullName, std::vector<int32_t> indizes, std::string elementName,
            std::unique_ptr<IIdentifier> feld = nullptr);
+    // The leaf of a field whose full name and indices are the field's own (kept once, in the field).
+    explicit Entity(std::unique_ptr<IIdentifier> feld);
     virtual ~Entity() = default;
 
     // Inserts the value's leaf below this entity, creating the groups on the way.
     void addChild(std::unique_ptr<IIdentifier> feld);
 
     bool istBlatt() const { return m_feld != nullptr; }
-    const std::string& getFullName() const { return m_fullName; }
+    const std::string& getFullName() const { return m_namenVomFeld ? m_feld->getName() : m_fullName; }
     const std::string& getElementName() const { return m_elementName; }
-    const std::vector<int32_t>& getIndizes() const { return m_indizes; }
+    const std::vector<int32_t>& getIndizes() const { return m_namenVomFeld ? m_feld->getIndizes() : m_indizes; }
     const IIdentifier* getFeld() const { return m_feld.get(); }
     std::vector<std::unique_ptr<Entity>>& getKinder() { return m_kinder; }
     const std::vector<std::unique_ptr<Entity>>& getKinder() const { return m_kinder; }
@@ -44,8 +52,13 @@ private:
     std::vector<int32_t> m_indizes;
     std::string m_elementName;
     std::unique_ptr<IIdentifier> m_feld;
-    std::map<EntityKey, Entity*> m_kinderNachSchluessel;
+    bool m_namenVomFeld = false;
+    // Finds a group child by its key; the order of the children is m_kinder's.
+    // Made with the first group child, so a leaf carries none.
+    std::unique_ptr<std::unordered_map<EntityKey, Entity*, EntityKeyHash>> m_kinderNachSchluessel;
     std::vector<std::unique_ptr<Entity>> m_kinder;
+    // The group child that took the previous value.
+    Entity* m_letzteGruppe = nullptr;
 };
 
 // Strict order of siblings: fields before groups; then by the position of the
@@ -58,10 +71,11 @@ public:
     bool operator()(const Entity& a, const Entity& b) const;
 
 private:
-    static int64_t position(const std::map<std::string, int64_t>& ordnung, const std::string& name);
+    using Positionen = std::unordered_map<std::string, int64_t>;
+    static int64_t position(const Positionen& ordnung, const std::string& name);
 
-    std::map<std::string, int64_t> m_container;
-    std::map<std::string, int64_t> m_felder;
+    Positionen m_container;
+    Positionen m_felder;
 };
 
 class QXMLWriterInternal {
@@ -76,7 +90,14 @@ private:
     void fuegeEin(std::unique_ptr<IIdentifier> feld);
     void pruefeUndSortiere(std::vector<Entity*>& geschwister);
     void sortiereKinder(Entity& gruppe);
-    const std::pair<std::vector<std::string>, std::vector<std::string>>& ordnungVon(const std::string& gruppe);
+    const EntityComparator& ordnungVon(const std::string& gruppe);
+    // What the insertion needs of a name's metadata, asked once per name.
+    struct FeldArt {
+        bool container = false;
+        const IMetaFeld* metaFeld = nullptr;
+        bool transient = false;
+    };
+    const FeldArt& feldArtVon(const std::string& name);
     void schreibeEntity(const Entity& entity, std::string& puffer) const;
     std::string kuvoAttribute() const;
     std::string namespaceAttribut(const std::string& ns) const;
@@ -87,7 +108,8 @@ private:
     std::string m_anhaengeVersion;
     bool m_kuvoAnnotation;
     std::string m_appVersion;
-    std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::string>>> m_ordnungen;
+    std::unordered_map<std::string, std::unique_ptr<EntityComparator>> m_ordnungen;
+    std::unordered_map<std::string, FeldArt> m_feldArten;
     std::map<EntityKey, std::unique_ptr<Entity>> m_wurzeln;
 
     // Set for the duration of schreibe.

@@ -44,6 +44,18 @@ std::string UniversalStringTranscoder::toUtf8(const XMLCh* text, XMLSize_t laeng
     if (text == nullptr || laenge == 0) {
         return ergebnis;
     }
+    // Plain ASCII, the usual case for names and values, is its own UTF-8.
+    XMLSize_t ascii = 0;
+    while (ascii < laenge && text[ascii] < 0x80) {
+        ++ascii;
+    }
+    if (ascii == laenge) {
+        ergebnis.resize(laenge);
+        for (XMLSize_t i = 0; i < laenge; ++i) {
+            ergebnis[i] = static_cast<char>(text[i]);
+        }
+        return ergebnis;
+    }
     std::vector<XMLByte> puffer(laenge * 4 + 1);
     XMLSize_t verarbeitet = 0;
     while (verarbeitet < laenge) {
