@@ -190,6 +190,12 @@ def build(args, order):
         # The expense total and its carry-over into the profit scheme.
         put("/ZARU/BAus/Summe_BAus/E6005301", amount(40000 * args.rows))
         put("/ZARU/Ermittlung_Gewinn/Uebertrag/E6005601", amount(40000 * args.rows))
+        # The profit: income less expenses, corrected and taxable alike.
+        if "600253" not in broken:
+            gewinn = amount(gesamt + (100 if "600271" in broken else 0) - 40000 * args.rows)
+            put("/ZARU/Ermittlung_Gewinn/Korrektur_GuV/E6006801", gewinn)
+            put("/ZARU/Ermittlung_Gewinn/Stpfl_GuV/E6007002", gewinn)
+            put("/ZARU/Ermittlung_Gewinn/Stpfl_GuV/E6007202", gewinn)
 
     if "av" in args.sections:
         base = "/AVZARU/Grundstueck/Grund_u_Boden/"
@@ -208,6 +214,9 @@ def build(args, order):
         if "se" in args.sections:
             put("/SE/Beteiligter", key, [p, 1])
             put("/SE/Bet/E6300001", name, [p, 1, 1])
+            put("/SE/Bet/E6300003", "2801", [p, 1, 1])
+            put("/SE/Bet/E6300005", "1", [p, 1, 1])
+            put("/SE/Sonderberechnung/Sonder_BEin/GesamtSum/E6301201", "0,00", [p, 1, 1, 1, 1])
         if "avse" in args.sections:
             put("/AVSE/Beteiligter", key, [p, 1])
             put("/AVSE/Bet/E6500001", name, [p, 1, 1])

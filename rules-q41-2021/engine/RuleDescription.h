@@ -124,6 +124,7 @@ struct Bedingung {
     std::string text;     // container name, pattern or text constant
     int32_t code = 0;     // operator code of comparisons and the pattern test
     int32_t instanz = 1;  // container tests
+    int32_t instanzDimension = -1;  // container tests: >= 0 takes the instance from that state dimension
     int32_t usb = kKeinSubbereich;
     WertRef links;
     WertRef rechts;

@@ -88,6 +88,15 @@ sr::ValidType vergleichsTest(const Bedingung& b, const Auswertung& a) {
     }
 }
 
+// The instance a container test names: fixed, or the state's index in the given dimension.
+int32_t containerInstanz(const Bedingung& b, const Auswertung& a) {
+    if (b.instanzDimension < 0) return b.instanz;
+    const std::vector<int32_t>& indizes = a.zustand.getIndizes();
+    const auto d = static_cast<std::size_t>(b.instanzDimension);
+    if (d >= indizes.size()) throw std::runtime_error("Container instance dimension outside the state");
+    return indizes[d];
+}
+
 sr::ValidType einzelTest(const Bedingung& b, const Auswertung& a) {
     const sr::RuntimeController& c = a.controller;
     switch (b.art) {
@@ -97,7 +106,7 @@ sr::ValidType einzelTest(const Bedingung& b, const Auswertung& a) {
     case Pruefung::SindAlleLeer:
     case Pruefung::IstEinerLeer: return listenTest(b, a);
     case Pruefung::ContainerVorhanden:
-        return c.istContainerVorhanden(b.text, b.instanz, b.usb, a.zustand, b.operand->spec);
+        return c.istContainerVorhanden(b.text, containerInstanz(b, a), b.usb, a.zustand, b.operand->spec);
     case Pruefung::ContainerNichtVorhanden:
         return c.istContainerNichtVorhanden(b.text, b.instanz, b.usb, a.zustand, b.operand->spec);
     case Pruefung::WertInMenge: return c.istWertInMenge(a.zustand, b.operand->spec, b.menge);

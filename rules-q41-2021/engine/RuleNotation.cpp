@@ -215,6 +215,13 @@ Bedingung containerNichtVorhanden(const std::string& name, int32_t instanz, int3
     return containerTest(Pruefung::ContainerNichtVorhanden, name, instanz, usb, operand);
 }
 
+Bedingung containerVorhandenAusZustand(const std::string& name, int32_t dimension, int32_t usb,
+                                       const OperandRef& operand) {
+    Bedingung b = containerTest(Pruefung::ContainerVorhanden, name, 1, usb, operand);
+    b.instanzDimension = dimension;
+    return b;
+}
+
 Bedingung wertInMenge(const OperandRef& operand, std::vector<std::string> literale) {
     return mengenTest(Pruefung::WertInMenge, operand, literale);
 }

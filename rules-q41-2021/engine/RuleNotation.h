@@ -88,6 +88,9 @@ Bedingung istEinerLeer(const Liste& liste);
 // sub-area number and the container operand.
 Bedingung containerVorhanden(const std::string& name, int32_t instanz, int32_t usb, const OperandRef& operand);
 Bedingung containerNichtVorhanden(const std::string& name, int32_t instanz, int32_t usb, const OperandRef& operand);
+// Container present, its instance being the state's index in `dimension` (1: the group instance).
+Bedingung containerVorhandenAusZustand(const std::string& name, int32_t dimension, int32_t usb,
+                                       const OperandRef& operand);
 
 Bedingung wertInMenge(const OperandRef& operand, std::vector<std::string> literale);
 Bedingung wertNichtInMenge(const OperandRef& operand, std::vector<std::string> literale);

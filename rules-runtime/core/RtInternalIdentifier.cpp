@@ -15,7 +15,7 @@ RtInternalIdentifier::RtInternalIdentifier(std::string n, std::vector<int32_t> i
 
 RtInternalIdentifier::RtInternalIdentifier(std::string n, std::vector<int32_t> i, uint32_t u, std::string zweit,
                                            const SemanticIndexSpec& spec)
-    : usb(u), indizes(std::move(i)), name(std::move(n)), semanticIndexSpec(spec), zweitname(std::move(zweit))
+    : usb(u), indizes(std::move(i)), name(std::move(n)), zusatz(bildeZusatz(std::move(zweit), spec))
 {
 }
 
@@ -24,9 +24,45 @@ RtInternalIdentifier::RtInternalIdentifier(std::string n, const std::vector<int3
     : usb(kombiniert.empty() ? KEIN_USB_U : static_cast<uint32_t>(kombiniert.front())),
       indizes(kombiniert.empty() ? std::vector<int32_t>{} : std::vector<int32_t>(kombiniert.begin() + 1, kombiniert.end())),
       name(std::move(n)),
-      semanticIndexSpec(spec),
-      zweitname(std::move(zweit))
+      zusatz(bildeZusatz(std::move(zweit), spec))
 {
+}
+
+RtInternalIdentifier::RtInternalIdentifier(const RtInternalIdentifier& other)
+    : usb(other.usb), indizes(other.indizes), name(other.name),
+      zusatz(other.zusatz ? std::make_unique<Zusatz>(*other.zusatz) : nullptr)
+{
+}
+
+RtInternalIdentifier& RtInternalIdentifier::operator=(const RtInternalIdentifier& other)
+{
+    if (this != &other) {
+        RtInternalIdentifier kopie(other);
+        *this = std::move(kopie);
+    }
+    return *this;
+}
+
+std::unique_ptr<RtInternalIdentifier::Zusatz> RtInternalIdentifier::bildeZusatz(std::string zweitname,
+                                                                                const SemanticIndexSpec& spec)
+{
+    const bool ohne = spec.istOhne() && spec.getWert().empty() && spec.getSchluesselfeld() == nullptr;
+    if (ohne && zweitname.empty()) {
+        return nullptr;
+    }
+    return std::make_unique<Zusatz>(Zusatz{spec, std::move(zweitname)});
+}
+
+const SemanticIndexSpec& RtInternalIdentifier::ohneSpec()
+{
+    static const SemanticIndexSpec ohne;
+    return ohne;
+}
+
+const std::string& RtInternalIdentifier::ohneZweitname()
+{
+    static const std::string ohne;
+    return ohne;
 }
 
 std::vector<int32_t> RtInternalIdentifier::alsVektor() const
@@ -49,7 +85,7 @@ void RtInternalIdentifier::haengeSchluesselAn(std::vector<int32_t>& ziel) const
 RtInternalIdentifier RtInternalIdentifier::mitIndex(std::size_t position, int32_t wert) const
 {
     RtInternalIdentifier kopie(name, indizes, usb);
-    kopie.zweitname = zweitname;
+    kopie.zusatz = bildeZusatz(getZweitname(), SemanticIndexSpec());
     kopie.indizes.at(position) = wert;
     return kopie;
 }
@@ -77,7 +113,7 @@ uint64_t RtInternalIdentifier::hashWert() const
     }
     s = hashKombiniere(s, r);
     s = hashKombiniere(s, fnv1aGanzzahl(usb));
-    return hashKombiniere(s, fnv1aGanzzahl(semanticIndexSpec.hashWert()));
+    return hashKombiniere(s, fnv1aGanzzahl(getSemanticIndexSpec().hashWert()));
 }
 
 bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const
@@ -101,13 +137,13 @@ bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const
     if (c != 0) {
         return c < 0;
     }
-    return semanticIndexSpec < other.semanticIndexSpec;
+    return getSemanticIndexSpec() < other.getSemanticIndexSpec();
 }
 
 bool RtInternalIdentifier::operator==(const RtInternalIdentifier& other) const
 {
     return usb == other.usb && indizes == other.indizes && name == other.name &&
-           semanticIndexSpec == other.semanticIndexSpec;
+           getSemanticIndexSpec() == other.getSemanticIndexSpec();
 }
 
 namespace {

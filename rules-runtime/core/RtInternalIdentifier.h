@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,17 +24,17 @@ public:
     // kombiniert = sub-area number followed by the indices (the inverse of alsVektor).
     RtInternalIdentifier(std::string name, const std::vector<int32_t>& kombiniert,
                          std::string zweitname, const SemanticIndexSpec& spec);
-    RtInternalIdentifier(const RtInternalIdentifier&) = default;
+    RtInternalIdentifier(const RtInternalIdentifier& other);
     RtInternalIdentifier(RtInternalIdentifier&&) noexcept = default;
-    RtInternalIdentifier& operator=(const RtInternalIdentifier&) = default;
+    RtInternalIdentifier& operator=(const RtInternalIdentifier& other);
     RtInternalIdentifier& operator=(RtInternalIdentifier&&) noexcept = default;
     virtual ~RtInternalIdentifier() = default;
 
     const std::string& getName() const { return name; }
     const std::vector<int32_t>& getIndizes() const { return indizes; }
     uint32_t getUsb() const { return usb; }
-    const SemanticIndexSpec& getSemanticIndexSpec() const { return semanticIndexSpec; }
-    const std::string& getZweitname() const { return zweitname; }
+    const SemanticIndexSpec& getSemanticIndexSpec() const { return zusatz ? zusatz->spec : ohneSpec(); }
+    const std::string& getZweitname() const { return zusatz ? zusatz->zweitname : ohneZweitname(); }
 
     void setUsb(uint32_t neueUsb) { usb = neueUsb; }
     void setIndizes(std::vector<int32_t> neueIndizes) { indizes = std::move(neueIndizes); }
@@ -62,11 +63,20 @@ public:
     bool operator!=(const RtInternalIdentifier& other) const { return !(*this == other); }
 
 private:
+    // The key spec and the second name; most identifiers have neither, so they are
+    // held apart and only when one is set.
+    struct Zusatz {
+        SemanticIndexSpec spec;
+        std::string zweitname;
+    };
+    static std::unique_ptr<Zusatz> bildeZusatz(std::string zweitname, const SemanticIndexSpec& spec);
+    static const SemanticIndexSpec& ohneSpec();
+    static const std::string& ohneZweitname();
+
     uint32_t usb;
     std::vector<int32_t> indizes;
     std::string name;
-    SemanticIndexSpec semanticIndexSpec;
-    std::string zweitname;
+    std::unique_ptr<Zusatz> zusatz;
 };
 
 // Pattern matching: a 0 in the pattern's sub-area number or an index matches any value.

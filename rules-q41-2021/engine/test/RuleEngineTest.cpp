@@ -221,5 +221,30 @@ TEST(RuleEngine, FormalErrorFindingUsesTheKeyAndMarksTheField) {
     EXPECT_EQ(ergebnis.formalErrorKeys("/ZARU/Allg/E6000017"), std::vector<std::string>{"testSchluessel"});
 }
 
+TEST(RuleEngine, ContainerTestTakesItsInstanceFromTheState) {
+    // SE instances 2 and 3 are present, 1 and 4 are not; the document range visits all four.
+    Payload p;
+    p.add("E6300001", {2, 1, 1}, "B").add("E6300001", {3, 1, 1}, "C");
+    const OperandRef se = container("/SE", {kAusZustand});
+    Bereich instanzen1bis4 = dokumentBereich({-2, 1, 1, 1});
+    instanzen1bis4.oben = {-2, 4, 1, 1};
+    const RegelBeschreibung vorhanden = regel("Test_999003", "/SE/Bet/Test_999003")
+                                            .bereich(instanzen1bis4)
+                                            .wenn(containerVorhandenAusZustand("SE", 1, kKeinSubbereich, se))
+                                            .meldung("E6300001", "besucht");
+    std::vector<int32_t> instanzen;
+    for (const Finding& f : fuehreAusIn(p, vorhanden)) instanzen.push_back(f.indizes[0]);
+    EXPECT_EQ(instanzen, (std::vector<int32_t>{2, 3}));
+
+    // A dimension the state does not have is an evaluation error at the first state.
+    RegelBeschreibung ausserhalb = vorhanden;
+    ausserhalb.bedingung = containerVorhandenAusZustand("SE", 9, kKeinSubbereich, se);
+    const std::vector<Finding> fehler = fuehreAusIn(p, ausserhalb);
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0].indizes, (std::vector<int32_t>{1, 1, 1}));
+    EXPECT_EQ(fehler[0].text,
+              "Es trat ein Fehler beim Auswerten der Datenprüfung auf: Container instance dimension outside the state");
+}
+
 }  // namespace
 }  // namespace oska_q41_2021::engine

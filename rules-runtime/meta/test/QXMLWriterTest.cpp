@@ -55,6 +55,15 @@ TEST_F(QXMLWriterTest, FelderVorGruppenInMetadatenreihenfolge) {
                                  "<A><F>f2</F></A>" + FUSS);
 }
 
+// A group instance left for another and taken up again gets the later values too.
+TEST_F(QXMLWriterTest, WiederaufgenommeneGruppeBleibtEineGruppe) {
+    daten.setze("/A/B/F", {1, 1, 1}, "b1");
+    daten.setze("/A/F", {1, 1}, "f");
+    daten.setze("/A/C/H", {1, 1, 1}, "c");
+    daten.setze("/A/B/F", {1, 1, 2}, "b2");
+    EXPECT_EQ(schreibe(), KOPF + "<A><F>f</F><C><H>c</H></C><B><F>b1</F><F>b2</F></B></A>" + FUSS);
+}
+
 TEST_F(QXMLWriterTest, LueckenInDenIndizes) {
     daten.setze("/A/F", {1, 1}, "a");
     daten.setze("/A/F", {1, 3}, "c");

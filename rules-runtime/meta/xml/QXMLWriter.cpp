@@ -35,18 +35,22 @@ QXMLWriter::QXMLWriter(const IMetaDatenartVZApp& meta) : m_meta(meta) {
 }
 
 std::string QXMLWriter::escape(const std::string& text) {
-    const auto& tabelle = escapeTabelle();
     std::string ergebnis;
     ergebnis.reserve(text.size());
+    escapeAn(text, ergebnis);
+    return ergebnis;
+}
+
+void QXMLWriter::escapeAn(const std::string& text, std::string& ziel) {
+    const auto& tabelle = escapeTabelle();
     for (char c : text) {
         const char* entity = tabelle[static_cast<unsigned char>(c)];
         if (entity != nullptr) {
-            ergebnis += entity;
+            ziel += entity;
         } else {
-            ergebnis += c;
+            ziel += c;
         }
     }
-    return ergebnis;
 }
 
 void QXMLWriter::write(std::string& ausgabe, const IDaten& werte, const std::map<std::string, std::string>& zusatzDaten,

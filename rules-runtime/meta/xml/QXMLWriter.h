@@ -23,6 +23,8 @@ public:
     // The five XML special characters replaced by their entities; every other
     // byte (multi-byte UTF-8 included) copied unchanged.
     static std::string escape(const std::string& text);
+    // The same, appended to the end of `ziel`.
+    static void escapeAn(const std::string& text, std::string& ziel);
 
 private:
     const IMetaDatenartVZApp& m_meta;

@@ -77,48 +77,62 @@ std::size_t EntityKeyHash::operator()(const EntityKey& schluessel) const noexcep
 
 Entity::Entity(std::string fullName, std::vector<int32_t> indizes, std::string elementName,
                std::unique_ptr<IIdentifier> feld)
-    : m_fullName(std::move(fullName)), m_indizes(std::move(indizes)), m_elementName(std::move(elementName)),
-      m_feld(std::move(feld)) {}
+    : m_elementName(std::move(elementName)), m_feld(std::move(feld)), m_gruppe(std::make_unique<Gruppe>()) {
+    m_gruppe->fullName = std::move(fullName);
+    m_gruppe->indizes = std::move(indizes);
+}
 
 Entity::Entity(std::unique_ptr<IIdentifier> feld)
     : m_elementName(nachLetztemSchraegstrich(feld->getName())), m_feld(std::move(feld)), m_namenVomFeld(true) {}
 
-void Entity::addChild(std::unique_ptr<IIdentifier> feld) {
-    const std::string& name = feld->getName();
-    if (name.compare(0, m_fullName.size(), m_fullName) != 0) {
-        throw std::invalid_argument("Wrong call to addChild. Fullname: '" + m_fullName + "', Child: '" + name + "'.");
+Entity::Gruppe& Entity::gruppe() {
+    if (m_gruppe == nullptr) {
+        m_gruppe = std::make_unique<Gruppe>();
     }
-    const std::string_view rest = std::string_view(name).substr(m_fullName.size());
+    return *m_gruppe;
+}
+
+const std::vector<std::unique_ptr<Entity>>& Entity::getKinder() const {
+    static const std::vector<std::unique_ptr<Entity>> keine;
+    return m_gruppe ? m_gruppe->kinder : keine;
+}
+
+void Entity::addChild(std::unique_ptr<IIdentifier> feld) {
+    const std::string& eigenerName = getFullName();
+    const std::vector<int32_t>& eigeneIndizes = getIndizes();
+    Gruppe& g = gruppe();
+    const std::string& name = feld->getName();
+    if (name.compare(0, eigenerName.size(), eigenerName) != 0) {
+        throw std::invalid_argument("Wrong call to addChild. Fullname: '" + eigenerName + "', Child: '" + name + "'.");
+    }
+    const std::string_view rest = std::string_view(name).substr(eigenerName.size());
     const std::size_t naechster = rest.find('/', 1);
     if (rest.empty() || naechster == std::string_view::npos) {
         // A field's path is never a group's path, so leaves need no key.
-        m_kinder.push_back(std::make_unique<Entity>(std::move(feld)));
+        g.kinder.push_back(std::make_unique<Entity>(std::move(feld)));
         return;
     }
-    const std::string_view kindName = std::string_view(name).substr(0, m_fullName.size() + naechster);
+    const std::string_view kindName = std::string_view(name).substr(0, eigenerName.size() + naechster);
     const auto& alle = feld->getIndizes();
     const auto kindIndizesEnde =
-        alle.begin() + static_cast<std::ptrdiff_t>(std::min(alle.size(), m_indizes.size() + 1));
+        alle.begin() + static_cast<std::ptrdiff_t>(std::min(alle.size(), eigeneIndizes.size() + 1));
     // Values arrive in order, so the group of the previous value is usually the one.
-    if (m_letzteGruppe != nullptr && m_letzteGruppe->m_fullName == kindName &&
-        std::equal(m_letzteGruppe->m_indizes.begin(), m_letzteGruppe->m_indizes.end(), alle.begin(),
+    if (g.letzteGruppe != nullptr && g.letzteGruppe->getFullName() == kindName &&
+        std::equal(g.letzteGruppe->getIndizes().begin(), g.letzteGruppe->getIndizes().end(), alle.begin(),
                    kindIndizesEnde)) {
-        m_letzteGruppe->addChild(std::move(feld));
+        g.letzteGruppe->addChild(std::move(feld));
         return;
     }
     EntityKey schluessel{std::string(kindName), std::vector<int32_t>(alle.begin(), kindIndizesEnde), KEIN_USB};
-    if (m_kinderNachSchluessel == nullptr) {
-        m_kinderNachSchluessel = std::make_unique<std::unordered_map<EntityKey, Entity*, EntityKeyHash>>();
+    auto it = g.kinderNachSchluessel.find(schluessel);
+    if (it == g.kinderNachSchluessel.end()) {
+        auto kind = std::make_unique<Entity>(std::get<0>(schluessel), std::get<1>(schluessel),
+                                             nachLetztemSchraegstrich(std::get<0>(schluessel)));
+        it = g.kinderNachSchluessel.emplace(std::move(schluessel), kind.get()).first;
+        g.kinder.push_back(std::move(kind));
     }
-    auto it = m_kinderNachSchluessel->find(schluessel);
-    if (it == m_kinderNachSchluessel->end()) {
-        auto gruppe = std::make_unique<Entity>(std::get<0>(schluessel), std::get<1>(schluessel),
-                                               nachLetztemSchraegstrich(std::get<0>(schluessel)));
-        it = m_kinderNachSchluessel->emplace(std::move(schluessel), gruppe.get()).first;
-        m_kinder.push_back(std::move(gruppe));
-    }
-    m_letzteGruppe = it->second;
-    m_letzteGruppe->addChild(std::move(feld));
+    g.letzteGruppe = it->second;
+    g.letzteGruppe->addChild(std::move(feld));
 }
 
 // ---- EntityComparator ----
@@ -289,23 +303,30 @@ std::string QXMLWriterInternal::namespaceAttribut(const std::string& ns) const {
 }
 
 void QXMLWriterInternal::schreibeEntity(const Entity& entity, std::string& puffer) const {
-    puffer += "<" + entity.getElementName();
+    puffer += '<';
+    puffer += entity.getElementName();
     if (entity.istBlatt() && m_kuvoAnnotation && m_kuvo != nullptr) {
         const std::string referenz = m_kuvo->getWert(entity.getFeld());
         if (!referenz.empty()) {
             puffer += alsAttribut("referenzId", referenz);
         }
     }
-    puffer += ">";
+    puffer += '>';
     if (entity.istBlatt()) {
         const std::string wert = m_werte->getWert(entity.getFeld());
-        puffer += m_escape ? QXMLWriter::escape(wert) : wert;
+        if (m_escape) {
+            QXMLWriter::escapeAn(wert, puffer);
+        } else {
+            puffer += wert;
+        }
     } else {
         for (const auto& kind : entity.getKinder()) {
             schreibeEntity(*kind, puffer);
         }
     }
-    puffer += "</" + entity.getElementName() + ">";
+    puffer += "</";
+    puffer += entity.getElementName();
+    puffer += '>';
 }
 
 std::string QXMLWriterInternal::schreibe(const IDaten& werte, const IKuvoDaten* kuvoDaten,

@@ -40,25 +40,35 @@ public:
     void addChild(std::unique_ptr<IIdentifier> feld);
 
     bool istBlatt() const { return m_feld != nullptr; }
-    const std::string& getFullName() const { return m_namenVomFeld ? m_feld->getName() : m_fullName; }
+    const std::string& getFullName() const { return m_namenVomFeld ? m_feld->getName() : m_gruppe->fullName; }
     const std::string& getElementName() const { return m_elementName; }
-    const std::vector<int32_t>& getIndizes() const { return m_namenVomFeld ? m_feld->getIndizes() : m_indizes; }
+    const std::vector<int32_t>& getIndizes() const
+    {
+        return m_namenVomFeld ? m_feld->getIndizes() : m_gruppe->indizes;
+    }
     const IIdentifier* getFeld() const { return m_feld.get(); }
-    std::vector<std::unique_ptr<Entity>>& getKinder() { return m_kinder; }
-    const std::vector<std::unique_ptr<Entity>>& getKinder() const { return m_kinder; }
+    std::vector<std::unique_ptr<Entity>>& getKinder() { return gruppe().kinder; }
+    const std::vector<std::unique_ptr<Entity>>& getKinder() const;
 
 private:
-    std::string m_fullName;
-    std::vector<int32_t> m_indizes;
+    // What an entity holds beyond a field's leaf: its own names and its children.
+    struct Gruppe {
+        std::string fullName;
+        std::vector<int32_t> indizes;
+        // Finds a group child by its key; the order of the children is kinder's.
+        std::unordered_map<EntityKey, Entity*, EntityKeyHash> kinderNachSchluessel;
+        std::vector<std::unique_ptr<Entity>> kinder;
+        // The group child that took the previous value.
+        Entity* letzteGruppe = nullptr;
+    };
+    Gruppe& gruppe();
+
     std::string m_elementName;
     std::unique_ptr<IIdentifier> m_feld;
+    // Null for the leaf of a field until something asks for its children, so the
+    // many leaves stay small.
+    std::unique_ptr<Gruppe> m_gruppe;
     bool m_namenVomFeld = false;
-    // Finds a group child by its key; the order of the children is m_kinder's.
-    // Made with the first group child, so a leaf carries none.
-    std::unique_ptr<std::unordered_map<EntityKey, Entity*, EntityKeyHash>> m_kinderNachSchluessel;
-    std::vector<std::unique_ptr<Entity>> m_kinder;
-    // The group child that took the previous value.
-    Entity* m_letzteGruppe = nullptr;
 };
 
 // Strict order of siblings: fields before groups; then by the position of the
