@@ -217,12 +217,17 @@ def build(args, order):
             put("/SE/Bet/E6300003", "2801", [p, 1, 1])
             put("/SE/Bet/E6300005", "1", [p, 1, 1])
             put("/SE/Sonderberechnung/Sonder_BEin/GesamtSum/E6301201", "0,00", [p, 1, 1, 1, 1])
+            put("/SE/Sonderberechnung/Sonder_BAus/Summe_BAus/E6305301", "0,00", [p, 1, 1, 1, 1])
+            for feld in ("Korrektur_GuV/E6306801", "Stpfl_GuV/E6307002", "Stpfl_GuV/E6307202"):
+                put("/SE/Sonderberechnung/Ermittlung_Gewinn/" + feld, "0,00", [p, 1, 1, 1, 1])
         if "avse" in args.sections:
             put("/AVSE/Beteiligter", key, [p, 1])
             put("/AVSE/Bet/E6500001", name, [p, 1, 1])
+            put("/AVSE/Bet/E6500003", "2801", [p, 1, 1])
         if "er" in args.sections:
             put("/ER/Beteiligter", key, [p, 1])
             put("/ER/Bet/E6600001", name, [p, 1, 1])
+            put("/ER/Bet/E6600003", "2801", [p, 1, 1])
     return s
 
 
