@@ -218,7 +218,8 @@ def build(args, order):
             put("/SE/Bet/E6300005", "1", [p, 1, 1])
             put("/SE/Sonderberechnung/Sonder_BEin/GesamtSum/E6301201", "0,00", [p, 1, 1, 1, 1])
             put("/SE/Sonderberechnung/Sonder_BAus/Summe_BAus/E6305301", "0,00", [p, 1, 1, 1, 1])
-            for feld in ("Korrektur_GuV/E6306801", "Stpfl_GuV/E6307002", "Stpfl_GuV/E6307202"):
+            for feld in ("Uebertrag/E6305501", "Uebertrag/E6305601", "Korrektur_GuV/E6306801", "Stpfl_GuV/E6307002",
+                         "Stpfl_GuV/E6307202"):
                 put("/SE/Sonderberechnung/Ermittlung_Gewinn/" + feld, "0,00", [p, 1, 1, 1, 1])
         if "avse" in args.sections:
             put("/AVSE/Beteiligter", key, [p, 1])

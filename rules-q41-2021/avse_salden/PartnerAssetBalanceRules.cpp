@@ -1,7 +1,9 @@
-// Book-value presence on the item rows of the per-partner asset register AVSE. Every list has a
-// pair of rules, one state per row of the partner instance: movements given without a closing
-// book value (closing missing), and a closing book value or reductions given with neither opening
-// book value nor additions (origin missing). Both report on the row's closing book value.
+// Book values of the per-partner asset register AVSE. Every list has a pair of presence rules, one
+// state per row of the partner instance (or one per partner for the class totals): movements given
+// without a closing book value (closing missing), and a closing book value given with neither
+// opening book value nor additions (origin missing). The lists with a balance have a second pair:
+// the closing value differs from opening + additions - deductions, and that balance is negative.
+// All report on the closing book value.
 #include "rules-q41-2021/avse_salden/PartnerAssetBalanceRules.h"
 
 #include <algorithm>
@@ -118,50 +120,161 @@ const Zeilenliste kSummen[] = {
      "Es wurde die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für den Sammelposten zum laufenden Jahr nach § 6 Absatz 2a EStG angegeben, es wurden jedoch keine Angaben zur der Summe der Zugänge getätigt."},
 };
 
+// The first of the earlier years' pools: no item rows and no totals block, its fields lie
+// directly in the pool's container. Only its balance-differs rule is in this group.
+const Zeilenliste kVorjahrespool = {"Sammelposten_VZm1", "E6517392", nullptr, nullptr, "E6517393", nullptr,
+                                    "E6517394", 0, nullptr, nullptr};
+
+// The balance texts, by rule number.
+struct Regeltext {
+    int32_t nummer;
+    const char* text;
+};
+
+const Regeltext kSaldoTexte[] = {
+    {658046, "Die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für die immateriellen Wirtschaftsgüter entspricht nicht dem sich rechnerisch ergebenden Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums (Summe) + Zugänge (Summe) - AfA/Auflösungsbetrag (Summe) - Abgänge (Summe))."},
+    {658048, "Die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für die immateriellen Wirtschaftsgüter (Buchwert zu Beginn des Gewinnermittlungszeitraums (Summe) + Zugänge (Summe) - AfA/Auflösungsbetrag (Summe) - Abgänge (Summe)) ergibt einen negativen Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658055, "Die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für Kraftfahrzeuge entspricht nicht dem sich rechnerisch ergebenden Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums (Summe) + Zugänge (Summe) - Sonderabschreibung nach § 7g Absatz 5 und 6 EStG (Summe) - AfA/Auflösungsbetrag (Summe) - Abgänge (Summe))."},
+    {658057, "Die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für Kraftfahrzeuge (Buchwert zu Beginn des Gewinnermittlungszeitraums (Summe) + Zugänge (Summe) - Sonderabschreibung nach § 7g Absatz 5 und 6 EStG (Summe) - AfA/Auflösungsbetrag (Summe) - Abgänge (Summe)) ergibt einen negativen Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658060, "Die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für Büroausstattung entspricht nicht dem sich rechnerisch ergebenden Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums (Summe) + Zugänge (Summe) - Sonderabschreibung nach § 7g Absatz 5 und 6 EStG (Summe) - AfA/Auflösungsbetrag (Summe) - Abgänge (Summe))."},
+    {658062, "Die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für Büroausstattung (Buchwert zu Beginn des Gewinnermittlungszeitraums (Summe) + Zugänge (Summe) - Sonderabschreibung nach § 7g Absatz 5 und 6 EStG (Summe) - AfA/Auflösungsbetrag (Summe) - Abgänge (Summe)) ergibt einen negativen Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658063, "Die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für andere bewegliche Wirtschaftsgüter (Buchwert zu Beginn des Gewinnermittlungszeitraums (Summe) + Zugänge (Summe) - Sonderabschreibung nach § 7g Absatz 5 und 6 EStG (Summe) - AfA/Auflösungsbetrag (Summe) - Abgänge (Summe)) ergibt einen negativen Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658064, "Die Summe des eingetragenen Restwertes am Ende des Gewinnermittlungszeitraums für den Sammelposten zum laufenden Jahr nach § 6 Absatz 2a EStG (Zugänge (Summe) - AfA/Auflösungsbetrag (Summe)) ist ein negativer Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658065, "Die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für andere bewegliche Wirtschaftsgüter entspricht nicht dem sich rechnerisch ergebenden Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums (Summe) + Zugänge (Summe) - Sonderabschreibung nach § 7g Absatz 5 und 6 EStG (Summe) - AfA/Auflösungsbetrag (Summe) - Abgänge (Summe))."},
+    {658067, "Die Summe des eingetragenen Restwertes am Ende des Gewinnermittlungszeitraums für den Sammelposten zum laufenden Jahr nach § 6 Absatz 2a EStG weicht vom rechnerischen Wert (Zugänge (Summe) - AfA/Auflösungsbetrag (Summe)) ab."},
+    {658068, "Der eingetragene Restwert am Ende des Gewinnermittlungszeitraums für den Sammelposten nach § 6 Absatz 2a EStG weicht vom rechnerischen Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums - AfA/Auflösungsbetrag) ab."},
+    {658106, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für den Grund und Boden entspricht nicht dem sich rechnerisch ergebenden Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - Abgänge)."},
+    {658108, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für den Grund und Boden (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - Abgänge) ist ein negativer Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658110, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für Gebäude entspricht nicht dem sich rechnerisch ergebenden Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - Sonderabschreibung nach § 7b EStG - AfA/Auflösungsbetrag - Abgänge)."},
+    {658112, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für Gebäude (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - Sonderabschreibung nach § 7b EStG - AfA/Auflösungsbetrag - Abgänge) ist ein negativer Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658115, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für grundstücksgleiche Rechte entspricht nicht dem sich rechnerisch ergebenden Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - AfA/Auflösungsbetrag - Abgänge)."},
+    {658117, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für grundstücksgleiche Rechte (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - AfA/Auflösungsbetrag - Abgänge) ist ein negativer Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658121, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für den Grund und Boden des häuslichen Arbeitszimmers entspricht nicht dem sich rechnerisch ergebenden Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - Abgänge)."},
+    {658124, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für den Grund und Boden des häuslichen Arbeitszimmers (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - Abgänge) ist ein negativer Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658130, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für den Gebäudeteil des häuslichen Arbeitszimmers entspricht nicht dem sich rechnerisch ergebenden Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - AfA/Auflösungsbetrag - Abgänge)."},
+    {658133, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für den Gebäudeteil des häuslichen Arbeitszimmers (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - AfA/Auflösungsbetrag - Abgänge) ist ein negativer Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658146, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für die immateriellen Wirtschaftsgüter entspricht nicht dem sich rechnerisch ergebenden Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - AfA/Auflösungsbetrag - Abgänge)."},
+    {658148, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für die immateriellen Wirtschaftsgüter (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - AfA/Auflösungsbetrag - Abgänge) ist ein negativer Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658155, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für Kraftfahrzeuge entspricht nicht dem sich rechnerisch ergebenden Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - Sonderabschreibung nach § 7g Absatz 5 und 6 EStG - AfA/Auflösungsbetrag - Abgänge)."},
+    {658157, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für Kraftfahrzeuge (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - Sonderabschreibung nach § 7g Absatz 5 und 6 EStG - AfA/Auflösungsbetrag - Abgänge) ist ein negativer Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658160, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für Büroausstattung entspricht nicht dem sich rechnerisch ergebenden Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - Sonderabschreibung nach § 7g Absatz 5 und 6 EStG - AfA/Auflösungsbetrag - Abgänge)."},
+    {658162, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für Büroausstattung (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - Sonderabschreibung nach § 7g Absatz 5 und 6 EStG - AfA/Auflösungsbetrag - Abgänge) ist ein negativer Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658163, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für andere bewegliche Wirtschaftsgüter (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - Sonderabschreibung nach § 7g Absatz 5 und 6 EStG - AfA/Auflösungsbetrag - Abgänge) ist ein negativer Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658164, "Der eingetragene Restwert am Ende des Gewinnermittlungszeitraums für den Sammelposten zum laufenden Jahr nach § 6 Absatz 2a EStG (Zugänge - AfA/Auflösungsbetrag) ist ein negativer Wert. Dies ist nicht zulässig. Bitte prüfen Sie die Angaben und ergänzen Sie gegebenenfalls fehlende Eintragungen."},
+    {658165, "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für andere bewegliche Wirtschaftsgüter entspricht nicht dem sich rechnerisch ergebenden Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums + Zugänge - Sonderabschreibung nach § 7g Absatz 5 und 6 EStG - AfA/Auflösungsbetrag - Abgänge)."},
+    {658167, "Der eingetragene Restwert am Ende des Gewinnermittlungszeitraums für den Sammelposten zum laufenden Jahr nach § 6 Absatz 2a EStG weicht vom rechnerischen Wert (Zugänge - AfA/Auflösungsbetrag) ab."},
+};
+
+const char* saldoText(int32_t nummer) {
+    for (const Regeltext& t : kSaldoTexte)
+        if (t.nummer == nummer) return t.text;
+    return nullptr;
+}
+
+// Where a list's fields lie below its container: item rows "Einz", the totals block "Sum", or
+// directly in the container.
+enum class Schicht { Zeilen, Summe, Keine };
+
+// The balance pair of a list: the balance-differs and the balance-negative rule (0: none here).
+struct Saldopaar {
+    const Zeilenliste* liste;
+    Schicht schicht;
+    int32_t weicht;
+    int32_t negativ;
+};
+
+const Saldopaar kSaldopaare[] = {
+    {&kSummen[5], Schicht::Summe, 658046, 658048},  {&kSummen[6], Schicht::Summe, 658055, 658057},
+    {&kSummen[7], Schicht::Summe, 658060, 658062},  {&kSummen[8], Schicht::Summe, 658065, 658063},
+    {&kSummen[9], Schicht::Summe, 658067, 658064},  {&kVorjahrespool, Schicht::Keine, 658068, 0},
+    {&kListen[0], Schicht::Zeilen, 658106, 658108}, {&kListen[1], Schicht::Zeilen, 658110, 658112},
+    {&kListen[2], Schicht::Zeilen, 658115, 658117}, {&kListen[3], Schicht::Zeilen, 658121, 658124},
+    {&kListen[4], Schicht::Zeilen, 658130, 658133}, {&kListen[5], Schicht::Zeilen, 658146, 658148},
+    {&kListen[6], Schicht::Zeilen, 658155, 658157}, {&kListen[7], Schicht::Zeilen, 658160, 658162},
+    {&kListen[8], Schicht::Zeilen, 658165, 658163}, {&kListen[9], Schicht::Zeilen, 658167, 658164},
+};
+
 std::string name(int32_t nummer) { return "AVSE_" + std::to_string(nummer); }
 
-// `zeilen`: the rules walk the item rows "Einz"; else the one totals block "Sum".
-void listenRegeln(const Zeilenliste& l, bool zeilen, std::vector<RegelBeschreibung>& regeln) {
+// How a list's rules address its fields: the layers of a field, the iteration range and the
+// container that prefixes the rule paths and the reported field.
+struct Adresse {
+    std::vector<Ebene> ebenen;
+    Bereich bereich;
+    std::string ort;
+};
+
+Adresse adresse(const Zeilenliste& l, Schicht schicht) {
     const std::string pfad = std::string("/AVSE/") + l.pfad;
-    // Levels below the partner: one per container, then the row; a state is a row field's path.
+    // Levels below the partner: one per container, then the row or totals layer where there is
+    // one, then the field; a state is a field's path.
     const auto tiefe = static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/'));
-    const std::size_t dimensionen = tiefe + 3;
     std::vector<Ebene> ebenen(tiefe, 1);
     ebenen[0] = kAusZustand;
-    ebenen.push_back(zeilen ? kAusZustand : Ebene{1});
+    if (schicht != Schicht::Keine) ebenen.push_back(schicht == Schicht::Zeilen ? kAusZustand : Ebene{1});
     ebenen.push_back(1);
+    const std::size_t dimensionen = ebenen.size() + 1;
     std::vector<int32_t> unten(dimensionen, 1);
     unten[0] = kKeinSubbereich;
     std::vector<Obergrenze> oben(dimensionen, 1);
     oben[0] = kKeinSubbereich;
     oben[1] = anzahl(0, kPartnerKappe);
-    if (zeilen) oben[tiefe + 1] = anzahl(static_cast<int32_t>(tiefe), 99);
-    const Bereich bereich = gruppenBereich(unten, oben);
+    if (schicht == Schicht::Zeilen) oben[tiefe + 1] = anzahl(static_cast<int32_t>(tiefe), 99);
+    const char* block = schicht == Schicht::Zeilen ? "/Einz/" : schicht == Schicht::Summe ? "/Sum/" : "/";
+    return {std::move(ebenen), gruppenBereich(unten, oben), pfad + block};
+}
 
-    const auto felder = [&](std::initializer_list<const char*> ids) {
-        Liste out;
-        for (const char* id : ids)
-            if (id != nullptr) out.push_back(feld(id, ebenen));
-        return out;
-    };
-    const std::string ende = pfad + (zeilen ? "/Einz/" : "/Sum/");
-    regeln.push_back(regel(name(l.regel), ende + name(l.regel))
-                         .bereich(bereich)
-                         .wenn(gegebenDannPflicht(felder({l.beginn, l.zugang, l.sonder, l.afa, l.abgang}),
-                                                  felder({l.ende})))
+Liste felder(const Adresse& a, std::initializer_list<const char*> ids) {
+    Liste out;
+    for (const char* id : ids)
+        if (id != nullptr) out.push_back(feld(id, a.ebenen));
+    return out;
+}
+
+// `zeilen`: the rules walk the item rows "Einz"; else the one totals block "Sum".
+void listenRegeln(const Zeilenliste& l, bool zeilen, std::vector<RegelBeschreibung>& regeln) {
+    const Adresse a = adresse(l, zeilen ? Schicht::Zeilen : Schicht::Summe);
+    regeln.push_back(regel(name(l.regel), a.ort + name(l.regel))
+                         .bereich(a.bereich)
+                         .wenn(gegebenDannPflicht(felder(a, {l.beginn, l.zugang, l.sonder, l.afa, l.abgang}),
+                                                  felder(a, {l.ende})))
                          .meldung(l.ende, l.endeFehlt));
-    regeln.push_back(regel(name(l.regel + 1), ende + name(l.regel + 1))
-                         .bereich(bereich)
-                         .wenn(zeilen ? gegebenDannPflicht(felder({l.sonder, l.afa, l.abgang, l.ende}),
-                                                           felder({l.beginn, l.zugang}))
-                                      : bedingtePflicht(felder({l.ende}), felder({l.beginn, l.zugang})))
+    regeln.push_back(regel(name(l.regel + 1), a.ort + name(l.regel + 1))
+                         .bereich(a.bereich)
+                         .wenn(zeilen ? gegebenDannPflicht(felder(a, {l.sonder, l.afa, l.abgang, l.ende}),
+                                                           felder(a, {l.beginn, l.zugang}))
+                                      : bedingtePflicht(felder(a, {l.ende}), felder(a, {l.beginn, l.zugang})))
                          .meldung(l.ende, l.herkunftFehlt));
+}
+
+// Opening value (where the list has one) plus additions minus each deduction, left to right.
+Zahl saldo(const Liste& terme, bool mitAnfang) {
+    Zahl wert = zahl(terme[0]);
+    for (std::size_t i = 1; i < terme.size(); ++i)
+        wert = (mitAnfang && i == 1) ? wert + zahl(terme[i]) : wert - zahl(terme[i]);
+    return wert;
+}
+
+void saldoRegeln(const Saldopaar& s, std::vector<RegelBeschreibung>& regeln) {
+    const Zeilenliste& l = *s.liste;
+    const Adresse a = adresse(l, s.schicht);
+    const Liste terme = felder(a, {l.beginn, l.zugang, l.sonder, l.afa, l.abgang});
+    const Zahl b = saldo(terme, l.beginn != nullptr && l.zugang != nullptr);
+    const OperandRef ende = feld(l.ende, a.ebenen);
+    const auto baue = [&](int32_t nummer, Bedingung kette) {
+        regeln.push_back(
+            regel(name(nummer), a.ort + name(nummer)).bereich(a.bereich).wenn(std::move(kette)).meldung(l.ende,
+                                                                                                       saldoText(nummer)));
+    };
+    baue(s.weicht, saldoWeichtAb(ende, felder(a, {l.beginn, l.zugang}), b));
+    if (s.negativ != 0) baue(s.negativ, saldoNegativ(ende, terme, b));
 }
 
 std::vector<RegelBeschreibung> alleRegeln() {
     std::vector<RegelBeschreibung> regeln;
     for (const Zeilenliste& l : kSummen) listenRegeln(l, false, regeln);
     for (const Zeilenliste& l : kListen) listenRegeln(l, true, regeln);
+    for (const Saldopaar& s : kSaldopaare) saldoRegeln(s, regeln);
     return regeln;
 }
 

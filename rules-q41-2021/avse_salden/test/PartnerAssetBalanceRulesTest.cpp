@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules-q41-2021/avse_salden/PartnerAssetBalanceRules.h"
+#include "rules-q41-2021/avse_salden/test/AvseFindingCheck.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
 
 namespace oska_q41_2021 {
@@ -17,6 +18,7 @@ namespace {
 using test::Finding;
 using test::Lauf;
 using test::Payload;
+using test::expectFunde;
 
 const char* const kHerkunft =
     "Zur Ermittlung des eingetragenen Buchwertes am Ende des Gewinnermittlungszeitraums muss entweder eine Angabe zum Buchwert zu Beginn des Gewinnermittlungszeitraums oder zu den Zugängen erfolgen.";
@@ -121,19 +123,6 @@ Finding fund(const Fall& f, int32_t versatz, int32_t partner, int32_t zeile, con
     const std::string n = std::to_string(f.nummer + versatz);
     return {"Fehler", std::string(f.pfad) + block + "AVSE_" + n, n, std::string(f.pfad) + block + f.ende,
             indizes(f, partner, zeile), versatz == 0 ? f.endeFehlt : f.herkunftFehlt};
-}
-
-void expectFunde(const std::vector<Finding>& ist, const std::vector<Finding>& soll) {
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < ist.size(); ++i) {
-        SCOPED_TRACE("finding " + std::to_string(i));
-        EXPECT_EQ(ist[i].kind, soll[i].kind);
-        EXPECT_EQ(ist[i].regel, soll[i].regel);
-        EXPECT_EQ(ist[i].regelNummer, soll[i].regelNummer);
-        EXPECT_EQ(ist[i].feld, soll[i].feld);
-        EXPECT_EQ(ist[i].indizes, soll[i].indizes);
-        EXPECT_EQ(ist[i].text, soll[i].text);
-    }
 }
 
 const char* herkunft(const Fall& f) { return f.beginn != nullptr ? f.beginn : f.zugang; }

@@ -79,11 +79,13 @@ std::set<std::string> alleNummern() {
 
 TEST(SeGewinnReserven, TableHoldsItsRulesAndACompleteBlockIsClean) {
     const std::set<std::string> nummern = alleNummern();
-    ASSERT_EQ(nummern.size(), 44u);
+    ASSERT_EQ(nummern.size(), 82u);
     Payload p = payloadAus({bez(kBildungRuecklage, 1, "Grundstück"), betrag(kBildungRuecklage, 1, "100,00"),
                             betrag(kBildungRuecklage, 2, "0,00"), summe(kBildungRuecklage, "100,00"),
                             summe(kBildungAusgleich, "0,00"), gesamt(kGesamtBildung, "100,00"),
-                            summe(kAufloesungRuecklage, "0,00"), gesamt(kGesamtAufloesung, "0,00")});
+                            summe(kAufloesungRuecklage, "0,00"), gesamt(kGesamtAufloesung, "0,00"),
+                            // both grand totals carried into the calculation schemes
+                            {"E6305201", {1, 1, 1, 1, 1, 1}, "100,00"}, {"E6301101", {1, 1, 1, 1, 1}, "0,00"}});
     Lauf lauf;
     lauf.regelart = sorvikrules_52_0::ValidierungsModus::ALLE;
     for (const Finding& f : lauf.alle(p)) {
