@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
-#include "rules-q41-2021/se_einnahmen/PartnerSpecialIncomeRules.h"
+#include "rules-q41-2021/se_einnahmen/PartnerSondereinnahmenRules.h"
 #include "rules-runtime/core/ValidierungsModus.h"
 
 namespace oska_q41_2021 {
@@ -161,7 +161,7 @@ TEST(SeEinnahmen, PartnersWithTheirHeadEntriesAndAZeroGrandTotalAreClean) {
             .add("Beteiligter_0", {partner, 1}, std::to_string(partner));
     }
     std::set<std::string> nummern;
-    for (const engine::RegelBeschreibung& r : partnerSpecialIncomeRules().alle()) nummern.insert(r.nummer);
+    for (const engine::RegelBeschreibung& r : partnerSondereinnahmenRules().alle()) nummern.insert(r.nummer);
     ASSERT_EQ(nummern.size(), 97u);
     Lauf lauf;
     lauf.regelart = sorvikrules_52_0::ValidierungsModus::ALLE;

@@ -3,7 +3,7 @@
 // item-list family); the grand total of the income and the partner block "Bet" have rules of
 // their own. The partner block rules and the presence of the grand total run from the
 // document-level list and visit the partner instances themselves.
-#include "rules-q41-2021/se_einnahmen/PartnerSpecialIncomeRules.h"
+#include "rules-q41-2021/se_einnahmen/PartnerSondereinnahmenRules.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -219,13 +219,13 @@ std::vector<RegelBeschreibung> alleRegeln() {
 
 }  // namespace
 
-const RegelTabelle& partnerSpecialIncomeRules() {
+const RegelTabelle& partnerSondereinnahmenRules() {
     static const RegelTabelle tabelle(alleRegeln());
     return tabelle;
 }
 
-#define OSKA_PARTNER_SPECIAL_INCOME_RULE(name) OSKA_TABLE_RULE_BODY(partnerSpecialIncomeRules, name)
-#include "rules-q41-2021/se_einnahmen/PartnerSpecialIncomeRules.def"
+#define OSKA_PARTNER_SPECIAL_INCOME_RULE(name) OSKA_TABLE_RULE_BODY(partnerSondereinnahmenRules, name)
+#include "rules-q41-2021/se_einnahmen/PartnerSondereinnahmenRules.def"
 #undef OSKA_PARTNER_SPECIAL_INCOME_RULE
 
 }  // namespace oska_q41_2021

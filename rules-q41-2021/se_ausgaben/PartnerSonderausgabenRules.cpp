@@ -3,7 +3,7 @@
 // whole per item, their wordings follow no one pattern ("zu den", "zu", "für"). Totals compared
 // with other totals, the mandatory totals and profits (document level, visiting the partner
 // instances themselves) and the key-linked disposal check follow as rules of their own.
-#include "rules-q41-2021/se_ausgaben/PartnerSpecialExpenseRules.h"
+#include "rules-q41-2021/se_ausgaben/PartnerSonderausgabenRules.h"
 
 #include <algorithm>
 #include <array>
@@ -635,13 +635,13 @@ std::vector<RegelBeschreibung> alleRegeln() {
 
 }  // namespace
 
-const RegelTabelle& partnerSpecialExpenseRules() {
+const RegelTabelle& partnerSonderausgabenRules() {
     static const RegelTabelle tabelle(alleRegeln());
     return tabelle;
 }
 
-#define OSKA_PARTNER_SPECIAL_EXPENSE_RULE(name) OSKA_TABLE_RULE_BODY(partnerSpecialExpenseRules, name)
-#include "rules-q41-2021/se_ausgaben/PartnerSpecialExpenseRules.def"
+#define OSKA_PARTNER_SPECIAL_EXPENSE_RULE(name) OSKA_TABLE_RULE_BODY(partnerSonderausgabenRules, name)
+#include "rules-q41-2021/se_ausgaben/PartnerSonderausgabenRules.def"
 #undef OSKA_PARTNER_SPECIAL_EXPENSE_RULE
 
 }  // namespace oska_q41_2021

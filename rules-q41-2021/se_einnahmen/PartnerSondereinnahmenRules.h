@@ -8,6 +8,6 @@
 
 namespace oska_q41_2021 {
 
-const engine::RegelTabelle& partnerSpecialIncomeRules();
+const engine::RegelTabelle& partnerSondereinnahmenRules();
 
 }  // namespace oska_q41_2021

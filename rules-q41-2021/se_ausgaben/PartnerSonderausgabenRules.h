@@ -9,6 +9,6 @@
 
 namespace oska_q41_2021 {
 
-const engine::RegelTabelle& partnerSpecialExpenseRules();
+const engine::RegelTabelle& partnerSonderausgabenRules();
 
 }  // namespace oska_q41_2021

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
-#include "rules-q41-2021/se_ausgaben/PartnerSpecialExpenseRules.h"
+#include "rules-q41-2021/se_ausgaben/PartnerSonderausgabenRules.h"
 #include "rules-runtime/core/ValidierungsModus.h"
 
 namespace oska_q41_2021 {
@@ -141,7 +141,7 @@ std::set<std::string> regelnVon(const Liste& l) { return {l.regel(0), l.regel(1)
 
 TEST(SeAusgabenPosten, TableHoldsTheTripleOfEveryList) {
     std::set<std::string> nummern;
-    for (const engine::RegelBeschreibung& r : partnerSpecialExpenseRules().alle()) nummern.insert(r.nummer);
+    for (const engine::RegelBeschreibung& r : partnerSonderausgabenRules().alle()) nummern.insert(r.nummer);
     // The partial-income rows add their pair rule and the total rules of two columns; three rules
     // compare item totals.
     std::set<std::string> soll = {"630453", "630454", "630455", "630456", "630457", "630563", "630564", "630573",
