@@ -16,6 +16,7 @@
 #include "rules-q41-2021/ausgaben_posten/ExpenseItemRules.h"
 #include "rules-q41-2021/engine/RuleEngine.h"
 #include "rules-q41-2021/engine/RuleNotation.h"
+#include "rules-q41-2021/engine/test/PostenListe.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
 #include "rules-runtime/core/MainValidatorController.h"
 
@@ -26,20 +27,7 @@ using test::Finding;
 using test::Lauf;
 using test::Payload;
 
-// The 41 expense items as the form holds them: container, total, description, amount, row rule n.
-struct Posten {
-    const char* container;
-    const char* summe;
-    const char* bezeichnung;
-    const char* betrag;
-    int32_t nummer;
-
-    // Path elements of the container, ZARU counted.
-    std::size_t tiefe() const {
-        return static_cast<std::size_t>(std::count(container, container + std::strlen(container), '/'));
-    }
-    std::string regel(int32_t versatz) const { return std::to_string(nummer + versatz); }
-};
+using Posten = test::PostenListe;
 
 const Posten kPosten[] = {
     {"/ZARU/BAus/Ware_Rohstoff_Hilfsstoff", "E6001601", "E6001602", "E6001603", 600336},

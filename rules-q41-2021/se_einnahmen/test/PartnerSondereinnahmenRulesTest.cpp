@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules-q41-2021/engine/test/PostenListe.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
 #include "rules-q41-2021/se_einnahmen/PartnerSondereinnahmenRules.h"
 #include "rules-runtime/core/ValidierungsModus.h"
@@ -23,20 +24,7 @@ using test::Finding;
 using test::Lauf;
 using test::Payload;
 
-// The item lists as the form holds them: container, total, description, amount, row rule n.
-struct Liste {
-    const char* container;
-    const char* summe;
-    const char* bezeichnung;
-    const char* betrag;
-    int32_t nummer;
-
-    // Path elements of the container, SE counted.
-    std::size_t tiefe() const {
-        return static_cast<std::size_t>(std::count(container, container + std::strlen(container), '/'));
-    }
-    std::string regel(int32_t versatz) const { return std::to_string(nummer + versatz); }
-};
+using Liste = test::PostenListe;
 
 const Liste kListen[] = {
     {"/SE/Sonderberechnung/Sonder_BEin/Dienst_an_Ges", "E6300010", "E6300014", "E6300015", 630300},
