@@ -1,10 +1,10 @@
 // Registration and presence questions of a run's data context at the size of a
 // large partner group: 10,000 partners with 50 values each.
 
-#include "rules-runtime/core/DarstellungsInformation.h"
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/IterationRange.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/values/DarstellungsInformation.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/iteration/IterationRange.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 #include "rules-runtime/core/test/TestMetadaten.h"
 #include "rules-runtime/meta/VorhandeneIndizes.h"
 

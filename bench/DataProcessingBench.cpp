@@ -18,8 +18,8 @@
 #include <memory>
 #include <new>
 
-#include "comp/oskayuq2/PluginProperties.h"
-#include "comp/oskayuq2/PluginRegistration.h"
+#include "comp/oskayuq2/base/PluginProperties.h"
+#include "comp/oskayuq2/services/PluginRegistration.h"
 #include "comp/oskayuq2/zaru_q41/ZARUDataProcessingService.h"
 #include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/RecordingResultSink.h"

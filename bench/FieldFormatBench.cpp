@@ -1,11 +1,11 @@
 // Formal checks of single values: they run for every field of every payload.
 
-#include "rules-runtime/core/DarstellungsInformation.h"
-#include "rules-runtime/core/DatenImpl.h"
-#include "rules-runtime/core/ErgebnisFacade.h"
-#include "rules-runtime/core/FeldPruefKontext.h"
-#include "rules-runtime/core/RtExternalIdentifier.h"
-#include "rules-runtime/core/ValidationLogger.h"
+#include "rules-runtime/core/values/DarstellungsInformation.h"
+#include "rules-runtime/core/facades/DatenImpl.h"
+#include "rules-runtime/core/facades/ErgebnisFacade.h"
+#include "rules-runtime/core/facades/FeldPruefKontext.h"
+#include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
+#include "rules-runtime/core/facades/ValidationLogger.h"
 #include "rules-runtime/meta/FormatDefinitionDatum.h"
 #include "rules-runtime/meta/FormatDefinitionZahl.h"
 #include "rules-runtime/meta/LegalCharTester.h"

@@ -12,13 +12,13 @@
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
 #include "rules-q41-2021/frame/RuleCallHook.h"
 #include "rules-q41-2021/frame/YUValidator_oska_q41_2021.h"
-#include "rules-runtime/core/DatenImpl.h"
-#include "rules-runtime/core/IErgebnis.h"
-#include "rules-runtime/core/ILogger.h"
-#include "rules-runtime/core/IndexMarker.h"
-#include "rules-runtime/core/MainValidatorController.h"
-#include "rules-runtime/core/RtExternalIdentifier.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/facades/DatenImpl.h"
+#include "rules-runtime/core/interfaces/IErgebnis.h"
+#include "rules-runtime/core/interfaces/ILogger.h"
+#include "rules-runtime/core/support/IndexMarker.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
+#include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // uniqueness test of partner keys, whose cache is filled once per group (by key
 // hashing, so linear in the number of partners).
 
-#include "rules-runtime/core/CheckCommand.h"
-#include "rules-runtime/core/DatenImpl.h"
-#include "rules-runtime/core/ErgebnisFacade.h"
-#include "rules-runtime/core/MainValidatorController.h"
-#include "rules-runtime/core/OperandSpecBuilder.h"
-#include "rules-runtime/core/RepetitionNotUniqueErrorCache.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/check/CheckCommand.h"
+#include "rules-runtime/core/facades/DatenImpl.h"
+#include "rules-runtime/core/facades/ErgebnisFacade.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
+#include "rules-runtime/core/iteration/OperandSpecBuilder.h"
+#include "rules-runtime/core/facades/RepetitionNotUniqueErrorCache.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 #include "rules-runtime/core/test/AufzeichnenderLogger.h"
 #include "rules-runtime/core/test/TestMetadaten.h"
 

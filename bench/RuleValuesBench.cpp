@@ -1,9 +1,9 @@
 // Hot-path costs of the rule value types: identifier copy, order, hash and lookup,
 // and exact arithmetic on amounts.
 
-#include "rules-runtime/core/RationalNumber.h"
-#include "rules-runtime/core/RtInternalIdentifier.h"
-#include "rules-runtime/core/YUQRationalNumber.h"
+#include "rules-runtime/core/values/RationalNumber.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
+#include "rules-runtime/core/values/YUQRationalNumber.h"
 
 #include <benchmark/benchmark.h>
 

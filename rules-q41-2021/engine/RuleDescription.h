@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "rules-runtime/core/OperandSpec.h"
-#include "rules-runtime/core/RuntimeController.h"
-#include "rules-runtime/core/YUQRationalNumber.h"
-#include "rules-runtime/core/YUQString.h"
+#include "rules-runtime/core/iteration/OperandSpec.h"
+#include "rules-runtime/core/api/RuntimeController.h"
+#include "rules-runtime/core/values/YUQRationalNumber.h"
+#include "rules-runtime/core/values/YUQString.h"
 
 namespace oska_q41_2021::engine {
 

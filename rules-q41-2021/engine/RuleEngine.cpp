@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "rules-q41-2021/frame/RuleEvaluation.h"
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/IMetaDataValidierung.h"
-#include "rules-runtime/core/IterationRange.h"
-#include "rules-runtime/core/MainValidatorController.h"
-#include "rules-runtime/core/RepetitionNotUniqueErrorCache.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
+#include "rules-runtime/core/iteration/IterationRange.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
+#include "rules-runtime/core/facades/RepetitionNotUniqueErrorCache.h"
 
 namespace oska_q41_2021::engine {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "rules-runtime/core/OperandSpecBuilder.h"
+#include "rules-runtime/core/iteration/OperandSpecBuilder.h"
 
 namespace oska_q41_2021::engine {
 

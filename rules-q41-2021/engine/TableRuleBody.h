@@ -10,7 +10,7 @@
 #include "rules-q41-2021/engine/RuleEngine.h"
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
 #include "rules-q41-2021/frame/meta/Meta_oska_q41_2021.h"
-#include "rules-runtime/core/MainValidatorController.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
 
 namespace oska_q41_2021::engine {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "rules-q41-2021/frame/RuleCallHook.h"
-#include "rules-runtime/core/MainValidatorController.h"
-#include "rules-runtime/core/ValidType.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
+#include "rules-runtime/core/values/ValidType.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 
 namespace oska_q41_2021 {
 

@@ -6,7 +6,7 @@
 
 #include "rules-q41-2021/frame/lists/RuleEntry.h"
 #include "rules-q41-2021/frame/lists/RuleLists.h"
-#include "rules-runtime/core/IValidatorIntern.h"
+#include "rules-runtime/core/interfaces/IValidatorIntern.h"
 
 namespace sorvikrules_52_0 {
 class MainValidatorController;

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "rules-runtime/core/IterationRange.h"
-#include "rules-runtime/core/MainValidatorController.h"
+#include "rules-runtime/core/iteration/IterationRange.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
 
 namespace oska_q41_2021 {
 

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "rules-runtime/core/RuntimeController.h"
-#include "rules-runtime/core/ValidType.h"
-#include "rules-runtime/core/YUQString.h"
+#include "rules-runtime/core/api/RuntimeController.h"
+#include "rules-runtime/core/values/ValidType.h"
+#include "rules-runtime/core/values/YUQString.h"
 
 namespace oska_q41_2021 {
 

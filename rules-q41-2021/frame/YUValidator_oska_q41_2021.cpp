@@ -5,8 +5,8 @@
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
 #include "rules-q41-2021/frame/meta/FormProperties.h"
 #include "rules-q41-2021/frame/meta/Meta_oska_q41_2021.h"
-#include "rules-runtime/core/ILogger.h"
-#include "rules-runtime/core/ValidationCommand.h"
+#include "rules-runtime/core/interfaces/ILogger.h"
+#include "rules-runtime/core/run/ValidationCommand.h"
 
 namespace oska_q41_2021 {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "rules-q41-2021/frame/RetryingOnce.h"
-#include "rules-runtime/core/IYUValidator.h"
+#include "rules-runtime/core/interfaces/IYUValidator.h"
 
 namespace sorvikrules_52_0 {
 class IMetaDataValidierung;

@@ -1,6 +1,6 @@
 #include "rules-runtime/fieldtypes/BundesfinanzamtsnummerVerifier.h"
 
-#include "rules-runtime/core/IDefdatenSteuernummer.h"
+#include "rules-runtime/core/interfaces/IDefdatenSteuernummer.h"
 #include "rules-runtime/fieldtypes/Pattern.h"
 
 #include <sstream>

@@ -1,6 +1,6 @@
 #include "rules-runtime/fieldtypes/EWAzVerifier.h"
 
-#include "rules-runtime/core/IDefdatenSteuernummer.h"
+#include "rules-runtime/core/interfaces/IDefdatenSteuernummer.h"
 #include "rules-runtime/fieldtypes/SteuernummerVerifier.h"
 #include "rules-runtime/fieldtypes/UtilFehlerLookup.h"
 #include "rules-runtime/fieldtypes/Ziffernhilfen.h"

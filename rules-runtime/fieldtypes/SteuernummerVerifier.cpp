@@ -1,8 +1,8 @@
 #include "rules-runtime/fieldtypes/SteuernummerVerifier.h"
 
-#include "rules-runtime/core/IDefdatenSteuernummer.h"
-#include "rules-runtime/core/IFormatierung.h"
-#include "rules-runtime/core/IPruefziffernverfahrenDefinition.h"
+#include "rules-runtime/core/interfaces/IDefdatenSteuernummer.h"
+#include "rules-runtime/core/interfaces/IFormatierung.h"
+#include "rules-runtime/core/interfaces/IPruefziffernverfahrenDefinition.h"
 #include "rules-runtime/fieldtypes/Pruefziffernverfahren.h"
 
 #include <boost/lexical_cast.hpp>

@@ -1,6 +1,6 @@
 #include "rules-runtime/fieldtypes/UstIdDatum.h"
 
-#include "rules-runtime/core/GermanLocalTime.h"
+#include "rules-runtime/core/values/GermanLocalTime.h"
 #include "rules-runtime/meta/DatumsMuster.h"
 
 namespace sorvikrules_52_0::ustid {

@@ -2,7 +2,7 @@
 
 #include "rules-runtime/meta/Dezimaltext.h"
 
-#include "rules-runtime/core/GermanLocalTime.h"
+#include "rules-runtime/core/values/GermanLocalTime.h"
 #include "rules-runtime/fieldtypes/Pattern.h"
 
 #include <boost/algorithm/string/replace.hpp>

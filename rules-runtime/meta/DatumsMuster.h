@@ -4,7 +4,7 @@
 // into a point in time, checking its parts, writing a point in time back, and the
 // small date constructors of the rule API.
 
-#include "rules-runtime/core/ValidType.h"
+#include "rules-runtime/core/values/ValidType.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 

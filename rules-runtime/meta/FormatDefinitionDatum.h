@@ -3,7 +3,7 @@
 // Formats of date fields ("Datum") and date-range fields ("DatumBereich"), and
 // the closed range of two points in time used by the rule API.
 
-#include "rules-runtime/core/ValidationLogger.h"
+#include "rules-runtime/core/facades/ValidationLogger.h"
 #include "rules-runtime/meta/DatumsMuster.h"
 #include "rules-runtime/meta/IFormatDefinition.h"
 

@@ -1,9 +1,9 @@
 #include "rules-runtime/meta/FormatDefinitionJa.h"
 
-#include "rules-runtime/core/DarstellungsInformation.h"
-#include "rules-runtime/core/FeldPruefKontext.h"
-#include "rules-runtime/core/FormalFehlerMeldung.h"
-#include "rules-runtime/core/MetaFeld.h"
+#include "rules-runtime/core/values/DarstellungsInformation.h"
+#include "rules-runtime/core/facades/FeldPruefKontext.h"
+#include "rules-runtime/core/facades/FormalFehlerMeldung.h"
+#include "rules-runtime/core/model/MetaFeld.h"
 #include "rules-runtime/meta/DefaultFehlerLookup.h"
 #include "rules-runtime/meta/MetaRecords.h"
 

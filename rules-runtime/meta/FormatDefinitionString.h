@@ -4,7 +4,7 @@
 // ("Enumeration"), open enumeration ("NichtAbgeschlosseneEnumeration") and
 // enumeration from a table of the data type's table cache.
 
-#include "rules-runtime/core/ITableCache.h"
+#include "rules-runtime/core/interfaces/ITableCache.h"
 #include "rules-runtime/meta/IFormatDefinition.h"
 
 #include <map>

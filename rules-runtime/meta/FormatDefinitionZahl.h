@@ -3,7 +3,7 @@
 // Format of numeric fields: plain numbers ("Zahl") and money amounts with or
 // without cents ("GeldBetragMitCent", "GeldBetragOhneCent").
 
-#include "rules-runtime/core/RationalNumber.h"
+#include "rules-runtime/core/values/RationalNumber.h"
 #include "rules-runtime/meta/IFormatDefinition.h"
 
 #include <optional>

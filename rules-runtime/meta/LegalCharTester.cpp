@@ -1,6 +1,6 @@
 #include "rules-runtime/meta/LegalCharTester.h"
 
-#include "rules-runtime/core/RuntimeUtf8.h"
+#include "rules-runtime/core/support/RuntimeUtf8.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 // Test of a field value against the data type's permitted characters: code-point
 // ranges and a prefix tree of permitted multi-character sequences.
 
-#include "rules-runtime/core/IMetaDataValidierung.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules-runtime/core/ILogger.h"
+#include "rules-runtime/core/interfaces/ILogger.h"
 
 namespace sorvikrules_52_0 {
 

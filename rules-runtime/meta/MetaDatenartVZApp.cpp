@@ -2,11 +2,11 @@
 
 #include "rules-runtime/meta/Dezimaltext.h"
 
-#include "rules-runtime/core/ITableCache.h"
-#include "rules-runtime/core/MetaContainer.h"
-#include "rules-runtime/core/MetaDataValidierungIntern.h"
-#include "rules-runtime/core/MetaFeld.h"
-#include "rules-runtime/core/MetaSchluessel.h"
+#include "rules-runtime/core/interfaces/ITableCache.h"
+#include "rules-runtime/core/model/MetaContainer.h"
+#include "rules-runtime/core/model/MetaDataValidierungIntern.h"
+#include "rules-runtime/core/model/MetaFeld.h"
+#include "rules-runtime/core/model/MetaSchluessel.h"
 #include "rules-runtime/meta/MetaRecords.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>

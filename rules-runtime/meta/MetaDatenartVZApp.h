@@ -4,10 +4,10 @@
 // container and field, answers the data-type keys, finds fields and containers
 // by path or unique name and holds the runtime's validation view.
 
-#include "rules-runtime/core/IMetaContainer.h"
-#include "rules-runtime/core/IMetaDataValidierung.h"
-#include "rules-runtime/core/IMetaDatenartVZApp.h"
-#include "rules-runtime/core/MetaEntity.h"
+#include "rules-runtime/core/interfaces/IMetaContainer.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
+#include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
+#include "rules-runtime/core/model/MetaEntity.h"
 
 #include <boost/date_time/posix_time/ptime.hpp>
 

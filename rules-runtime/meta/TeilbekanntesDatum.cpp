@@ -2,7 +2,7 @@
 
 #include "rules-runtime/meta/Dezimaltext.h"
 
-#include "rules-runtime/core/RuntimeStringUtils.h"
+#include "rules-runtime/core/support/RuntimeStringUtils.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 

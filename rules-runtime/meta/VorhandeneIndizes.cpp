@@ -1,6 +1,6 @@
 #include "rules-runtime/meta/VorhandeneIndizes.h"
 
-#include "rules-runtime/core/RtInternalIdentifier.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
 
 namespace sorvikrules_52_0 {
 

@@ -3,7 +3,7 @@
 // Which combinations of leading repetition indices occur in the data of one run,
 // so that group iterations can skip combinations without any value.
 
-#include "rules-runtime/core/IndexVektorMenge.h"
+#include "rules-runtime/core/support/IndexVektorMenge.h"
 
 #include <cstdint>
 #include <set>

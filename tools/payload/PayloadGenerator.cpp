@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "rules-q41-2021/frame/meta/Meta_oska_q41_2021.h"
-#include "rules-runtime/core/IMetaContainer.h"
-#include "rules-runtime/core/IMetaFeld.h"
+#include "rules-runtime/core/interfaces/IMetaContainer.h"
+#include "rules-runtime/core/interfaces/IMetaFeld.h"
 
 namespace oska::tools {
 namespace rt = sorvikrules_52_0;

@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/DefdatenSteuernummerImpl.h"
+#include "comp/oskayuq2/adapters/DefdatenSteuernummerImpl.h"
 
 #include <memory>
 

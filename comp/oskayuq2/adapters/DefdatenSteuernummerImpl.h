@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "host/iface/HostObjects.h"
-#include "rules-runtime/core/IDefdatenSteuernummer.h"
-#include "rules-runtime/core/IFormatierung.h"
-#include "rules-runtime/core/IPruefziffernverfahrenDefinition.h"
+#include "rules-runtime/core/interfaces/IDefdatenSteuernummer.h"
+#include "rules-runtime/core/interfaces/IFormatierung.h"
+#include "rules-runtime/core/interfaces/IPruefziffernverfahrenDefinition.h"
 
 namespace oska::yuq2 {
 

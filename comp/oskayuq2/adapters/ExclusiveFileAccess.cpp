@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/ExclusiveFileAccess.h"
+#include "comp/oskayuq2/adapters/ExclusiveFileAccess.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
 
 #include "host/iface/FactoryLookup.h"
 

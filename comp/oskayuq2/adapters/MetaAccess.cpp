@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/MetaAccess.h"
+#include "comp/oskayuq2/adapters/MetaAccess.h"
 
 namespace oska::yuq2 {
 namespace rt = sorvikrules_52_0;

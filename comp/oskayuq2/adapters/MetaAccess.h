@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "rules-runtime/core/IMetaContainer.h"
-#include "rules-runtime/core/IMetaDatenartVZApp.h"
-#include "rules-runtime/core/IMetaFeld.h"
+#include "rules-runtime/core/interfaces/IMetaContainer.h"
+#include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
+#include "rules-runtime/core/interfaces/IMetaFeld.h"
 
 namespace oska::yuq2 {
 

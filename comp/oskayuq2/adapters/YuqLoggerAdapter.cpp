@@ -1,6 +1,6 @@
-#include "comp/oskayuq2/YuqLoggerAdapter.h"
+#include "comp/oskayuq2/adapters/YuqLoggerAdapter.h"
 
-#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
 #include "host/iface/FactoryLookup.h"
 
 namespace oska::yuq2 {

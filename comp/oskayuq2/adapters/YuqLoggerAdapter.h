@@ -2,7 +2,7 @@
 // The rules runtime's logger, written into the host logger with the prefix "YUQ  ".
 
 #include "host/iface/HostObjects.h"
-#include "rules-runtime/core/ILogger.h"
+#include "rules-runtime/core/interfaces/ILogger.h"
 
 namespace oska::yuq2 {
 

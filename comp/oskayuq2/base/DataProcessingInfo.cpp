@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/DataProcessingInfo.h"
+#include "comp/oskayuq2/base/DataProcessingInfo.h"
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 

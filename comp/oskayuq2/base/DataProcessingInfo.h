@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "comp/oskayuq2/PluginProperties.h"
+#include "comp/oskayuq2/base/PluginProperties.h"
 
 namespace oska::yuq2 {
 

@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/PluginProperties.h"
+#include "comp/oskayuq2/base/PluginProperties.h"
 
 namespace oska::yuq2 {
 

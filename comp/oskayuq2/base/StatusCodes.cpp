@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/StatusCodes.h"
+#include "comp/oskayuq2/base/StatusCodes.h"
 
 namespace oska::yuq2 {
 

@@ -5,12 +5,12 @@
 
 #include <list>
 
-#include "comp/oskayuq2/BaseResolverService.h"
-#include "comp/oskayuq2/EmbeddedSchemas.h"
-#include "comp/oskayuq2/PluginProperties.h"
-#include "comp/oskayuq2/ProcessingInfoService.h"
-#include "comp/oskayuq2/SelectListService.h"
-#include "comp/oskayuq2/PluginRegistration.h"
+#include "comp/oskayuq2/services/BaseResolverService.h"
+#include "comp/oskayuq2/base/EmbeddedSchemas.h"
+#include "comp/oskayuq2/base/PluginProperties.h"
+#include "comp/oskayuq2/services/ProcessingInfoService.h"
+#include "comp/oskayuq2/services/SelectListService.h"
+#include "comp/oskayuq2/services/PluginRegistration.h"
 #include "comp/oskayuq2/zaru_q41/ZARUDataProcessingService.h"
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
 

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "comp/oskayuq2/YUQDaten.h"
+#include "comp/oskayuq2/payload/YUQDaten.h"
 #include "host/iface/PluginServices.h"
-#include "rules-runtime/core/IMetaDatenartVZApp.h"
+#include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
 #include "rules-runtime/meta/xml/IXMLReader.h"
 #include "rules-runtime/meta/xml/IXMLWriter.h"
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "comp/oskayuq2/HostLogger.h"
-#include "comp/oskayuq2/NutzdatenIO.h"
-#include "comp/oskayuq2/StatusCodes.h"
-#include "comp/oskayuq2/YuqLoggerAdapter.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
+#include "comp/oskayuq2/payload/NutzdatenIO.h"
+#include "comp/oskayuq2/base/StatusCodes.h"
+#include "comp/oskayuq2/adapters/YuqLoggerAdapter.h"
 #include "host/iface/FactoryLookup.h"
 #include "rules-runtime/meta/xml/SorvikRulesException.h"
 #include "util/XmlStreamWriter.h"

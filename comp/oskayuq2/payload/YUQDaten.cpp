@@ -1,8 +1,8 @@
-#include "comp/oskayuq2/YUQDaten.h"
+#include "comp/oskayuq2/payload/YUQDaten.h"
 
 #include <stdexcept>
 
-#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
 
 namespace oska::yuq2 {
 namespace rt = sorvikrules_52_0;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "comp/oskayuq2/YUQIdentifier.h"
-#include "comp/oskayuq2/YUQKuvoDaten.h"
+#include "comp/oskayuq2/payload/YUQIdentifier.h"
+#include "comp/oskayuq2/payload/YUQKuvoDaten.h"
 #include "host/iface/PluginServices.h"
-#include "rules-runtime/core/IDaten.h"
-#include "rules-runtime/core/IDatenIterator.h"
+#include "rules-runtime/core/interfaces/IDaten.h"
+#include "rules-runtime/core/interfaces/IDatenIterator.h"
 
 namespace oska::yuq2 {
 

@@ -1,6 +1,6 @@
-#include "comp/oskayuq2/YUQErklDaten.h"
+#include "comp/oskayuq2/payload/YUQErklDaten.h"
 
-#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
 
 namespace oska::yuq2 {
 namespace rt = sorvikrules_52_0;

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "comp/oskayuq2/YUQDaten.h"
+#include "comp/oskayuq2/payload/YUQDaten.h"
 
 namespace oska::yuq2 {
 

@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/YUQIdentifier.h"
+#include "comp/oskayuq2/payload/YUQIdentifier.h"
 
 #include <boost/any.hpp>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "comp/oskayuq2/MetaAccess.h"
+#include "comp/oskayuq2/adapters/MetaAccess.h"
 
 namespace oska::yuq2 {
 namespace rt = sorvikrules_52_0;

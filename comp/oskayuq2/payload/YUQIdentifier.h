@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/iface/PluginServices.h"
-#include "rules-runtime/core/IIdentifier.h"
+#include "rules-runtime/core/interfaces/IIdentifier.h"
 
 namespace sorvikrules_52_0 {
 class IMetaDatenartVZApp;

@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/YUQKuvoDaten.h"
+#include "comp/oskayuq2/payload/YUQKuvoDaten.h"
 
 namespace oska::yuq2 {
 

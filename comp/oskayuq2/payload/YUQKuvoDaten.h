@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
-#include "comp/oskayuq2/YUQIdentifier.h"
-#include "rules-runtime/core/IKuvoDaten.h"
-#include "rules-runtime/core/IKuvoDatenIterator.h"
-#include "rules-runtime/core/ISteuerungsInformation.h"
+#include "comp/oskayuq2/payload/YUQIdentifier.h"
+#include "rules-runtime/core/interfaces/IKuvoDaten.h"
+#include "rules-runtime/core/interfaces/IKuvoDatenIterator.h"
+#include "rules-runtime/core/interfaces/ISteuerungsInformation.h"
 
 namespace oska::yuq2 {
 

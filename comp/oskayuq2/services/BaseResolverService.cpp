@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/BaseResolverService.h"
+#include "comp/oskayuq2/services/BaseResolverService.h"
 
 namespace oska::yuq2 {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "comp/oskayuq2/BasePluginService.h"
+#include "comp/oskayuq2/services/BasePluginService.h"
 
 namespace oska::yuq2 {
 

@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/PluginRegistration.h"
+#include "comp/oskayuq2/services/PluginRegistration.h"
 
 #include "rules-q41-2021/frame/YUValidator_oska_q41_2021.h"
 

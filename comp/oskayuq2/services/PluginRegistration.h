@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/iface/HostObjects.h"
-#include "rules-runtime/core/IYUValidator.h"
+#include "rules-runtime/core/interfaces/IYUValidator.h"
 
 namespace oska::yuq2 {
 

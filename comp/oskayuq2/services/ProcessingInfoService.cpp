@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/ProcessingInfoService.h"
+#include "comp/oskayuq2/services/ProcessingInfoService.h"
 
 namespace oska::yuq2 {
 

@@ -1,8 +1,8 @@
-#include "comp/oskayuq2/SelectListService.h"
+#include "comp/oskayuq2/services/SelectListService.h"
 
-#include "comp/oskayuq2/HostLogger.h"
-#include "comp/oskayuq2/MetaAccess.h"
-#include "comp/oskayuq2/StatusCodes.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
+#include "comp/oskayuq2/adapters/MetaAccess.h"
+#include "comp/oskayuq2/base/StatusCodes.h"
 #include "util/XmlStreamWriter.h"
 
 namespace oska::yuq2 {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "comp/oskayuq2/BasePluginService.h"
-#include "rules-runtime/core/IMetaContainer.h"
-#include "rules-runtime/core/IMetaDatenartVZApp.h"
-#include "rules-runtime/core/IMetaFeld.h"
-#include "rules-runtime/core/IYUValidator.h"
+#include "comp/oskayuq2/services/BasePluginService.h"
+#include "rules-runtime/core/interfaces/IMetaContainer.h"
+#include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
+#include "rules-runtime/core/interfaces/IMetaFeld.h"
+#include "rules-runtime/core/interfaces/IYUValidator.h"
 
 namespace oska::yuq2 {
 

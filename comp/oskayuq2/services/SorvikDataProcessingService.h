@@ -1,9 +1,9 @@
 #pragma once
 // Generic part of the data-processing service: host context and data-processing information.
 
-#include "comp/oskayuq2/BasePluginService.h"
-#include "comp/oskayuq2/DataProcessingInfo.h"
-#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/services/BasePluginService.h"
+#include "comp/oskayuq2/base/DataProcessingInfo.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
 
 namespace oska::yuq2 {
 

@@ -1,6 +1,6 @@
-#include "comp/oskayuq2/AnreichernContent.h"
+#include "comp/oskayuq2/steps/AnreichernContent.h"
 
-#include "comp/oskayuq2/StatusCodes.h"
+#include "comp/oskayuq2/base/StatusCodes.h"
 #include "util/utf8str/Utf8Edit.h"
 
 namespace oska::yuq2 {

@@ -1,7 +1,7 @@
-#include "comp/oskayuq2/AnreichernEmpfaenger.h"
+#include "comp/oskayuq2/steps/AnreichernEmpfaenger.h"
 
-#include "comp/oskayuq2/DefdatenSteuernummerImpl.h"
-#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/adapters/DefdatenSteuernummerImpl.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
 #include "util/TextConversions.h"
 
 namespace oska::yuq2 {

@@ -1,6 +1,6 @@
-#include "comp/oskayuq2/AnreichernErklOrdnungsbegriff.h"
+#include "comp/oskayuq2/steps/AnreichernErklOrdnungsbegriff.h"
 
-#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
 
 namespace oska::yuq2 {
 namespace iface = plugin2::iface;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "comp/oskayuq2/IErklOrdnungsbegriff.h"
-#include "comp/oskayuq2/ProcessingSteps.h"
+#include "comp/oskayuq2/steps/IErklOrdnungsbegriff.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
 
 namespace oska::yuq2 {
 

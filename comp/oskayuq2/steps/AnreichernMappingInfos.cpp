@@ -1,12 +1,12 @@
-#include "comp/oskayuq2/AnreichernMappingInfos.h"
+#include "comp/oskayuq2/steps/AnreichernMappingInfos.h"
 
 #include <boost/any.hpp>
 
 #include <stdexcept>
 
-#include "comp/oskayuq2/CheckNdhZusatzInfo.h"
-#include "comp/oskayuq2/HostLogger.h"
-#include "comp/oskayuq2/MetaAccess.h"
+#include "comp/oskayuq2/steps/CheckNdhZusatzInfo.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
+#include "comp/oskayuq2/adapters/MetaAccess.h"
 
 namespace oska::yuq2 {
 namespace rt = sorvikrules_52_0;

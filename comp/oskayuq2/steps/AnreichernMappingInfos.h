@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "comp/oskayuq2/ProcessingSteps.h"
-#include "rules-runtime/core/IMetaDatenartVZApp.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
+#include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
 
 namespace oska::yuq2 {
 

@@ -1,8 +1,8 @@
-#include "comp/oskayuq2/AnreichernTeleNummer.h"
+#include "comp/oskayuq2/steps/AnreichernTeleNummer.h"
 
 #include <set>
 
-#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
 #include "util/RandomGenerator.h"
 
 namespace oska::yuq2 {

@@ -1,6 +1,6 @@
-#include "comp/oskayuq2/CheckAuthentification.h"
+#include "comp/oskayuq2/steps/CheckAuthentification.h"
 
-#include "comp/oskayuq2/ContentErrors.h"
+#include "comp/oskayuq2/steps/ContentErrors.h"
 #include "util/utf8str/Utf8Edit.h"
 
 namespace oska::yuq2 {

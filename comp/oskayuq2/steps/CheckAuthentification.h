@@ -2,7 +2,7 @@
 // The presence of one field must match the dispatch's authentication
 // (built only for tax years before 2021).
 
-#include "comp/oskayuq2/ProcessingSteps.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
 
 namespace oska::yuq2 {
 

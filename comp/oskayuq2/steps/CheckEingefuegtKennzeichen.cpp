@@ -1,13 +1,13 @@
-#include "comp/oskayuq2/CheckEingefuegtKennzeichen.h"
+#include "comp/oskayuq2/steps/CheckEingefuegtKennzeichen.h"
 
 #include <boost/any.hpp>
 
 #include <memory>
 #include <stdexcept>
 
-#include "comp/oskayuq2/StatusCodes.h"
-#include "comp/oskayuq2/HostLogger.h"
-#include "comp/oskayuq2/MetaAccess.h"
+#include "comp/oskayuq2/base/StatusCodes.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
+#include "comp/oskayuq2/adapters/MetaAccess.h"
 
 namespace oska::yuq2 {
 namespace iface = plugin2::iface;

@@ -1,8 +1,8 @@
 #pragma once
 // No field of the payload may be one that the metadata marks as inserted ("J" or "P").
 
-#include "comp/oskayuq2/ProcessingSteps.h"
-#include "rules-runtime/core/IMetaDatenartVZApp.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
+#include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
 
 namespace oska::yuq2 {
 

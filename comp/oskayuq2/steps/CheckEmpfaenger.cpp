@@ -1,10 +1,10 @@
-#include "comp/oskayuq2/CheckEmpfaenger.h"
+#include "comp/oskayuq2/steps/CheckEmpfaenger.h"
 
 #include <boost/lexical_cast.hpp>
 
-#include "comp/oskayuq2/ContentErrors.h"
-#include "comp/oskayuq2/DefdatenSteuernummerImpl.h"
-#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/steps/ContentErrors.h"
+#include "comp/oskayuq2/adapters/DefdatenSteuernummerImpl.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
 #include "util/utf8str/Utf8Edit.h"
 
 namespace oska::yuq2 {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "comp/oskayuq2/DataProcessingInfo.h"
-#include "comp/oskayuq2/ProcessingSteps.h"
+#include "comp/oskayuq2/base/DataProcessingInfo.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
 
 namespace oska::yuq2 {
 

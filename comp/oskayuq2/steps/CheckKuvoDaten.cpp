@@ -1,13 +1,13 @@
-#include "comp/oskayuq2/CheckKuvoDaten.h"
+#include "comp/oskayuq2/steps/CheckKuvoDaten.h"
 
 #include <algorithm>
 #include <iterator>
 #include <memory>
 #include <set>
 
-#include "comp/oskayuq2/StatusCodes.h"
-#include "comp/oskayuq2/HostLogger.h"
-#include "comp/oskayuq2/MetaAccess.h"
+#include "comp/oskayuq2/base/StatusCodes.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
+#include "comp/oskayuq2/adapters/MetaAccess.h"
 #include "util/utf8str/CaseMapping.h"
 #include "util/utf8str/Utf8Search.h"
 

@@ -1,6 +1,6 @@
-#include "comp/oskayuq2/CheckMaxNumSammeldaten.h"
+#include "comp/oskayuq2/steps/CheckMaxNumSammeldaten.h"
 
-#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
 
 namespace oska::yuq2 {
 namespace iface = plugin2::iface;

@@ -1,7 +1,7 @@
-#include "comp/oskayuq2/CheckNdhZusatzInfo.h"
+#include "comp/oskayuq2/steps/CheckNdhZusatzInfo.h"
 
-#include "comp/oskayuq2/StatusCodes.h"
-#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/base/StatusCodes.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
 
 namespace oska::yuq2 {
 namespace iface = plugin2::iface;

@@ -2,7 +2,7 @@
 // No Zusatz/Info text of a payload header may start with the marker that the
 // plug-in's own mapping information uses.
 
-#include "comp/oskayuq2/ProcessingSteps.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
 
 namespace oska::yuq2 {
 

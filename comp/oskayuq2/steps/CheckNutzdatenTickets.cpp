@@ -1,9 +1,9 @@
-#include "comp/oskayuq2/CheckNutzdatenTickets.h"
+#include "comp/oskayuq2/steps/CheckNutzdatenTickets.h"
 
 #include <set>
 
-#include "comp/oskayuq2/HostLogger.h"
-#include "comp/oskayuq2/PdfFileName.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
+#include "comp/oskayuq2/steps/PdfFileName.h"
 
 namespace oska::yuq2 {
 namespace iface = plugin2::iface;

@@ -1,7 +1,7 @@
 #pragma once
 // Every payload ticket of a request is unique and, with several blocks, fit for a file name.
 
-#include "comp/oskayuq2/ProcessingSteps.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
 
 namespace oska::yuq2 {
 

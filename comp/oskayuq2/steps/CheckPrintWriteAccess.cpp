@@ -1,10 +1,10 @@
-#include "comp/oskayuq2/CheckPrintWriteAccess.h"
+#include "comp/oskayuq2/steps/CheckPrintWriteAccess.h"
 
 #include <memory>
 
-#include "comp/oskayuq2/ExclusiveFileAccess.h"
-#include "comp/oskayuq2/HostLogger.h"
-#include "comp/oskayuq2/PdfFileName.h"
+#include "comp/oskayuq2/adapters/ExclusiveFileAccess.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
+#include "comp/oskayuq2/steps/PdfFileName.h"
 #include "host/iface/FactoryLookup.h"
 #include "util/platform/Platform.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // When the host prints to a PDF file, that file must be creatable or writable for every block.
 
-#include "comp/oskayuq2/ProcessingSteps.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
 
 namespace oska::yuq2 {
 

@@ -1,10 +1,10 @@
-#include "comp/oskayuq2/CheckRueckuebermittlung.h"
+#include "comp/oskayuq2/steps/CheckRueckuebermittlung.h"
 
 #include <memory>
 #include <stdexcept>
 
-#include "comp/oskayuq2/ContentErrors.h"
-#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/steps/ContentErrors.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
 #include "host/iface/FactoryLookup.h"
 #include "util/Base64.h"
 #include "util/TextConversions.h"

@@ -2,7 +2,7 @@
 // The return-transmission header of a declaration: the kind of return must fit the
 // notice wish, and a given key must be a permitted producer id or a valid public key.
 
-#include "comp/oskayuq2/ProcessingSteps.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
 
 namespace oska::yuq2 {
 

@@ -1,6 +1,6 @@
-#include "comp/oskayuq2/ContentErrors.h"
+#include "comp/oskayuq2/steps/ContentErrors.h"
 
-#include "comp/oskayuq2/StatusCodes.h"
+#include "comp/oskayuq2/base/StatusCodes.h"
 
 namespace oska::yuq2 {
 

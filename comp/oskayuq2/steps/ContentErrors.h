@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "comp/oskayuq2/YUQDaten.h"
+#include "comp/oskayuq2/payload/YUQDaten.h"
 #include "host/iface/HostObjects.h"
 
 namespace oska::yuq2 {

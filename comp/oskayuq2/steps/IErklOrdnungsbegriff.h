@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "comp/oskayuq2/ProcessingSteps.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
 
 namespace oska::yuq2 {
 

@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/Namenskuerzel.h"
+#include "comp/oskayuq2/steps/Namenskuerzel.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/PdfFileName.h"
+#include "comp/oskayuq2/steps/PdfFileName.h"
 
 #include "util/FilePath.h"
 #include "util/utf8str/Utf8Edit.h"

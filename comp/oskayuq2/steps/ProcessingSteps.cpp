@@ -1,8 +1,8 @@
-#include "comp/oskayuq2/ProcessingSteps.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
 
 #include <boost/core/demangle.hpp>
 
-#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
 #include "host/iface/FactoryLookup.h"
 
 namespace oska::yuq2 {

@@ -8,8 +8,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "comp/oskayuq2/StatusCodes.h"
-#include "comp/oskayuq2/YUQErklDaten.h"
+#include "comp/oskayuq2/base/StatusCodes.h"
+#include "comp/oskayuq2/payload/YUQErklDaten.h"
 #include "host/iface/PluginServices.h"
 
 namespace oska::yuq2 {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "comp/oskayuq2/DefdatenSteuernummerImpl.h"
-#include "comp/oskayuq2/YUQErklDaten.h"
-#include "comp/oskayuq2/YuqErgebnisAdapter.h"
-#include "comp/oskayuq2/YuqLoggerAdapter.h"
+#include "comp/oskayuq2/adapters/DefdatenSteuernummerImpl.h"
+#include "comp/oskayuq2/payload/YUQErklDaten.h"
+#include "comp/oskayuq2/validation/YuqErgebnisAdapter.h"
+#include "comp/oskayuq2/adapters/YuqLoggerAdapter.h"
 #include "comp/oskayuq2/test/FakeMeta.h"
 #include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/RecordingResultSink.h"

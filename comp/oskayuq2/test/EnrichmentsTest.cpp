@@ -5,12 +5,12 @@
 #include <regex>
 #include <set>
 
-#include "comp/oskayuq2/AnreichernContent.h"
-#include "comp/oskayuq2/AnreichernEmpfaenger.h"
-#include "comp/oskayuq2/AnreichernErklOrdnungsbegriff.h"
-#include "comp/oskayuq2/AnreichernMappingInfos.h"
-#include "comp/oskayuq2/AnreichernTeleNummer.h"
-#include "comp/oskayuq2/Namenskuerzel.h"
+#include "comp/oskayuq2/steps/AnreichernContent.h"
+#include "comp/oskayuq2/steps/AnreichernEmpfaenger.h"
+#include "comp/oskayuq2/steps/AnreichernErklOrdnungsbegriff.h"
+#include "comp/oskayuq2/steps/AnreichernMappingInfos.h"
+#include "comp/oskayuq2/steps/AnreichernTeleNummer.h"
+#include "comp/oskayuq2/steps/Namenskuerzel.h"
 #include "comp/oskayuq2/test/FakeMeta.h"
 #include "comp/oskayuq2/test/PipelineTestSupport.h"
 

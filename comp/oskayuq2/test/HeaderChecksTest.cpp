@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
-#include "comp/oskayuq2/CheckAuthentification.h"
-#include "comp/oskayuq2/CheckEingefuegtKennzeichen.h"
-#include "comp/oskayuq2/CheckEmpfaenger.h"
-#include "comp/oskayuq2/CheckNdhZusatzInfo.h"
+#include "comp/oskayuq2/steps/CheckAuthentification.h"
+#include "comp/oskayuq2/steps/CheckEingefuegtKennzeichen.h"
+#include "comp/oskayuq2/steps/CheckEmpfaenger.h"
+#include "comp/oskayuq2/steps/CheckNdhZusatzInfo.h"
 #include "comp/oskayuq2/test/FakeMeta.h"
 #include "comp/oskayuq2/test/PipelineTestSupport.h"
 

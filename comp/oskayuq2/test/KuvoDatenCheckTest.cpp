@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "comp/oskayuq2/CheckKuvoDaten.h"
+#include "comp/oskayuq2/steps/CheckKuvoDaten.h"
 #include "comp/oskayuq2/test/FakeMeta.h"
 #include "comp/oskayuq2/test/PipelineTestSupport.h"
 

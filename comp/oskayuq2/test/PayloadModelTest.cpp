@@ -3,7 +3,7 @@
 #include <climits>
 #include <memory>
 
-#include "comp/oskayuq2/YUQErklDaten.h"
+#include "comp/oskayuq2/payload/YUQErklDaten.h"
 #include "host/standin/StandInEnvironment.h"
 
 using namespace oska::yuq2;

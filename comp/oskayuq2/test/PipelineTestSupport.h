@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "comp/oskayuq2/ProcessingSteps.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
 #include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/RecordingResultSink.h"
 #include "host/standin/StandInEnvironment.h"

@@ -3,11 +3,11 @@
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
-#include "comp/oskayuq2/BaseResolverService.h"
-#include "comp/oskayuq2/DataProcessingInfo.h"
-#include "comp/oskayuq2/EmbeddedSchemas.h"
-#include "comp/oskayuq2/HostLogger.h"
-#include "comp/oskayuq2/ProcessingInfoService.h"
+#include "comp/oskayuq2/services/BaseResolverService.h"
+#include "comp/oskayuq2/base/DataProcessingInfo.h"
+#include "comp/oskayuq2/base/EmbeddedSchemas.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
+#include "comp/oskayuq2/services/ProcessingInfoService.h"
 #include "host/standin/StandInEnvironment.h"
 #include "host/standin/StandInPluginHost.h"
 

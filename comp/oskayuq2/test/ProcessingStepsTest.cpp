@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "comp/oskayuq2/ProcessingSteps.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
 #include "host/standin/RecordingResultSink.h"
 #include "host/standin/StandInEnvironment.h"
 #include "host/standin/StandInRequest.h"

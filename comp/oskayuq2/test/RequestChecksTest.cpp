@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "comp/oskayuq2/CheckMaxNumSammeldaten.h"
-#include "comp/oskayuq2/CheckNutzdatenTickets.h"
-#include "comp/oskayuq2/CheckPrintWriteAccess.h"
-#include "comp/oskayuq2/PdfFileName.h"
+#include "comp/oskayuq2/steps/CheckMaxNumSammeldaten.h"
+#include "comp/oskayuq2/steps/CheckNutzdatenTickets.h"
+#include "comp/oskayuq2/steps/CheckPrintWriteAccess.h"
+#include "comp/oskayuq2/steps/PdfFileName.h"
 #include "comp/oskayuq2/test/PipelineTestSupport.h"
 
 using namespace oska::yuq2;

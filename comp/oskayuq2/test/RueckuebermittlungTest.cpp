@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "comp/oskayuq2/CheckRueckuebermittlung.h"
+#include "comp/oskayuq2/steps/CheckRueckuebermittlung.h"
 #include "comp/oskayuq2/test/PipelineTestSupport.h"
 
 using namespace oska::yuq2;

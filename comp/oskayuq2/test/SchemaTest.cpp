@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "comp/oskayuq2/EmbeddedSchemas.h"
-#include "comp/oskayuq2/YUQKuvoDaten.h"
+#include "comp/oskayuq2/base/EmbeddedSchemas.h"
+#include "comp/oskayuq2/payload/YUQKuvoDaten.h"
 #include "rules-q41-2021/frame/meta/FormRecords.h"
 #include "rules-q41-2021/frame/meta/Meta_oska_q41_2021.h"
-#include "rules-runtime/core/DatenImpl.h"
-#include "rules-runtime/core/MetaFeld.h"
+#include "rules-runtime/core/facades/DatenImpl.h"
+#include "rules-runtime/core/model/MetaFeld.h"
 #include "rules-runtime/meta/LoggerImpl.h"
 #include "rules-runtime/meta/xml/IXMLReader.h"
 #include "rules-runtime/meta/xml/IXMLWriter.h"

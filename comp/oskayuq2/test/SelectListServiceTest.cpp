@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "comp/oskayuq2/SelectListService.h"
+#include "comp/oskayuq2/services/SelectListService.h"
 #include "comp/oskayuq2/test/FakeMeta.h"
 #include "host/standin/StandInEnvironment.h"
 

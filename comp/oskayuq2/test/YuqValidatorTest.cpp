@@ -4,13 +4,13 @@
 
 #include <functional>
 
-#include "comp/oskayuq2/YuqValidator.h"
+#include "comp/oskayuq2/validation/YuqValidator.h"
 #include "comp/oskayuq2/test/FakeMeta.h"
 #include "host/standin/RecordingResultSink.h"
 #include "host/standin/StandInEnvironment.h"
 #include "host/standin/StandInRequest.h"
-#include "rules-runtime/core/IErgebnis.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/interfaces/IErgebnis.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 
 using namespace oska::yuq2;
 using oska::yuq2::testing::FakeMeta;

@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/YuqApplikationsbedingung.h"
+#include "comp/oskayuq2/validation/YuqApplikationsbedingung.h"
 
 #include <boost/algorithm/string/split.hpp>
 #include <boost/algorithm/string/trim.hpp>
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "comp/oskayuq2/DataProcessingInfo.h"
-#include "comp/oskayuq2/HostLogger.h"
+#include "comp/oskayuq2/base/DataProcessingInfo.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
 #include "host/iface/FactoryLookup.h"
 
 namespace oska::yuq2 {

@@ -2,9 +2,9 @@
 // Base of the plug-in's application conditions: the run context that the
 // validation step hands every condition before the validator runs.
 
-#include "comp/oskayuq2/ProcessingSteps.h"
-#include "rules-runtime/core/IApplikationsBed.h"
-#include "rules-runtime/core/IErgebnis.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
+#include "rules-runtime/core/interfaces/IApplikationsBed.h"
+#include "rules-runtime/core/interfaces/IErgebnis.h"
 
 namespace oska::yuq2 {
 

@@ -1,12 +1,12 @@
-#include "comp/oskayuq2/YuqErgebnisAdapter.h"
+#include "comp/oskayuq2/validation/YuqErgebnisAdapter.h"
 
 #include <boost/algorithm/string/split.hpp>
 
 #include <algorithm>
 #include <memory>
 
-#include "comp/oskayuq2/MetaAccess.h"
-#include "comp/oskayuq2/YUQErklDaten.h"
+#include "comp/oskayuq2/adapters/MetaAccess.h"
+#include "comp/oskayuq2/payload/YUQErklDaten.h"
 
 namespace oska::yuq2 {
 namespace rt = sorvikrules_52_0;

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "comp/oskayuq2/YUQDaten.h"
+#include "comp/oskayuq2/payload/YUQDaten.h"
 #include "host/iface/HostObjects.h"
-#include "rules-runtime/core/IErgebnis.h"
-#include "rules-runtime/core/IMetaDatenartVZApp.h"
+#include "rules-runtime/core/interfaces/IErgebnis.h"
+#include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
 
 namespace oska::yuq2 {
 

@@ -1,15 +1,15 @@
-#include "comp/oskayuq2/YuqValidator.h"
+#include "comp/oskayuq2/validation/YuqValidator.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 
-#include "comp/oskayuq2/DefdatenSteuernummerImpl.h"
-#include "comp/oskayuq2/HostLogger.h"
-#include "comp/oskayuq2/MetaAccess.h"
-#include "comp/oskayuq2/YuqErgebnisAdapter.h"
-#include "comp/oskayuq2/YuqLoggerAdapter.h"
+#include "comp/oskayuq2/adapters/DefdatenSteuernummerImpl.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
+#include "comp/oskayuq2/adapters/MetaAccess.h"
+#include "comp/oskayuq2/validation/YuqErgebnisAdapter.h"
+#include "comp/oskayuq2/adapters/YuqLoggerAdapter.h"
 #include "host/iface/FactoryLookup.h"
-#include "rules-runtime/core/GermanLocalTime.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/values/GermanLocalTime.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 
 namespace oska::yuq2 {
 namespace rt = sorvikrules_52_0;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "comp/oskayuq2/ProcessingSteps.h"
-#include "comp/oskayuq2/YuqApplikationsbedingung.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
+#include "comp/oskayuq2/validation/YuqApplikationsbedingung.h"
 #include <boost/date_time/posix_time/ptime.hpp>
 
-#include "rules-runtime/core/IMetaDatenartVZApp.h"
-#include "rules-runtime/core/IYUValidator.h"
+#include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
+#include "rules-runtime/core/interfaces/IYUValidator.h"
 
 namespace oska::yuq2 {
 

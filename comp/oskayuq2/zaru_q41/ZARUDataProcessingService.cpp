@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "comp/oskayuq2/NutzdatenIO.h"
-#include "comp/oskayuq2/StatusCodes.h"
-#include "comp/oskayuq2/YUQErklDaten.h"
+#include "comp/oskayuq2/payload/NutzdatenIO.h"
+#include "comp/oskayuq2/base/StatusCodes.h"
+#include "comp/oskayuq2/payload/YUQErklDaten.h"
 #include "comp/oskayuq2/zaru_q41/ZARUProcessingSteps.h"
 
 namespace oska::zaru_q41 {

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "comp/oskayuq2/SorvikDataProcessingService.h"
-#include "rules-runtime/core/IYUValidator.h"
+#include "comp/oskayuq2/services/SorvikDataProcessingService.h"
+#include "rules-runtime/core/interfaces/IYUValidator.h"
 
 namespace oska::zaru_q41 {
 

@@ -1,7 +1,7 @@
 #include "comp/oskayuq2/zaru_q41/ZARUOrdnungsmerkmal.h"
 
-#include "comp/oskayuq2/HostLogger.h"
-#include "comp/oskayuq2/Namenskuerzel.h"
+#include "comp/oskayuq2/adapters/HostLogger.h"
+#include "comp/oskayuq2/steps/Namenskuerzel.h"
 
 namespace oska::zaru_q41 {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "comp/oskayuq2/IErklOrdnungsbegriff.h"
-#include "rules-runtime/core/IMetaDatenartVZApp.h"
+#include "comp/oskayuq2/steps/IErklOrdnungsbegriff.h"
+#include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
 
 namespace oska::zaru_q41 {
 

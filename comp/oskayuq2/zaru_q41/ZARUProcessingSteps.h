@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "comp/oskayuq2/DataProcessingInfo.h"
-#include "comp/oskayuq2/ProcessingSteps.h"
-#include "rules-runtime/core/IYUValidator.h"
+#include "comp/oskayuq2/base/DataProcessingInfo.h"
+#include "comp/oskayuq2/steps/ProcessingSteps.h"
+#include "rules-runtime/core/interfaces/IYUValidator.h"
 
 namespace oska::zaru_q41 {
 

@@ -11,7 +11,7 @@
 
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
 #include "rules-q41-2021/frame/meta/Meta_oska_q41_2021.h"
-#include "rules-runtime/core/ISteuerungsInformation.h"
+#include "rules-runtime/core/interfaces/ISteuerungsInformation.h"
 #include "rules-runtime/meta/xml/IXMLReader.h"
 
 namespace oska_q41_2021 {

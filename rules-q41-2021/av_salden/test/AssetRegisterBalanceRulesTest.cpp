@@ -18,7 +18,7 @@
 #include "rules-q41-2021/engine/RuleNotation.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
 #include "rules-q41-2021/frame/meta/FormRecords.h"
-#include "rules-runtime/core/MainValidatorController.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
 
 namespace oska_q41_2021 {
 namespace {

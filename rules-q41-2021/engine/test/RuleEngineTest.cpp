@@ -8,7 +8,7 @@
 #include "rules-q41-2021/engine/RuleEngine.h"
 #include "rules-q41-2021/engine/RuleFamilies.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
-#include "rules-runtime/core/MainValidatorController.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
 
 namespace oska_q41_2021::engine {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "rules-q41-2021/frame/YUValidator_oska_q41_2021.h"
 #include "rules-q41-2021/frame/test/FrameTestSupport.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 
 namespace oska_q41_2021::test {
 

@@ -12,7 +12,7 @@
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
 #include "rules-q41-2021/er_zugaenge/test/ErFindingCompare.h"
 #include "rules-q41-2021/er_zugaenge/SupplementaryIncreaseRules.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 
 namespace oska_q41_2021 {
 namespace {

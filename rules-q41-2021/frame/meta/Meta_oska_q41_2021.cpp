@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "rules-q41-2021/frame/meta/FormRecords.h"
-#include "rules-runtime/core/IMetaDataValidierung.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
 #include "rules-runtime/meta/TrieNode.h"
 #include "rules-runtime/meta/xml/QXMLReader.h"
 #include "rules-runtime/meta/xml/QXMLWriter.h"

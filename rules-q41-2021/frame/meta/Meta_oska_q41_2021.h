@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "rules-runtime/core/IMetaDatenartVZApp.h"
+#include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
 #include "rules-runtime/meta/MetaDatenartVZApp.h"
 
 namespace sorvikrules_52_0 {

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "rules-q41-2021/frame/RuleCallHook.h"
-#include "rules-runtime/core/DatenImpl.h"
-#include "rules-runtime/core/IErgebnis.h"
-#include "rules-runtime/core/IIdentifier.h"
-#include "rules-runtime/core/ILogger.h"
-#include "rules-runtime/core/IndexMarker.h"
-#include "rules-runtime/core/RtExternalIdentifier.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/facades/DatenImpl.h"
+#include "rules-runtime/core/interfaces/IErgebnis.h"
+#include "rules-runtime/core/interfaces/IIdentifier.h"
+#include "rules-runtime/core/interfaces/ILogger.h"
+#include "rules-runtime/core/support/IndexMarker.h"
+#include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 

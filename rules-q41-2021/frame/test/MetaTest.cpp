@@ -11,10 +11,10 @@
 #include "rules-q41-2021/frame/meta/FormRecords.h"
 #include "rules-q41-2021/frame/meta/Meta_oska_q41_2021.h"
 #include "rules-q41-2021/frame/test/FrameTestSupport.h"
-#include "rules-runtime/core/IMetaContainer.h"
-#include "rules-runtime/core/IMetaDataValidierung.h"
-#include "rules-runtime/core/IMetaFeld.h"
-#include "rules-runtime/core/MetaFeld.h"
+#include "rules-runtime/core/interfaces/IMetaContainer.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
+#include "rules-runtime/core/interfaces/IMetaFeld.h"
+#include "rules-runtime/core/model/MetaFeld.h"
 
 namespace oska_q41_2021 {
 namespace {

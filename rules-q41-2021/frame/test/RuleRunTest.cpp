@@ -12,10 +12,10 @@
 #include "rules-q41-2021/frame/RuleEvaluation.h"
 #include "rules-q41-2021/frame/YUValidator_oska_q41_2021.h"
 #include "rules-q41-2021/frame/test/FrameTestSupport.h"
-#include "rules-runtime/core/IApplikationsBed.h"
-#include "rules-runtime/core/IterationRange.h"
-#include "rules-runtime/core/RtInternalIdentifier.h"
-#include "rules-runtime/core/MainValidatorController.h"
+#include "rules-runtime/core/interfaces/IApplikationsBed.h"
+#include "rules-runtime/core/iteration/IterationRange.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
 
 namespace oska_q41_2021 {
 namespace {

@@ -7,9 +7,9 @@
 #include "rules-q41-2021/frame/ValueSetTests.h"
 #include "rules-q41-2021/frame/YUValidator_oska_q41_2021.h"
 #include "rules-q41-2021/frame/test/FrameTestSupport.h"
-#include "rules-runtime/core/IterationState.h"
-#include "rules-runtime/core/MainValidatorController.h"
-#include "rules-runtime/core/OperandSpecBuilder.h"
+#include "rules-runtime/core/iteration/IterationState.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
+#include "rules-runtime/core/iteration/OperandSpecBuilder.h"
 
 namespace oska_q41_2021 {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 
 namespace oska_q41_2021 {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
 #include "rules-q41-2021/se_gewinn/PartnerProfitRules.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 
 namespace oska_q41_2021 {
 namespace {

@@ -1,14 +1,14 @@
-#include "rules-runtime/core/MainValidatorController.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
 
-#include "rules-runtime/core/CheckCommand.h"
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/FormalFehlerMeldung.h"
-#include "rules-runtime/core/IDaten.h"
-#include "rules-runtime/core/IErgebnis.h"
-#include "rules-runtime/core/IMetaDataValidierung.h"
-#include "rules-runtime/core/OperandAufloesung.h"
-#include "rules-runtime/core/RtExternalIdentifier.h"
-#include "rules-runtime/core/ValidationLogger.h"
+#include "rules-runtime/core/check/CheckCommand.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/facades/FormalFehlerMeldung.h"
+#include "rules-runtime/core/interfaces/IDaten.h"
+#include "rules-runtime/core/interfaces/IErgebnis.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
+#include "rules-runtime/core/iteration/OperandAufloesung.h"
+#include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
+#include "rules-runtime/core/facades/ValidationLogger.h"
 
 #include <boost/algorithm/string/replace.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules-runtime/core/RuntimeController.h"
-#include "rules-runtime/core/ValidType.h"
+#include "rules-runtime/core/api/RuntimeController.h"
+#include "rules-runtime/core/values/ValidType.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,9 +1,9 @@
-#include "rules-runtime/core/MainValidatorController.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
 
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/IApplikationsBed.h"
-#include "rules-runtime/core/RtExternalIdentifier.h"
-#include "rules-runtime/core/ValidatorException.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/interfaces/IApplikationsBed.h"
+#include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
+#include "rules-runtime/core/model/ValidatorException.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "rules-runtime/core/Platzhalter.h"
+#include "rules-runtime/core/api/Platzhalter.h"
 
 #include "rules-runtime/fieldtypes/Pattern.h"
 

@@ -5,16 +5,16 @@
 // (MainValidatorController) derives from it and adds the current rule and the
 // finding operations.
 
-#include "rules-runtime/core/IterationState.h"
-#include "rules-runtime/core/OperandSpec.h"
-#include "rules-runtime/core/RtInternalIdentifier.h"
-#include "rules-runtime/core/ValidType.h"
-#include "rules-runtime/core/ValidationLogger.h"
-#include "rules-runtime/core/Wertstatus.h"
-#include "rules-runtime/core/YUQDate.h"
-#include "rules-runtime/core/YUQRationalNumber.h"
-#include "rules-runtime/core/YUQString.h"
-#include "rules-runtime/core/ZahlenMenge.h"
+#include "rules-runtime/core/iteration/IterationState.h"
+#include "rules-runtime/core/iteration/OperandSpec.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
+#include "rules-runtime/core/values/ValidType.h"
+#include "rules-runtime/core/facades/ValidationLogger.h"
+#include "rules-runtime/core/values/Wertstatus.h"
+#include "rules-runtime/core/values/YUQDate.h"
+#include "rules-runtime/core/values/YUQRationalNumber.h"
+#include "rules-runtime/core/values/YUQString.h"
+#include "rules-runtime/core/values/ZahlenMenge.h"
 
 #include <boost/date_time/posix_time/ptime.hpp>
 

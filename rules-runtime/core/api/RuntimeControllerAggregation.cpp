@@ -1,9 +1,9 @@
-#include "rules-runtime/core/RuntimeController.h"
+#include "rules-runtime/core/api/RuntimeController.h"
 
-#include "rules-runtime/core/Combiner.h"
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/IMetaDataValidierung.h"
-#include "rules-runtime/core/RuntimeControllerIntern.h"
+#include "rules-runtime/core/values/Combiner.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
+#include "rules-runtime/core/iteration/RuntimeControllerIntern.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
-#include "rules-runtime/core/RuntimeController.h"
+#include "rules-runtime/core/api/RuntimeController.h"
 
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/IndexMarker.h"
-#include "rules-runtime/core/IterationRange.h"
-#include "rules-runtime/core/RepetitionNotUniqueErrorCache.h"
-#include "rules-runtime/core/RuntimeControllerIntern.h"
-#include "rules-runtime/core/Schluesseltupel.h"
-#include "rules-runtime/core/SemanticIndexTemplate.h"
-#include "rules-runtime/core/UsbMapping.h"
-#include "rules-runtime/core/ValidationLogger.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/support/IndexMarker.h"
+#include "rules-runtime/core/iteration/IterationRange.h"
+#include "rules-runtime/core/facades/RepetitionNotUniqueErrorCache.h"
+#include "rules-runtime/core/iteration/RuntimeControllerIntern.h"
+#include "rules-runtime/core/values/Schluesseltupel.h"
+#include "rules-runtime/core/iteration/SemanticIndexTemplate.h"
+#include "rules-runtime/core/identifiers/UsbMapping.h"
+#include "rules-runtime/core/facades/ValidationLogger.h"
 
 #include <set>
 #include <unordered_map>

@@ -1,8 +1,8 @@
-#include "rules-runtime/core/RuntimeController.h"
+#include "rules-runtime/core/api/RuntimeController.h"
 
-#include "rules-runtime/core/DarstellungsInformation.h"
-#include "rules-runtime/core/IMetaDataValidierung.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/values/DarstellungsInformation.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 #include "rules-runtime/meta/DatumsMuster.h"
 #include "rules-runtime/meta/FormatDefinitionDatum.h"
 #include "rules-runtime/meta/TeilbekanntesDatum.h"

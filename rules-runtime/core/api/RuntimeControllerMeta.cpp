@@ -1,6 +1,6 @@
-#include "rules-runtime/core/RuntimeController.h"
+#include "rules-runtime/core/api/RuntimeController.h"
 
-#include "rules-runtime/core/MetadatenHelfer.h"
+#include "rules-runtime/core/model/MetadatenHelfer.h"
 
 namespace sorvikrules_52_0 {
 

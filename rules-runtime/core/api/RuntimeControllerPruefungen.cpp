@@ -1,12 +1,12 @@
-#include "rules-runtime/core/RuntimeController.h"
+#include "rules-runtime/core/api/RuntimeController.h"
 
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/IMetaDataValidierung.h"
-#include "rules-runtime/core/OperatorVergleich.h"
-#include "rules-runtime/core/RuntimeControllerIntern.h"
-#include "rules-runtime/core/YUQDate.h"
-#include "rules-runtime/core/YUQRationalNumber.h"
-#include "rules-runtime/core/YUQString.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
+#include "rules-runtime/core/values/OperatorVergleich.h"
+#include "rules-runtime/core/iteration/RuntimeControllerIntern.h"
+#include "rules-runtime/core/values/YUQDate.h"
+#include "rules-runtime/core/values/YUQRationalNumber.h"
+#include "rules-runtime/core/values/YUQString.h"
 #include "rules-runtime/fieldtypes/Pattern.h"
 
 namespace sorvikrules_52_0 {

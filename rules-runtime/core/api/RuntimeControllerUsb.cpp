@@ -1,7 +1,7 @@
-#include "rules-runtime/core/RuntimeController.h"
+#include "rules-runtime/core/api/RuntimeController.h"
 
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/UsbMapping.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/identifiers/UsbMapping.h"
 
 namespace sorvikrules_52_0 {
 

@@ -1,15 +1,15 @@
-#include "rules-runtime/core/RuntimeController.h"
+#include "rules-runtime/core/api/RuntimeController.h"
 
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/IMetaDataValidierung.h"
-#include "rules-runtime/core/OperandAufloesung.h"
-#include "rules-runtime/core/RuntimeControllerIntern.h"
-#include "rules-runtime/core/Verfuegbarkeit.h"
-#include "rules-runtime/core/ValidierungsModus.h"
-#include "rules-runtime/core/IndexMarker.h"
-#include "rules-runtime/core/YUQDate.h"
-#include "rules-runtime/core/YUQRationalNumber.h"
-#include "rules-runtime/core/YUQString.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
+#include "rules-runtime/core/iteration/OperandAufloesung.h"
+#include "rules-runtime/core/iteration/RuntimeControllerIntern.h"
+#include "rules-runtime/core/iteration/Verfuegbarkeit.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
+#include "rules-runtime/core/support/IndexMarker.h"
+#include "rules-runtime/core/values/YUQDate.h"
+#include "rules-runtime/core/values/YUQRationalNumber.h"
+#include "rules-runtime/core/values/YUQString.h"
 
 namespace sorvikrules_52_0 {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "rules-runtime/core/DarstellungsInformation.h"
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/GemerkteMetadaten.h"
-#include "rules-runtime/core/RtInternalIdentifier.h"
-#include "rules-runtime/core/ValidationLogger.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/values/DarstellungsInformation.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/model/GemerkteMetadaten.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
+#include "rules-runtime/core/facades/ValidationLogger.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 
 #include <cstdint>
 #include <map>

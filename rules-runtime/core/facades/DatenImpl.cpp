@@ -1,7 +1,7 @@
-#include "rules-runtime/core/DatenImpl.h"
+#include "rules-runtime/core/facades/DatenImpl.h"
 
-#include "rules-runtime/core/IndexMarker.h"
-#include "rules-runtime/core/RuntimeStringUtils.h"
+#include "rules-runtime/core/support/IndexMarker.h"
+#include "rules-runtime/core/support/RuntimeStringUtils.h"
 
 #include <locale>
 #include <sstream>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules-runtime/core/IDaten.h"
-#include "rules-runtime/core/IDatenIterator.h"
-#include "rules-runtime/core/RtExternalIdentifier.h"
+#include "rules-runtime/core/interfaces/IDaten.h"
+#include "rules-runtime/core/interfaces/IDatenIterator.h"
+#include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
 
 #include <map>
 #include <string>

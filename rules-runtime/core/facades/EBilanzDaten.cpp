@@ -1,4 +1,4 @@
-#include "rules-runtime/core/EBilanzDaten.h"
+#include "rules-runtime/core/facades/EBilanzDaten.h"
 
 #include <stdexcept>
 

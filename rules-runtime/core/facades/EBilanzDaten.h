@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules-runtime/core/EBilanzIdentifier.h"
-#include "rules-runtime/core/IDaten.h"
-#include "rules-runtime/core/IDatenIterator.h"
-#include "rules-runtime/core/IErgebnis.h"
+#include "rules-runtime/core/identifiers/EBilanzIdentifier.h"
+#include "rules-runtime/core/interfaces/IDaten.h"
+#include "rules-runtime/core/interfaces/IDatenIterator.h"
+#include "rules-runtime/core/interfaces/IErgebnis.h"
 
 #include <memory>
 #include <string>

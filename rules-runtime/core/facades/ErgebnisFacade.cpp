@@ -1,6 +1,6 @@
-#include "rules-runtime/core/ErgebnisFacade.h"
+#include "rules-runtime/core/facades/ErgebnisFacade.h"
 
-#include "rules-runtime/core/IIdentifier.h"
+#include "rules-runtime/core/interfaces/IIdentifier.h"
 
 namespace sorvikrules_52_0 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules-runtime/core/IErgebnis.h"
-#include "rules-runtime/core/RtInternalIdentifier.h"
+#include "rules-runtime/core/interfaces/IErgebnis.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "rules-runtime/core/FeldPruefKontext.h"
+#include "rules-runtime/core/facades/FeldPruefKontext.h"
 
 #include <utility>
 

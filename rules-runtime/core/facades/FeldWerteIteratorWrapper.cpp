@@ -1,7 +1,7 @@
-#include "rules-runtime/core/FeldWerteIteratorWrapper.h"
+#include "rules-runtime/core/facades/FeldWerteIteratorWrapper.h"
 
-#include "rules-runtime/core/IDatenIterator.h"
-#include "rules-runtime/core/ILogger.h"
+#include "rules-runtime/core/interfaces/IDatenIterator.h"
+#include "rules-runtime/core/interfaces/ILogger.h"
 
 #include <locale>
 #include <sstream>

@@ -1,7 +1,7 @@
-#include "rules-runtime/core/FormalFehlerMeldung.h"
+#include "rules-runtime/core/facades/FormalFehlerMeldung.h"
 
-#include "rules-runtime/core/IDaten.h"
-#include "rules-runtime/core/IErgebnis.h"
+#include "rules-runtime/core/interfaces/IDaten.h"
+#include "rules-runtime/core/interfaces/IErgebnis.h"
 #include "rules-runtime/meta/DefaultFehlerLookup.h"
 
 #include <boost/algorithm/string/replace.hpp>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "rules-runtime/core/FeldPruefKontext.h"
+#include "rules-runtime/core/facades/FeldPruefKontext.h"
 
 namespace sorvikrules_52_0 {
 

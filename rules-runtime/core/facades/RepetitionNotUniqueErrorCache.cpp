@@ -1,6 +1,6 @@
-#include "rules-runtime/core/RepetitionNotUniqueErrorCache.h"
+#include "rules-runtime/core/facades/RepetitionNotUniqueErrorCache.h"
 
-#include "rules-runtime/core/RuntimeStringUtils.h"
+#include "rules-runtime/core/support/RuntimeStringUtils.h"
 
 #include <boost/lexical_cast.hpp>
 

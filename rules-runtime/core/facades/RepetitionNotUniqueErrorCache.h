@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules-runtime/core/IndexVektorMenge.h"
+#include "rules-runtime/core/support/IndexVektorMenge.h"
 
 #include <cstdint>
 #include <map>

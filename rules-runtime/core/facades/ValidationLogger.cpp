@@ -1,8 +1,8 @@
-#include "rules-runtime/core/ValidationLogger.h"
+#include "rules-runtime/core/facades/ValidationLogger.h"
 
-#include "rules-runtime/core/IDaten.h"
-#include "rules-runtime/core/ILogger.h"
-#include "rules-runtime/core/VektorHelfer.h"
+#include "rules-runtime/core/interfaces/IDaten.h"
+#include "rules-runtime/core/interfaces/ILogger.h"
+#include "rules-runtime/core/support/VektorHelfer.h"
 
 namespace sorvikrules_52_0 {
 

@@ -1,6 +1,6 @@
-#include "rules-runtime/core/EBilanzIdentifier.h"
+#include "rules-runtime/core/identifiers/EBilanzIdentifier.h"
 
-#include "rules-runtime/core/EBilanzName.h"
+#include "rules-runtime/core/model/EBilanzName.h"
 
 #include <algorithm>
 

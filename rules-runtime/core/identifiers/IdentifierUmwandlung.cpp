@@ -1,7 +1,7 @@
-#include "rules-runtime/core/IdentifierUmwandlung.h"
+#include "rules-runtime/core/identifiers/IdentifierUmwandlung.h"
 
-#include "rules-runtime/core/IIdentifier.h"
-#include "rules-runtime/core/IMetaDataValidierung.h"
+#include "rules-runtime/core/interfaces/IIdentifier.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
 
 namespace sorvikrules_52_0 {
 

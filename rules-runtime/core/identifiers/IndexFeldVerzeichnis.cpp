@@ -1,10 +1,10 @@
-#include "rules-runtime/core/IndexFeldVerzeichnis.h"
+#include "rules-runtime/core/identifiers/IndexFeldVerzeichnis.h"
 
-#include "rules-runtime/core/IMetaDataValidierung.h"
-#include "rules-runtime/core/IMetaFeld.h"
-#include "rules-runtime/core/IndexMarker.h"
-#include "rules-runtime/core/RuntimeStringUtils.h"
-#include "rules-runtime/core/ZahlFormat.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
+#include "rules-runtime/core/interfaces/IMetaFeld.h"
+#include "rules-runtime/core/support/IndexMarker.h"
+#include "rules-runtime/core/support/RuntimeStringUtils.h"
+#include "rules-runtime/core/values/ZahlFormat.h"
 #include "rules-runtime/meta/IFormatDefinition.h"
 
 #include <boost/any.hpp>

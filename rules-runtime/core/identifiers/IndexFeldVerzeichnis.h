@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules-runtime/core/RtInternalIdentifier.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
 
 #include <cstdint>
 #include <map>

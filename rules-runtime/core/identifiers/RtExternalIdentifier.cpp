@@ -1,4 +1,4 @@
-#include "rules-runtime/core/RtExternalIdentifier.h"
+#include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "rules-runtime/core/RtInternalIdentifier.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
 
-#include "rules-runtime/core/HashKombination.h"
-#include "rules-runtime/core/IMetaDataValidierung.h"
-#include "rules-runtime/core/IndexMarker.h"
+#include "rules-runtime/core/support/HashKombination.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
+#include "rules-runtime/core/support/IndexMarker.h"
 
 #include <algorithm>
 

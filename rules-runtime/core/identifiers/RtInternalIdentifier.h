@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules-runtime/core/SemanticIndexSpec.h"
+#include "rules-runtime/core/identifiers/SemanticIndexSpec.h"
 
 #include <cstddef>
 #include <cstdint>

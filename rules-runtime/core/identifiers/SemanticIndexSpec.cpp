@@ -1,7 +1,7 @@
-#include "rules-runtime/core/SemanticIndexSpec.h"
+#include "rules-runtime/core/identifiers/SemanticIndexSpec.h"
 
-#include "rules-runtime/core/HashKombination.h"
-#include "rules-runtime/core/RtInternalIdentifier.h"
+#include "rules-runtime/core/support/HashKombination.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
 
 namespace sorvikrules_52_0 {
 

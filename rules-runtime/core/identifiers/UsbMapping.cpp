@@ -1,8 +1,8 @@
-#include "rules-runtime/core/UsbMapping.h"
+#include "rules-runtime/core/identifiers/UsbMapping.h"
 
-#include "rules-runtime/core/IMetaDataValidierung.h"
-#include "rules-runtime/core/IndexMarker.h"
-#include "rules-runtime/core/RtInternalIdentifier.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
+#include "rules-runtime/core/support/IndexMarker.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
 
 #include <boost/lexical_cast.hpp>
 

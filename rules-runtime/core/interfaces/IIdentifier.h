@@ -6,7 +6,7 @@
 
 namespace sorvikrules_52_0 {
 
-// A field occurrence as it crosses subsystem borders: name, index vector, sub-area number.
+// A field occurrence as it crosses library borders: name, index vector, sub-area number.
 class IIdentifier {
 public:
     virtual ~IIdentifier() = default;

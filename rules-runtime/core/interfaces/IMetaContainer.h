@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules-runtime/core/IMetaEntity.h"
+#include "rules-runtime/core/interfaces/IMetaEntity.h"
 
 namespace sorvikrules_52_0 {
 

@@ -1,8 +1,8 @@
-#include "rules-runtime/core/ITableCache.h"
+#include "rules-runtime/core/interfaces/ITableCache.h"
 
 #include "rules-runtime/meta/Dezimaltext.h"
 
-#include "rules-runtime/core/RuntimeStringUtils.h"
+#include "rules-runtime/core/support/RuntimeStringUtils.h"
 
 #include <zlib.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules-runtime/core/IApplikationsBed.h"
+#include "rules-runtime/core/interfaces/IApplikationsBed.h"
 
 #include <boost/any.hpp>
 

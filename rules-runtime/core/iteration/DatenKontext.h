@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules-runtime/core/IApplikationsBed.h"
-#include "rules-runtime/core/IterationState.h"
-#include "rules-runtime/core/RtExternalIdentifier.h"
-#include "rules-runtime/core/RtInternalIdentifier.h"
+#include "rules-runtime/core/interfaces/IApplikationsBed.h"
+#include "rules-runtime/core/iteration/IterationState.h"
+#include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "rules-runtime/core/IterationRange.h"
+#include "rules-runtime/core/iteration/IterationRange.h"
 
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/IndexMarker.h"
-#include "rules-runtime/core/IterationsFilter.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/support/IndexMarker.h"
+#include "rules-runtime/core/iteration/IterationsFilter.h"
 #include "rules-runtime/meta/VorhandeneIndizes.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules-runtime/core/IterationState.h"
+#include "rules-runtime/core/iteration/IterationState.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "rules-runtime/core/LayerAufloesung.h"
+#include "rules-runtime/core/iteration/LayerAufloesung.h"
 
-#include "rules-runtime/core/IndexMarker.h"
+#include "rules-runtime/core/support/IndexMarker.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules-runtime/core/LayerSpec.h"
+#include "rules-runtime/core/iteration/LayerSpec.h"
 
 #include <cstdint>
 #include <vector>

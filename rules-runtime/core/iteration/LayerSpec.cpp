@@ -1,4 +1,4 @@
-#include "rules-runtime/core/LayerSpec.h"
+#include "rules-runtime/core/iteration/LayerSpec.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
-#include "rules-runtime/core/OperandAufloesung.h"
+#include "rules-runtime/core/iteration/OperandAufloesung.h"
 
-#include "rules-runtime/core/IndexMarker.h"
-#include "rules-runtime/core/IterationState.h"
-#include "rules-runtime/core/OperandSpecBuilder.h"
-#include "rules-runtime/core/RuntimeStringUtils.h"
-#include "rules-runtime/core/SemanticIndexTemplate.h"
+#include "rules-runtime/core/support/IndexMarker.h"
+#include "rules-runtime/core/iteration/IterationState.h"
+#include "rules-runtime/core/iteration/OperandSpecBuilder.h"
+#include "rules-runtime/core/support/RuntimeStringUtils.h"
+#include "rules-runtime/core/iteration/SemanticIndexTemplate.h"
 
 #include <boost/algorithm/string/trim.hpp>
 #include <boost/lexical_cast.hpp>

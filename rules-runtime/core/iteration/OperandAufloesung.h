@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules-runtime/core/LayerSpec.h"
-#include "rules-runtime/core/OperandSpec.h"
-#include "rules-runtime/core/RtInternalIdentifier.h"
-#include "rules-runtime/core/SemanticIndexSpec.h"
+#include "rules-runtime/core/iteration/LayerSpec.h"
+#include "rules-runtime/core/iteration/OperandSpec.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
+#include "rules-runtime/core/identifiers/SemanticIndexSpec.h"
 
 #include <string>
 

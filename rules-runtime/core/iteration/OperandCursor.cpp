@@ -1,10 +1,10 @@
-#include "rules-runtime/core/OperandCursor.h"
+#include "rules-runtime/core/iteration/OperandCursor.h"
 
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/LayerSpec.h"
-#include "rules-runtime/core/OperandAufloesung.h"
-#include "rules-runtime/core/OperandSpec.h"
-#include "rules-runtime/core/LayerAufloesung.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/iteration/LayerSpec.h"
+#include "rules-runtime/core/iteration/OperandAufloesung.h"
+#include "rules-runtime/core/iteration/OperandSpec.h"
+#include "rules-runtime/core/iteration/LayerAufloesung.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules-runtime/core/IterationRange.h"
-#include "rules-runtime/core/IterationState.h"
-#include "rules-runtime/core/RtInternalIdentifier.h"
-#include "rules-runtime/core/SemanticIndexTemplate.h"
+#include "rules-runtime/core/iteration/IterationRange.h"
+#include "rules-runtime/core/iteration/IterationState.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
+#include "rules-runtime/core/iteration/SemanticIndexTemplate.h"
 
 #include <cstddef>
 #include <cstdint>

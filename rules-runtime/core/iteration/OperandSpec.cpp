@@ -1,6 +1,6 @@
-#include "rules-runtime/core/OperandSpec.h"
+#include "rules-runtime/core/iteration/OperandSpec.h"
 
-#include "rules-runtime/core/SemanticIndexTemplate.h"
+#include "rules-runtime/core/iteration/SemanticIndexTemplate.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "rules-runtime/core/OperandSpecBuilder.h"
+#include "rules-runtime/core/iteration/OperandSpecBuilder.h"
 
-#include "rules-runtime/core/IndexMarker.h"
+#include "rules-runtime/core/support/IndexMarker.h"
 
 namespace sorvikrules_52_0 {
 

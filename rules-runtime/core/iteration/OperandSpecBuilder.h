@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules-runtime/core/LayerAufloesung.h"
-#include "rules-runtime/core/LayerSpec.h"
-#include "rules-runtime/core/OperandSpec.h"
-#include "rules-runtime/core/SemanticIndexTemplate.h"
+#include "rules-runtime/core/iteration/LayerAufloesung.h"
+#include "rules-runtime/core/iteration/LayerSpec.h"
+#include "rules-runtime/core/iteration/OperandSpec.h"
+#include "rules-runtime/core/iteration/SemanticIndexTemplate.h"
 
 #include <cstdint>
 #include <string>

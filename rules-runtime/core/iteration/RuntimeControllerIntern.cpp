@@ -1,4 +1,4 @@
-#include "rules-runtime/core/RuntimeControllerIntern.h"
+#include "rules-runtime/core/iteration/RuntimeControllerIntern.h"
 
 namespace sorvikrules_52_0 {
 

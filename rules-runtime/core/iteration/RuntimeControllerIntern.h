@@ -2,8 +2,8 @@
 
 // Helpers shared by the operation files of the rule API; not part of its interface.
 
-#include "rules-runtime/core/OperandCursor.h"
-#include "rules-runtime/core/RtInternalIdentifier.h"
+#include "rules-runtime/core/iteration/OperandCursor.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "rules-runtime/core/SemanticIndexTemplate.h"
+#include "rules-runtime/core/iteration/SemanticIndexTemplate.h"
 
-#include "rules-runtime/core/IterationState.h"
-#include "rules-runtime/core/OperandAufloesung.h"
-#include "rules-runtime/core/RtInternalIdentifier.h"
+#include "rules-runtime/core/iteration/IterationState.h"
+#include "rules-runtime/core/iteration/OperandAufloesung.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
 
 namespace sorvikrules_52_0 {
 

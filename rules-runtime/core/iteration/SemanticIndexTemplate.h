@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules-runtime/core/OperandSpec.h"
-#include "rules-runtime/core/SemanticIndexSpec.h"
+#include "rules-runtime/core/iteration/OperandSpec.h"
+#include "rules-runtime/core/identifiers/SemanticIndexSpec.h"
 
 #include <cstdint>
 #include <string>

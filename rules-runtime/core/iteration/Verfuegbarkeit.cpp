@@ -1,8 +1,8 @@
-#include "rules-runtime/core/Verfuegbarkeit.h"
+#include "rules-runtime/core/iteration/Verfuegbarkeit.h"
 
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/IndexMarker.h"
-#include "rules-runtime/core/RtInternalIdentifier.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/support/IndexMarker.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
 
 #include <algorithm>
 

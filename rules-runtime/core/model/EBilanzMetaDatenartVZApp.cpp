@@ -1,6 +1,6 @@
-#include "rules-runtime/core/EBilanzMetaDatenartVZApp.h"
+#include "rules-runtime/core/model/EBilanzMetaDatenartVZApp.h"
 
-#include "rules-runtime/core/EBilanzName.h"
+#include "rules-runtime/core/model/EBilanzName.h"
 
 #include <stdexcept>
 

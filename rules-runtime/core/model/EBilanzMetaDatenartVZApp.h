@@ -6,9 +6,9 @@
 // Every reachable field and container is wrapped exactly once; the wrappers live
 // as long as the root wrapper.
 
-#include "rules-runtime/core/IMetaContainer.h"
-#include "rules-runtime/core/IMetaDatenartVZApp.h"
-#include "rules-runtime/core/IMetaFeld.h"
+#include "rules-runtime/core/interfaces/IMetaContainer.h"
+#include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
+#include "rules-runtime/core/interfaces/IMetaFeld.h"
 
 #include <boost/any.hpp>
 

@@ -1,4 +1,4 @@
-#include "rules-runtime/core/EBilanzName.h"
+#include "rules-runtime/core/model/EBilanzName.h"
 
 #include <boost/algorithm/string/replace.hpp>
 

@@ -6,7 +6,7 @@
 // the answers never change while a run lasts, so the first answer is kept.
 // One run is one thread: the view is not shared.
 
-#include "rules-runtime/core/IMetaDataValidierung.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "rules-runtime/core/MetaContainer.h"
+#include "rules-runtime/core/model/MetaContainer.h"
 
-#include "rules-runtime/core/IMetaFeld.h"
+#include "rules-runtime/core/interfaces/IMetaFeld.h"
 #include "rules-runtime/meta/MetaRecords.h"
 
 #include <algorithm>

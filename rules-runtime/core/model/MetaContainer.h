@@ -2,8 +2,8 @@
 
 // Metadata of one container, built from its generated record by the data type.
 
-#include "rules-runtime/core/IMetaContainer.h"
-#include "rules-runtime/core/MetaEntity.h"
+#include "rules-runtime/core/interfaces/IMetaContainer.h"
+#include "rules-runtime/core/model/MetaEntity.h"
 
 #include <cstdint>
 #include <string>

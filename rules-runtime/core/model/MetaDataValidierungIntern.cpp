@@ -1,10 +1,10 @@
-#include "rules-runtime/core/MetaDataValidierungIntern.h"
+#include "rules-runtime/core/model/MetaDataValidierungIntern.h"
 
-#include "rules-runtime/core/IMetaContainer.h"
-#include "rules-runtime/core/IMetaFeld.h"
-#include "rules-runtime/core/MetaContainer.h"
-#include "rules-runtime/core/MetaFeld.h"
-#include "rules-runtime/core/MetaSchluessel.h"
+#include "rules-runtime/core/interfaces/IMetaContainer.h"
+#include "rules-runtime/core/interfaces/IMetaFeld.h"
+#include "rules-runtime/core/model/MetaContainer.h"
+#include "rules-runtime/core/model/MetaFeld.h"
+#include "rules-runtime/core/model/MetaSchluessel.h"
 #include "rules-runtime/meta/DefaultFehlerLookup.h"
 #include "rules-runtime/meta/MetaDatenartVZApp.h"
 

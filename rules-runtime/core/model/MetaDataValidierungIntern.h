@@ -2,7 +2,7 @@
 
 // The runtime's view of one data type's metadata (see IMetaDataValidierung).
 
-#include "rules-runtime/core/IMetaDataValidierung.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
-#include "rules-runtime/core/MetaEntity.h"
+#include "rules-runtime/core/model/MetaEntity.h"
 
-#include "rules-runtime/core/SchluesselNichtDefiniertException.h"
+#include "rules-runtime/core/support/SchluesselNichtDefiniertException.h"
 #include "rules-runtime/meta/MetaRecords.h"
 
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 // Key/value store of a metadata entity with a fixed vocabulary of keys.
 
-#include "rules-runtime/core/IMetaEntity.h"
+#include "rules-runtime/core/interfaces/IMetaEntity.h"
 
 #include <map>
 #include <set>

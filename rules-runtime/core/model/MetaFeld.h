@@ -3,8 +3,8 @@
 // Metadata of one field: the values of its generated record, its format
 // definition (owned) and the values computed from both on first use.
 
-#include "rules-runtime/core/IMetaFeld.h"
-#include "rules-runtime/core/MetaEntity.h"
+#include "rules-runtime/core/interfaces/IMetaFeld.h"
+#include "rules-runtime/core/model/MetaEntity.h"
 
 #include <cstdint>
 #include <map>

@@ -1,8 +1,8 @@
-#include "rules-runtime/core/MetadatenHelfer.h"
+#include "rules-runtime/core/model/MetadatenHelfer.h"
 
-#include "rules-runtime/core/IMetaDataValidierung.h"
-#include "rules-runtime/core/IMetaEntity.h"
-#include "rules-runtime/core/ZahlFormat.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
+#include "rules-runtime/core/interfaces/IMetaEntity.h"
+#include "rules-runtime/core/values/ZahlFormat.h"
 #include "rules-runtime/meta/FormatDefinitionString.h"
 
 #include <boost/any.hpp>

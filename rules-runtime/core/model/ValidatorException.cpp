@@ -1,6 +1,6 @@
-#include "rules-runtime/core/ValidatorException.h"
+#include "rules-runtime/core/model/ValidatorException.h"
 
-#include "rules-runtime/core/IMetaDataValidierung.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
 
 namespace sorvikrules_52_0 {
 

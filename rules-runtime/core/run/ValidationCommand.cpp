@@ -1,8 +1,8 @@
-#include "rules-runtime/core/ValidationCommand.h"
+#include "rules-runtime/core/run/ValidationCommand.h"
 
-#include "rules-runtime/core/IErgebnis.h"
-#include "rules-runtime/core/IValidatorIntern.h"
-#include "rules-runtime/core/MainValidatorController.h"
+#include "rules-runtime/core/interfaces/IErgebnis.h"
+#include "rules-runtime/core/interfaces/IValidatorIntern.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules-runtime/core/CheckCommand.h"
-#include "rules-runtime/core/IApplikationsBed.h"
+#include "rules-runtime/core/check/CheckCommand.h"
+#include "rules-runtime/core/interfaces/IApplikationsBed.h"
 
 namespace sorvikrules_52_0 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules-runtime/core/RuntimeStringUtils.h"
+#include "rules-runtime/core/support/RuntimeStringUtils.h"
 
 #include <cstddef>
 #include <cstdint>

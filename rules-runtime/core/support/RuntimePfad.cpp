@@ -1,6 +1,6 @@
-#include "rules-runtime/core/RuntimePfad.h"
+#include "rules-runtime/core/support/RuntimePfad.h"
 
-#include "rules-runtime/core/RuntimeStringUtils.h"
+#include "rules-runtime/core/support/RuntimeStringUtils.h"
 
 namespace sorvikrules_52_0 {
 

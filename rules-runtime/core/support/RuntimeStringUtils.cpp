@@ -1,6 +1,6 @@
-#include "rules-runtime/core/RuntimeStringUtils.h"
+#include "rules-runtime/core/support/RuntimeStringUtils.h"
 
-#include "rules-runtime/core/HashKombination.h"
+#include "rules-runtime/core/support/HashKombination.h"
 
 #include <algorithm>
 #include <cstdlib>

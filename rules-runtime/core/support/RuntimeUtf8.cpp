@@ -1,4 +1,4 @@
-#include "rules-runtime/core/RuntimeUtf8.h"
+#include "rules-runtime/core/support/RuntimeUtf8.h"
 
 #include <limits>
 

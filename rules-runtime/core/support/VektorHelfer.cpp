@@ -1,4 +1,4 @@
-#include "rules-runtime/core/VektorHelfer.h"
+#include "rules-runtime/core/support/VektorHelfer.h"
 
 #include <algorithm>
 #include <locale>

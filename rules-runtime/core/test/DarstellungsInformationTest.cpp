@@ -1,6 +1,6 @@
-#include "rules-runtime/core/DarstellungsInformation.h"
+#include "rules-runtime/core/values/DarstellungsInformation.h"
 
-#include "rules-runtime/core/UngueltigeDarstellungsInformationException.h"
+#include "rules-runtime/core/support/UngueltigeDarstellungsInformationException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "rules-runtime/core/DatenImpl.h"
+#include "rules-runtime/core/facades/DatenImpl.h"
 
-#include "rules-runtime/core/ErgebnisFacade.h"
-#include "rules-runtime/core/RtExternalIdentifier.h"
+#include "rules-runtime/core/facades/ErgebnisFacade.h"
+#include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
 
 #include <gtest/gtest.h>
 

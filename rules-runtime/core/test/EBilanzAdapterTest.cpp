@@ -1,8 +1,8 @@
-#include "rules-runtime/core/DatenImpl.h"
-#include "rules-runtime/core/EBilanzDaten.h"
-#include "rules-runtime/core/EBilanzName.h"
-#include "rules-runtime/core/ErgebnisFacade.h"
-#include "rules-runtime/core/RtExternalIdentifier.h"
+#include "rules-runtime/core/facades/DatenImpl.h"
+#include "rules-runtime/core/facades/EBilanzDaten.h"
+#include "rules-runtime/core/model/EBilanzName.h"
+#include "rules-runtime/core/facades/ErgebnisFacade.h"
+#include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rules-runtime/core/EBilanzMetaDatenartVZApp.h"
+#include "rules-runtime/core/model/EBilanzMetaDatenartVZApp.h"
 
 #include <gtest/gtest.h>
 

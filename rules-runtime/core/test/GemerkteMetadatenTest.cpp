@@ -1,4 +1,4 @@
-#include "rules-runtime/core/GemerkteMetadaten.h"
+#include "rules-runtime/core/model/GemerkteMetadaten.h"
 
 #include "rules-runtime/core/test/TestMetadaten.h"
 

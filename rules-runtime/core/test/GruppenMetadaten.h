@@ -3,8 +3,8 @@
 // A data type with repeated groups, index fields and sub-areas for the tests of the
 // key-field index and the sub-area mapping. Fields and containers are table entries.
 
-#include "rules-runtime/core/IMetaDataValidierung.h"
-#include "rules-runtime/core/IMetaFeld.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
+#include "rules-runtime/core/interfaces/IMetaFeld.h"
 #include "rules-runtime/meta/FormatDefinitionZahl.h"
 #include "rules-runtime/meta/IFormatDefinition.h"
 #include "rules-runtime/meta/MetaRecords.h"

@@ -1,4 +1,4 @@
-#include "rules-runtime/core/IndexFeldVerzeichnis.h"
+#include "rules-runtime/core/identifiers/IndexFeldVerzeichnis.h"
 
 #include "rules-runtime/core/test/GruppenMetadaten.h"
 

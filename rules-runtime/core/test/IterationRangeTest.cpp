@@ -1,9 +1,9 @@
-#include "rules-runtime/core/IterationRange.h"
+#include "rules-runtime/core/iteration/IterationRange.h"
 
-#include "rules-runtime/core/DarstellungsInformation.h"
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/IterationsFilter.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/values/DarstellungsInformation.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/iteration/IterationsFilter.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 #include "rules-runtime/core/test/TestMetadaten.h"
 #include "rules-runtime/meta/VorhandeneIndizes.h"
 

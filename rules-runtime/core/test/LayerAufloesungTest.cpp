@@ -1,4 +1,4 @@
-#include "rules-runtime/core/LayerAufloesung.h"
+#include "rules-runtime/core/iteration/LayerAufloesung.h"
 
 #include <gtest/gtest.h>
 

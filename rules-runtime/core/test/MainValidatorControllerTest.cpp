@@ -1,9 +1,9 @@
 #include "RegelApiUmgebung.h"
 
-#include "rules-runtime/core/FormalFehlerMeldung.h"
-#include "rules-runtime/core/FormalUngueltigException.h"
-#include "rules-runtime/core/IApplikationsBed.h"
-#include "rules-runtime/core/ValidatorException.h"
+#include "rules-runtime/core/facades/FormalFehlerMeldung.h"
+#include "rules-runtime/core/support/FormalUngueltigException.h"
+#include "rules-runtime/core/interfaces/IApplikationsBed.h"
+#include "rules-runtime/core/model/ValidatorException.h"
 
 #include <boost/algorithm/string/replace.hpp>
 #include <boost/lexical_cast.hpp>

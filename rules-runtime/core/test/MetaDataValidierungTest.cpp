@@ -1,6 +1,6 @@
-#include "rules-runtime/core/MetaDataValidierungIntern.h"
+#include "rules-runtime/core/model/MetaDataValidierungIntern.h"
 
-#include "rules-runtime/core/IMetaFeld.h"
+#include "rules-runtime/core/interfaces/IMetaFeld.h"
 #include "rules-runtime/meta/DefaultFehlerLookup.h"
 #include "rules-runtime/meta/test/MiniFormular.h"
 

@@ -1,7 +1,7 @@
-#include "rules-runtime/core/MetaContainer.h"
-#include "rules-runtime/core/MetaEntity.h"
-#include "rules-runtime/core/MetaFeld.h"
-#include "rules-runtime/core/SchluesselNichtDefiniertException.h"
+#include "rules-runtime/core/model/MetaContainer.h"
+#include "rules-runtime/core/model/MetaEntity.h"
+#include "rules-runtime/core/model/MetaFeld.h"
+#include "rules-runtime/core/support/SchluesselNichtDefiniertException.h"
 #include "rules-runtime/meta/MetaRecords.h"
 #include "rules-runtime/meta/test/MiniFormular.h"
 

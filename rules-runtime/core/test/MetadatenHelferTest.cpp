@@ -1,4 +1,4 @@
-#include "rules-runtime/core/MetadatenHelfer.h"
+#include "rules-runtime/core/model/MetadatenHelfer.h"
 
 #include "rules-runtime/core/test/GruppenMetadaten.h"
 

@@ -1,10 +1,10 @@
-#include "rules-runtime/core/OperandAufloesung.h"
+#include "rules-runtime/core/iteration/OperandAufloesung.h"
 
-#include "rules-runtime/core/IterationState.h"
-#include "rules-runtime/core/LayerSpec.h"
-#include "rules-runtime/core/OperandSpecBuilder.h"
-#include "rules-runtime/core/SemanticIndexTemplate.h"
-#include "rules-runtime/core/VektorHelfer.h"
+#include "rules-runtime/core/iteration/IterationState.h"
+#include "rules-runtime/core/iteration/LayerSpec.h"
+#include "rules-runtime/core/iteration/OperandSpecBuilder.h"
+#include "rules-runtime/core/iteration/SemanticIndexTemplate.h"
+#include "rules-runtime/core/support/VektorHelfer.h"
 
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "rules-runtime/core/OperandSpecBuilder.h"
+#include "rules-runtime/core/iteration/OperandSpecBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "rules-runtime/core/OperatorVergleich.h"
+#include "rules-runtime/core/values/OperatorVergleich.h"
 
-#include "rules-runtime/core/YUQRationalNumber.h"
+#include "rules-runtime/core/values/YUQRationalNumber.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>

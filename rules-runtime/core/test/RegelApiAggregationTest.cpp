@@ -1,6 +1,6 @@
 #include "RegelApiUmgebung.h"
 
-#include "rules-runtime/core/Combiner.h"
+#include "rules-runtime/core/values/Combiner.h"
 
 namespace sorvikrules_52_0::regelapi_test {
 namespace {

@@ -1,7 +1,7 @@
 #include "RegelApiUmgebung.h"
 
-#include "rules-runtime/core/RepetitionNotUniqueErrorCache.h"
-#include "rules-runtime/core/UsbMapping.h"
+#include "rules-runtime/core/facades/RepetitionNotUniqueErrorCache.h"
+#include "rules-runtime/core/identifiers/UsbMapping.h"
 
 namespace sorvikrules_52_0::regelapi_test {
 namespace {

@@ -7,13 +7,13 @@
 #include "AufzeichnenderLogger.h"
 #include "GruppenMetadaten.h"
 
-#include "rules-runtime/core/CheckCommand.h"
-#include "rules-runtime/core/DatenImpl.h"
-#include "rules-runtime/core/DatenKontext.h"
-#include "rules-runtime/core/ErgebnisFacade.h"
-#include "rules-runtime/core/MainValidatorController.h"
-#include "rules-runtime/core/OperandSpecBuilder.h"
-#include "rules-runtime/core/ValidierungsModus.h"
+#include "rules-runtime/core/check/CheckCommand.h"
+#include "rules-runtime/core/facades/DatenImpl.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
+#include "rules-runtime/core/facades/ErgebnisFacade.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
+#include "rules-runtime/core/iteration/OperandSpecBuilder.h"
+#include "rules-runtime/core/facades/ValidierungsModus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // One rule written by hand in the shape of the generated rules, run end to end:
 // formal check, rule controller, cursor walk, test chain, finding.
 
-#include "rules-runtime/core/DatenImpl.h"
-#include "rules-runtime/core/ErgebnisFacade.h"
-#include "rules-runtime/core/IValidatorIntern.h"
-#include "rules-runtime/core/IterationRange.h"
-#include "rules-runtime/core/MainValidatorController.h"
-#include "rules-runtime/core/OperandSpecBuilder.h"
-#include "rules-runtime/core/ValidationCommand.h"
+#include "rules-runtime/core/facades/DatenImpl.h"
+#include "rules-runtime/core/facades/ErgebnisFacade.h"
+#include "rules-runtime/core/interfaces/IValidatorIntern.h"
+#include "rules-runtime/core/iteration/IterationRange.h"
+#include "rules-runtime/core/api/MainValidatorController.h"
+#include "rules-runtime/core/iteration/OperandSpecBuilder.h"
+#include "rules-runtime/core/run/ValidationCommand.h"
 #include "rules-runtime/core/test/AufzeichnenderLogger.h"
 #include "rules-runtime/core/test/TestMetadaten.h"
 

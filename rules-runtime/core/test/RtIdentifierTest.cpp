@@ -1,5 +1,5 @@
-#include "rules-runtime/core/RtExternalIdentifier.h"
-#include "rules-runtime/core/RtInternalIdentifier.h"
+#include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
 
 #include <gtest/gtest.h>
 

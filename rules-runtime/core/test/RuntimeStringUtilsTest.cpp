@@ -1,4 +1,4 @@
-#include "rules-runtime/core/RuntimeStringUtils.h"
+#include "rules-runtime/core/support/RuntimeStringUtils.h"
 
 #include <gtest/gtest.h>
 

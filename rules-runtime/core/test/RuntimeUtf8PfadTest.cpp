@@ -1,5 +1,5 @@
-#include "rules-runtime/core/RuntimePfad.h"
-#include "rules-runtime/core/RuntimeUtf8.h"
+#include "rules-runtime/core/support/RuntimePfad.h"
+#include "rules-runtime/core/support/RuntimeUtf8.h"
 
 #include <gtest/gtest.h>
 

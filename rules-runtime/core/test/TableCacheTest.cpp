@@ -1,4 +1,4 @@
-#include "rules-runtime/core/ITableCache.h"
+#include "rules-runtime/core/interfaces/ITableCache.h"
 
 #include "rules-runtime/meta/test/GepackteTabelle.h"
 

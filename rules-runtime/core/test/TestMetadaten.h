@@ -3,9 +3,9 @@
 // A small data type for tests of the validation run: fields and containers are
 // declared in a table; every lookup answers from it.
 
-#include "rules-runtime/core/IMetaDataValidierung.h"
-#include "rules-runtime/core/IMetaFeld.h"
-#include "rules-runtime/core/FormalFehlerMeldung.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
+#include "rules-runtime/core/interfaces/IMetaFeld.h"
+#include "rules-runtime/core/facades/FormalFehlerMeldung.h"
 #include "rules-runtime/meta/IFormatDefinition.h"
 #include "rules-runtime/meta/TrieNode.h"
 

@@ -1,6 +1,6 @@
-#include "rules-runtime/core/UsbMapping.h"
+#include "rules-runtime/core/identifiers/UsbMapping.h"
 
-#include "rules-runtime/core/RtInternalIdentifier.h"
+#include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
 #include "rules-runtime/core/test/GruppenMetadaten.h"
 
 #include <boost/lexical_cast.hpp>

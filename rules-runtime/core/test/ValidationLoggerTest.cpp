@@ -1,8 +1,8 @@
-#include "rules-runtime/core/ValidationLogger.h"
+#include "rules-runtime/core/facades/ValidationLogger.h"
 
-#include "rules-runtime/core/DatenImpl.h"
-#include "rules-runtime/core/RepetitionNotUniqueErrorCache.h"
-#include "rules-runtime/core/RtExternalIdentifier.h"
+#include "rules-runtime/core/facades/DatenImpl.h"
+#include "rules-runtime/core/facades/RepetitionNotUniqueErrorCache.h"
+#include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
 #include "rules-runtime/core/test/AufzeichnenderLogger.h"
 
 #include <boost/lexical_cast.hpp>

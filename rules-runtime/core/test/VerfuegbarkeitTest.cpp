@@ -1,6 +1,6 @@
-#include "rules-runtime/core/Verfuegbarkeit.h"
+#include "rules-runtime/core/iteration/Verfuegbarkeit.h"
 
-#include "rules-runtime/core/DatenKontext.h"
+#include "rules-runtime/core/iteration/DatenKontext.h"
 #include "rules-runtime/core/test/GruppenMetadaten.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "rules-runtime/core/YUQDate.h"
-#include "rules-runtime/core/YUQRationalNumber.h"
-#include "rules-runtime/core/YUQString.h"
+#include "rules-runtime/core/values/YUQDate.h"
+#include "rules-runtime/core/values/YUQRationalNumber.h"
+#include "rules-runtime/core/values/YUQString.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>

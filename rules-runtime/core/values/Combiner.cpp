@@ -1,4 +1,4 @@
-#include "rules-runtime/core/Combiner.h"
+#include "rules-runtime/core/values/Combiner.h"
 
 namespace sorvikrules_52_0 {
 namespace NumberCombiner {

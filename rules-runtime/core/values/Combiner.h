@@ -4,11 +4,11 @@
 // record whether data may be missing; the result's status flags say whether the true
 // result may be larger or smaller than the stated one.
 
-#include "rules-runtime/core/YUQDate.h"
-#include "rules-runtime/core/YUQRationalNumber.h"
-#include "rules-runtime/core/YUQString.h"
-#include "rules-runtime/core/ZahlFormat.h"
-#include "rules-runtime/core/ZahlenMenge.h"
+#include "rules-runtime/core/values/YUQDate.h"
+#include "rules-runtime/core/values/YUQRationalNumber.h"
+#include "rules-runtime/core/values/YUQString.h"
+#include "rules-runtime/core/values/ZahlFormat.h"
+#include "rules-runtime/core/values/ZahlenMenge.h"
 
 #include <functional>
 #include <set>

@@ -1,4 +1,4 @@
-#include "rules-runtime/core/DarstellungsParameter.h"
+#include "rules-runtime/core/values/DarstellungsParameter.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
-#include "rules-runtime/core/GermanLocalTime.h"
+#include "rules-runtime/core/values/GermanLocalTime.h"
 
-#include "rules-runtime/core/YUQDate.h"
-#include "rules-runtime/core/YUQRationalNumber.h"
+#include "rules-runtime/core/values/YUQDate.h"
+#include "rules-runtime/core/values/YUQRationalNumber.h"
 
 #include <boost/date_time/local_time/local_time.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules-runtime/core/Zeiteinheit.h"
+#include "rules-runtime/core/values/Zeiteinheit.h"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>

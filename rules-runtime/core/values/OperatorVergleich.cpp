@@ -1,6 +1,6 @@
-#include "rules-runtime/core/OperatorVergleich.h"
+#include "rules-runtime/core/values/OperatorVergleich.h"
 
-#include "rules-runtime/core/YUQRationalNumber.h"
+#include "rules-runtime/core/values/YUQRationalNumber.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules-runtime/core/ValidType.h"
+#include "rules-runtime/core/values/ValidType.h"
 
 #include <boost/date_time/posix_time/ptime.hpp>
 

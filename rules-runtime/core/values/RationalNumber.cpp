@@ -1,6 +1,6 @@
-#include "rules-runtime/core/RationalNumber.h"
+#include "rules-runtime/core/values/RationalNumber.h"
 
-#include "rules-runtime/core/DivisionByZero.h"
+#include "rules-runtime/core/support/DivisionByZero.h"
 
 #include <numeric>
 #include <stdexcept>

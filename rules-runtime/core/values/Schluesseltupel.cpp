@@ -1,4 +1,4 @@
-#include "rules-runtime/core/Schluesseltupel.h"
+#include "rules-runtime/core/values/Schluesseltupel.h"
 
 #include <cstdint>
 #include <numeric>

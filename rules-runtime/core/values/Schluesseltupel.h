@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules-runtime/core/ValidType.h"
-#include "rules-runtime/core/YUQRationalNumber.h"
+#include "rules-runtime/core/values/ValidType.h"
+#include "rules-runtime/core/values/YUQRationalNumber.h"
 
 #include <optional>
 #include <string>

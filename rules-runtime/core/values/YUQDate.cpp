@@ -1,4 +1,4 @@
-#include "rules-runtime/core/YUQDate.h"
+#include "rules-runtime/core/values/YUQDate.h"
 
 #include <limits>
 #include <tuple>

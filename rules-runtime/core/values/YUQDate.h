@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules-runtime/core/YUQValue.h"
-#include "rules-runtime/core/Zeiteinheit.h"
+#include "rules-runtime/core/values/YUQValue.h"
+#include "rules-runtime/core/values/Zeiteinheit.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 

@@ -1,4 +1,4 @@
-#include "rules-runtime/core/YUQRationalNumber.h"
+#include "rules-runtime/core/values/YUQRationalNumber.h"
 
 namespace sorvikrules_52_0 {
 

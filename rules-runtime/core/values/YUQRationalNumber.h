@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules-runtime/core/RationalNumber.h"
-#include "rules-runtime/core/YUQValue.h"
-#include "rules-runtime/core/Zeiteinheit.h"
+#include "rules-runtime/core/values/RationalNumber.h"
+#include "rules-runtime/core/values/YUQValue.h"
+#include "rules-runtime/core/values/Zeiteinheit.h"
 
 #include <string>
 

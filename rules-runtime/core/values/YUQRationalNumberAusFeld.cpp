@@ -1,7 +1,7 @@
-#include "rules-runtime/core/YUQRationalNumber.h"
+#include "rules-runtime/core/values/YUQRationalNumber.h"
 
-#include "rules-runtime/core/YUQString.h"
-#include "rules-runtime/core/ZahlFormat.h"
+#include "rules-runtime/core/values/YUQString.h"
+#include "rules-runtime/core/values/ZahlFormat.h"
 
 namespace sorvikrules_52_0 {
 

@@ -1,4 +1,4 @@
-#include "rules-runtime/core/YUQString.h"
+#include "rules-runtime/core/values/YUQString.h"
 
 namespace sorvikrules_52_0 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules-runtime/core/YUQValue.h"
+#include "rules-runtime/core/values/YUQValue.h"
 
 #include <string>
 

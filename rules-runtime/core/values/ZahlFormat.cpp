@@ -1,4 +1,4 @@
-#include "rules-runtime/core/ZahlFormat.h"
+#include "rules-runtime/core/values/ZahlFormat.h"
 
 #include "rules-runtime/meta/IFormatDefinition.h"
 #include "rules-runtime/meta/FormatDefinitionZahl.h"

@@ -1,6 +1,6 @@
-#include "rules-runtime/core/ZahlenMenge.h"
+#include "rules-runtime/core/values/ZahlenMenge.h"
 
-#include "rules-runtime/core/YUQRationalNumber.h"
+#include "rules-runtime/core/values/YUQRationalNumber.h"
 
 namespace sorvikrules_52_0 {
 

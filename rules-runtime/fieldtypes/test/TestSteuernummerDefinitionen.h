@@ -4,9 +4,9 @@
 // their layouts, check-digit procedures and negative patterns, enough to reach
 // every procedure and every refusal of the tax-number and file-reference checks.
 
-#include "rules-runtime/core/IDefdatenSteuernummer.h"
-#include "rules-runtime/core/IFormatierung.h"
-#include "rules-runtime/core/IPruefziffernverfahrenDefinition.h"
+#include "rules-runtime/core/interfaces/IDefdatenSteuernummer.h"
+#include "rules-runtime/core/interfaces/IFormatierung.h"
+#include "rules-runtime/core/interfaces/IPruefziffernverfahrenDefinition.h"
 
 #include <map>
 #include <set>

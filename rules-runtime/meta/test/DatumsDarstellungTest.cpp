@@ -1,7 +1,7 @@
 #include "rules-runtime/meta/DatumsDarstellung.h"
 
-#include "rules-runtime/core/DarstellungsParameter.h"
-#include "rules-runtime/core/UngueltigeDarstellungsInformationException.h"
+#include "rules-runtime/core/values/DarstellungsParameter.h"
+#include "rules-runtime/core/support/UngueltigeDarstellungsInformationException.h"
 
 #include "rules-runtime/meta/test/TestHilfen.h"
 

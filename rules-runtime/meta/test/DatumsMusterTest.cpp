@@ -1,6 +1,6 @@
 #include "rules-runtime/meta/DatumsMuster.h"
 
-#include "rules-runtime/core/GermanLocalTime.h"
+#include "rules-runtime/core/values/GermanLocalTime.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <gtest/gtest.h>

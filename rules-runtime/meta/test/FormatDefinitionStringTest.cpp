@@ -1,7 +1,7 @@
 #include "rules-runtime/meta/FormatDefinitionString.h"
 
-#include "rules-runtime/core/ITableCache.h"
-#include "rules-runtime/core/MetaFeld.h"
+#include "rules-runtime/core/interfaces/ITableCache.h"
+#include "rules-runtime/core/model/MetaFeld.h"
 #include "rules-runtime/meta/test/FormatPruefer.h"
 #include "rules-runtime/meta/test/GepackteTabelle.h"
 

@@ -3,12 +3,12 @@
 // Runs one format's formal check in a private environment and records the
 // one finding it reports.
 
-#include "rules-runtime/core/DarstellungsInformation.h"
-#include "rules-runtime/core/DatenImpl.h"
-#include "rules-runtime/core/ErgebnisFacade.h"
-#include "rules-runtime/core/FeldPruefKontext.h"
-#include "rules-runtime/core/RtExternalIdentifier.h"
-#include "rules-runtime/core/ValidationLogger.h"
+#include "rules-runtime/core/values/DarstellungsInformation.h"
+#include "rules-runtime/core/facades/DatenImpl.h"
+#include "rules-runtime/core/facades/ErgebnisFacade.h"
+#include "rules-runtime/core/facades/FeldPruefKontext.h"
+#include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
+#include "rules-runtime/core/facades/ValidationLogger.h"
 #include "rules-runtime/meta/DefaultFehlerLookup.h"
 #include "rules-runtime/meta/IFormatDefinition.h"
 #include "rules-runtime/meta/LoggerImpl.h"

@@ -2,7 +2,7 @@
 
 // Builds table resources as a rule module carries them: zlib-compressed texts.
 
-#include "rules-runtime/core/ITableCache.h"
+#include "rules-runtime/core/interfaces/ITableCache.h"
 
 #include <zlib.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules-runtime/core/DarstellungsParameter.h"
+#include "rules-runtime/core/values/DarstellungsParameter.h"
 
 #include <exception>
 #include <functional>

@@ -2,11 +2,11 @@
 
 // Targets and metadata for the tests of the tax-XML reader and writer.
 
-#include "rules-runtime/core/IDaten.h"
-#include "rules-runtime/core/IDatenIterator.h"
-#include "rules-runtime/core/IKuvoDaten.h"
-#include "rules-runtime/core/IKuvoDatenIterator.h"
-#include "rules-runtime/core/ISteuerungsInformation.h"
+#include "rules-runtime/core/interfaces/IDaten.h"
+#include "rules-runtime/core/interfaces/IDatenIterator.h"
+#include "rules-runtime/core/interfaces/IKuvoDaten.h"
+#include "rules-runtime/core/interfaces/IKuvoDatenIterator.h"
+#include "rules-runtime/core/interfaces/ISteuerungsInformation.h"
 #include "rules-runtime/meta/MetaDatenartVZApp.h"
 #include "rules-runtime/meta/MetaRecords.h"
 #include "rules-runtime/meta/xml/QXMLIdentifierImpl.h"

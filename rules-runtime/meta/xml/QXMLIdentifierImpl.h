@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules-runtime/core/IIdentifier.h"
+#include "rules-runtime/core/interfaces/IIdentifier.h"
 
 #include <cstdint>
 #include <string>

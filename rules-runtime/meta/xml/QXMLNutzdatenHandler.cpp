@@ -1,9 +1,9 @@
 #include "rules-runtime/meta/xml/QXMLNutzdatenHandler.h"
 
-#include "rules-runtime/core/IDaten.h"
-#include "rules-runtime/core/IKuvoDaten.h"
-#include "rules-runtime/core/ILogger.h"
-#include "rules-runtime/core/ISteuerungsInformation.h"
+#include "rules-runtime/core/interfaces/IDaten.h"
+#include "rules-runtime/core/interfaces/IKuvoDaten.h"
+#include "rules-runtime/core/interfaces/ILogger.h"
+#include "rules-runtime/core/interfaces/ISteuerungsInformation.h"
 #include "rules-runtime/meta/xml/QXMLIdentifierImpl.h"
 
 #include <xercesc/sax/SAXParseException.hpp>

@@ -1,6 +1,6 @@
 #include "rules-runtime/meta/xml/QXMLWriter.h"
 
-#include "rules-runtime/core/IMetaDatenartVZApp.h"
+#include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
 #include "rules-runtime/meta/xml/QXMLWriterInternal.h"
 
 #include <boost/any.hpp>

@@ -2,7 +2,7 @@
 
 // The state of one payload write: the element tree and the metadata order.
 
-#include "rules-runtime/core/IIdentifier.h"
+#include "rules-runtime/core/interfaces/IIdentifier.h"
 
 #include <cstdint>
 #include <map>

@@ -9,7 +9,7 @@
 #include "comp/oskayuq2/schemas/gen/DataTypeSchema.h"
 #include "rules-q41-2021/frame/meta/FormRecords.h"
 #include "rules-q41-2021/frame/meta/Meta_oska_q41_2021.h"
-#include "rules-runtime/core/IMetaDataValidierung.h"
+#include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
 
 int main(int argc, char** argv)
 {

@@ -10,7 +10,7 @@
 #include "comp/oskayuq2/test/FakeMeta.h"
 #include "comp/oskayuq2/test/PipelineTestSupport.h"
 #include "comp/oskayuq2/zaru_q41/ZARUProcessingSteps.h"
-#include "rules-runtime/core/IErgebnis.h"
+#include "rules-runtime/core/interfaces/IErgebnis.h"
 
 using namespace oska::yuq2;
 using oska::yuq2::testing::FakeMeta;
