@@ -9,6 +9,7 @@
 
 #include "rules-q41-2021/allgemein/GeneralDataAndIncomeRules.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
 
 namespace oska_q41_2021 {
@@ -17,12 +18,9 @@ namespace {
 using test::Finding;
 using test::Lauf;
 using test::Payload;
-
-struct Wert {
-    std::string feld;
-    std::vector<int32_t> indizes;
-    std::string text;
-};
+using test::expectFunde;
+using test::Wert;
+using test::payloadAus;
 
 struct Fall {
     const char* titel;
@@ -33,12 +31,6 @@ struct Fall {
 };
 
 std::ostream& operator<<(std::ostream& os, const Fall& f) { return os << f.regel << ": " << f.titel; }
-
-Payload payloadAus(const std::vector<Wert>& werte) {
-    Payload p;
-    for (const Wert& w : werte) p.add(w.feld, w.indizes, w.text);
-    return p;
-}
 
 // A field of "/ZARU/Allg" or "/ZARU/Abw_Zeitraum", a total of an income category, a row of its list.
 Wert allg(const std::string& feld, const std::string& text) { return {feld, {1, 1, 1}, text}; }
@@ -266,26 +258,13 @@ Finding erwarteterFund(const std::string& regel, const std::string& nummer, cons
     return {"Fehler", regel, nummer, feld, std::move(indizes), text};
 }
 
-void expectGleich(const std::vector<Finding>& ist, const std::vector<Finding>& soll) {
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < ist.size(); ++i) {
-        SCOPED_TRACE("finding " + std::to_string(i));
-        EXPECT_EQ(ist[i].kind, soll[i].kind);
-        EXPECT_EQ(ist[i].regel, soll[i].regel);
-        EXPECT_EQ(ist[i].regelNummer, soll[i].regelNummer);
-        EXPECT_EQ(ist[i].feld, soll[i].feld);
-        EXPECT_EQ(ist[i].indizes, soll[i].indizes);
-        EXPECT_EQ(ist[i].text, soll[i].text);
-    }
-}
-
 TEST(BetriebseinnahmenPosten, RowFindingsNameEachRowInAscendingOrder) {
     Payload p = payloadAus({zeile("E6000103", 1, "5,00"), zeile("E6000103", 2, "0,00"), zeile("E6000103", 3, "7,00"),
                             summe("E6000101", "12,00")});
     const std::string text =
         "Die Bezeichnung und der Betrag zu Betriebseinnahmen als umsatzsteuerlicher Kleinunternehmer müssen in der "
         "Einzelaufstellung gemeinsam angegeben werden.";
-    expectGleich(Lauf{}.von(p, {"600300", "600301", "600302"}),
+    expectFunde(Lauf{}.von(p, {"600300", "600301", "600302"}),
                  {erwarteterFund("/ZARU/BEin/Kleinunternehmer/Einz/Zaru_600300", "600300",
                                  "/ZARU/BEin/Kleinunternehmer/Einz/E6000102", {1, 1, 1, 1, 1}, text),
                   erwarteterFund("/ZARU/BEin/Kleinunternehmer/Einz/Zaru_600300", "600300",
@@ -367,7 +346,7 @@ TEST(AllgemeinRegeln, MoreThan500PartnersFireOnceOnTheFirstPartnerName) {
         const std::vector<Finding> ist = Lauf{}.von(p, {"600003"});
         ASSERT_EQ(ist.size(), a.funde);
         if (a.funde == 1)
-            expectGleich(ist, {erwarteterFund("/ZARU/Allg/Zaru_600003", "600003", "/SE/Bet/E6300001", {1, 1, 1},
+            expectFunde(ist, {erwarteterFund("/ZARU/Allg/Zaru_600003", "600003", "/SE/Bet/E6300001", {1, 1, 1},
                                               text)});
     }
 }

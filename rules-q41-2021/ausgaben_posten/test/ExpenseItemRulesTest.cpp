@@ -23,9 +23,18 @@
 namespace oska_q41_2021 {
 namespace {
 
+using test::betrag;
+using test::bezeichnung;
+using test::expectFindings;
+using test::Fall;
 using test::Finding;
+using test::fuehreAusMit;
 using test::Lauf;
 using test::Payload;
+using test::payloadAus;
+using test::regelnVon;
+using test::summe;
+using test::Wert;
 
 using Posten = test::PostenListe;
 
@@ -79,64 +88,21 @@ const Posten& posten(std::string_view container) {
     throw std::logic_error("no item " + std::string(container));
 }
 
-struct Wert {
-    std::string feld;
-    std::vector<int32_t> indizes;
-    std::string text;
-};
-
-// Indices of a field of the item: one per path element, then the row (1 for the total), then 1.
-std::vector<int32_t> indizes(const Posten& p, int32_t zeile) {
-    std::vector<int32_t> i(p.tiefe() + 2, 1);
-    i[p.tiefe()] = zeile;
-    return i;
-}
-Wert summe(const Posten& p, const std::string& text) { return {p.summe, indizes(p, 1), text}; }
-Wert bezeichnung(const Posten& p, int32_t zeile, const std::string& text) {
-    return {p.bezeichnung, indizes(p, zeile), text};
-}
-Wert betrag(const Posten& p, int32_t zeile, const std::string& text) { return {p.betrag, indizes(p, zeile), text}; }
-
-Payload payloadAus(const std::vector<Wert>& werte) {
-    Payload p;
-    for (const Wert& w : werte) p.add(w.feld, w.indizes, w.text);
-    return p;
-}
-
+// The main form has one instance.
+std::vector<int32_t> indizes(const Posten& p, int32_t zeile) { return test::postenIndizes(p, 1, zeile); }
 Finding fund(const Posten& p, int32_t versatz, int32_t zeile, const std::string& text) {
-    const std::string c = p.container;
-    const std::string name = "Zaru_" + p.regel(versatz);
-    if (versatz == 0)
-        return {"Fehler", c + "/Einz/" + name, p.regel(0), c + "/Einz/" + p.bezeichnung, indizes(p, zeile), text};
-    return {"Fehler", c + "/" + name, p.regel(versatz), c + "/Sum/" + p.summe, indizes(p, 1), text};
+    return test::postenFund(p, versatz, 1, zeile, text);
 }
-
-void expectGleich(const std::vector<Finding>& ist, const std::vector<Finding>& soll) {
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < ist.size(); ++i) {
-        SCOPED_TRACE("finding " + std::to_string(i));
-        EXPECT_EQ(ist[i].kind, soll[i].kind);
-        EXPECT_EQ(ist[i].regel, soll[i].regel);
-        EXPECT_EQ(ist[i].regelNummer, soll[i].regelNummer);
-        EXPECT_EQ(ist[i].feld, soll[i].feld);
-        EXPECT_EQ(ist[i].indizes, soll[i].indizes);
-        if (!soll[i].text.empty()) {
-            EXPECT_EQ(ist[i].text, soll[i].text);
-        }
-    }
-}
-
-std::set<std::string> regelnVon(const Posten& p) { return {p.regel(0), p.regel(1), p.regel(2)}; }
 
 TEST(AusgabenPosten, EveryItemChecksItsOwnRowsAndTotal) {
     for (const Posten& p : kPosten) {
         SCOPED_TRACE(p.container);
         // Row 2 with an amount and no description, no total: missing-total rule, then row rule.
         Payload ohneSumme = payloadAus({betrag(p, 2, "5,00")});
-        expectGleich(Lauf{}.von(ohneSumme, regelnVon(p)), {fund(p, 1, 1, ""), fund(p, 0, 2, "")});
+        expectFindings(Lauf{}.von(ohneSumme, regelnVon(p)), {fund(p, 1, 1, ""), fund(p, 0, 2, "")});
         // A complete row against a different total: the sum rule alone.
         Payload falscheSumme = payloadAus({summe(p, "9,00"), bezeichnung(p, 1, "Beleg"), betrag(p, 1, "5,00")});
-        expectGleich(Lauf{}.von(falscheSumme, regelnVon(p)), {fund(p, 2, 1, "")});
+        expectFindings(Lauf{}.von(falscheSumme, regelnVon(p)), {fund(p, 2, 1, "")});
     }
 }
 
@@ -196,10 +162,10 @@ TEST(AusgabenPosten, MessagesKeepEachItemsWording) {
         SCOPED_TRACE(t.container);
         const Posten& p = posten(t.container);
         Payload ohneSumme = payloadAus({betrag(p, 3, "250,00")});
-        expectGleich(Lauf{}.von(ohneSumme, regelnVon(p)), {fund(p, 1, 1, t.ohneSumme), fund(p, 0, 3, t.zeile)});
+        expectFindings(Lauf{}.von(ohneSumme, regelnVon(p)), {fund(p, 1, 1, t.ohneSumme), fund(p, 0, 3, t.zeile)});
         Payload falscheSumme = payloadAus({summe(p, "300,00"), bezeichnung(p, 1, "A"), betrag(p, 1, "100,00"),
                                            bezeichnung(p, 2, "B"), betrag(p, 2, "150,00")});
-        expectGleich(Lauf{}.von(falscheSumme, regelnVon(p)), {fund(p, 2, 1, t.summe)});
+        expectFindings(Lauf{}.von(falscheSumme, regelnVon(p)), {fund(p, 2, 1, t.summe)});
     }
 }
 
@@ -208,7 +174,7 @@ TEST(AusgabenPosten, RowFindingsNameEachRowInAscendingOrder) {
     Payload p = payloadAus({betrag(ware, 5, "250,00"), betrag(ware, 3, "250,00"), bezeichnung(ware, 4, "Beleg"),
                             betrag(ware, 4, "0,00"), summe(ware, "500,00")});
     const std::vector<Finding> ist = Lauf{}.von(p, regelnVon(ware));
-    expectGleich(ist, {fund(ware, 0, 3, ""), fund(ware, 0, 5, "")});
+    expectFindings(ist, {fund(ware, 0, 3, ""), fund(ware, 0, 5, "")});
     EXPECT_EQ(ist[0].feld, "/ZARU/BAus/Ware_Rohstoff_Hilfsstoff/Einz/E6001602");
     EXPECT_EQ(ist[0].regel, "/ZARU/BAus/Ware_Rohstoff_Hilfsstoff/Einz/Zaru_600336");
     EXPECT_EQ(ist[0].indizes, (std::vector<int32_t>{1, 1, 1, 3, 1}));
@@ -232,31 +198,12 @@ TEST(AusgabenPosten, ItemsRunInFormOrderEachMissingTotalThenSumThenRows) {
 
 // ---- edge cases as payloads ------------------------------------------------------------------------
 
-struct Fall {
-    const char* titel;
-    std::string regel;  // rule number
-    std::vector<Wert> werte;
-    int funde;
-    bool formalerFehler = false;  // the payload breaks a formal check on purpose
-};
-
-std::ostream& operator<<(std::ostream& os, const Fall& f) { return os << f.regel << ": " << f.titel; }
-
 class AusgabenFall : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(AusgabenFall, MeldetWieErwartet) {
     const Fall& fall = GetParam();
     Payload p = payloadAus(fall.werte);
-    Lauf lauf;
-    lauf.regelart = sorvikrules_52_0::ValidierungsModus::ALLE;
-    int gefunden = 0;
-    for (const Finding& f : lauf.alle(p)) {
-        if (!fall.formalerFehler) {
-            EXPECT_NE(f.regel, "formalePruefung") << "fixture value rejected: " << f.feld << " " << f.text;
-        }
-        if (f.regelNummer == fall.regel) ++gefunden;
-    }
-    EXPECT_EQ(gefunden, fall.funde);
+    EXPECT_EQ(test::zaehleFunde(p, fall.regel, fall.formalerFehler), fall.funde);
 }
 
 const Posten& kWare = posten("Ware_Rohstoff_Hilfsstoff");
@@ -661,35 +608,6 @@ INSTANTIATE_TEST_SUITE_P(
              true}));
 
 // ---- runs of a description inside a real validation run ---------------------------------------------
-
-// The findings that `schritt` inserts when it runs at the place of one document-level rule.
-std::vector<Finding> findungenVon(Payload& payload,
-                                  const std::function<void(sorvikrules_52_0::MainValidatorController&)>& schritt) {
-    test::RecordingHook hook;
-    test::RecordingErgebnis ergebnis;
-    std::size_t vorher = 0;
-    std::size_t nachher = 0;
-    bool gelaufen = false;
-    hook.action = [&](std::string_view name, sorvikrules_52_0::MainValidatorController& c, const IndexVector&) {
-        if (gelaufen || name != "Zaru_600044") return;
-        gelaufen = true;
-        vorher = ergebnis.findings.size();
-        schritt(c);
-        nachher = ergebnis.findings.size();
-    };
-    test::RecordingLogger logger;
-    static const YUValidator_oska_q41_2021 validator;
-    validator.checkAll(&payload.daten, {}, &ergebnis, test::runSettings(0), &logger);
-    EXPECT_TRUE(gelaufen);
-    return {ergebnis.findings.begin() + static_cast<std::ptrdiff_t>(vorher),
-            ergebnis.findings.begin() + static_cast<std::ptrdiff_t>(nachher)};
-}
-
-std::vector<Finding> fuehreAusMit(Payload& payload, const engine::RegelBeschreibung& regel, IndexVector indizes) {
-    return findungenVon(payload, [&](sorvikrules_52_0::MainValidatorController& c) {
-        engine::fuehreAus(regel, c, indizes, c.getMetaDaten());
-    });
-}
 
 const engine::RegelBeschreibung& beschreibung(const Posten& p, int32_t versatz) {
     return expenseItemRules().regel("Zaru_" + p.regel(versatz));

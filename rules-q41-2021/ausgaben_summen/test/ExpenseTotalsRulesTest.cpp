@@ -15,6 +15,7 @@
 
 #include "rules-q41-2021/ausgaben_summen/ExpenseTotalsRules.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
 #include "rules-q41-2021/frame/meta/FormRecords.h"
 
@@ -24,44 +25,17 @@ namespace {
 using test::Finding;
 using test::Lauf;
 using test::Payload;
+using test::payloadAus;
+using test::Wert;
+using test::pfadVon;
 using sorvikrules_52_0::ValidierungsModus;
 
-struct Wert {
-    std::string feld;
-    std::vector<int32_t> indizes;
-    std::string text;
-};
-
-// The form's path of a field, from the field records.
-std::string pfadVon(const std::string& id) {
-    for (const sorvikrules_52_0::MetaFeldRecord* const* tabelle = kFeldRecordTable; *tabelle != nullptr; ++tabelle)
-        for (const sorvikrules_52_0::MetaFeldRecord* r = *tabelle; r->pfadName != nullptr; ++r)
-            if (id == r->uniqueName) return r->pfadName;
-    throw std::invalid_argument("no field " + id);
-}
-
 // A single field: index 1 at every element of its path.
-Wert w(const std::string& id, const std::string& text) {
-    const std::string pfad = pfadVon(id);
-    std::vector<int32_t> indizes;
-    for (char c : pfad)
-        if (c == '/') indizes.push_back(1);
-    return {id, indizes, text};
-}
+Wert w(const std::string& id, const std::string& text) { return test::amPfad(id, text); }
 
 // A field of a row list: the row at the element "Einz".
 Wert zeile(const std::string& id, int32_t nummer, const std::string& text) {
-    Wert r = w(id, text);
-    const std::string pfad = pfadVon(id);
-    const std::string vorEinz = pfad.substr(0, pfad.find("/Einz/"));
-    r.indizes[static_cast<std::size_t>(std::count(vorEinz.begin(), vorEinz.end(), '/'))] = nummer;
-    return r;
-}
-
-Payload payloadAus(const std::vector<Wert>& werte) {
-    Payload p;
-    for (const Wert& v : werte) p.add(v.feld, v.indizes, v.text);
-    return p;
+    return test::amPfad(id, text, nummer);
 }
 
 struct Fall {

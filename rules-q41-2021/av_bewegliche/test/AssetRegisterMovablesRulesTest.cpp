@@ -497,7 +497,6 @@ TEST(AvBeweglicheSpalten, EveryColumnWithoutTotalReportsOnItsOwnTotal) {
               (std::set<std::string>{"606941 E6007513", "606942 E6007515", "606943 E6007517", "606944 E6007519"}));
 }
 
-
 // Every column of every class: its item value without a total, and against a differing total,
 // reports the column's own rule on the column's own total.
 struct Spalte {

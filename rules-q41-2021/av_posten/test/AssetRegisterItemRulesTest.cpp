@@ -17,6 +17,7 @@
 #include "rules-q41-2021/engine/RuleEngine.h"
 #include "rules-q41-2021/engine/RuleNotation.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-runtime/core/api/MainValidatorController.h"
 
 namespace oska_q41_2021 {
@@ -25,6 +26,12 @@ namespace {
 using test::Finding;
 using test::Lauf;
 using test::Payload;
+using test::Wert;
+using test::payloadAus;
+using test::expectFindings;
+using test::hatFormalenFehler;
+using test::findungenVon;
+using test::fuehreAusMit;
 
 // ---- the classes as the form holds them ------------------------------------------------------------
 
@@ -140,12 +147,6 @@ std::set<std::string> klassenRegeln() {
     return out;
 }
 
-struct Wert {
-    std::string feld;
-    std::vector<int32_t> indizes;
-    std::string text;
-};
-
 // Indices of a field of the class: one per path element, then the row (1 for the total), then 1.
 std::vector<int32_t> indizes(const Klasse& k, int32_t zeile) {
     std::vector<int32_t> i(k.tiefe() + 2, 1);
@@ -160,12 +161,6 @@ Wert bezeichnung(const Klasse& k, int32_t zeile, const std::string& text) {
     return {k.bezeichnung, indizes(k, zeile), text};
 }
 
-Payload payloadAus(const std::vector<Wert>& werte) {
-    Payload p;
-    for (const Wert& w : werte) p.add(w.feld, w.indizes, w.text);
-    return p;
-}
-
 Finding summenFund(const Klasse& k, int32_t nummer, const char* summe, const std::string& text = "") {
     const std::string n = std::to_string(nummer);
     return {"Fehler", std::string(k.pfad) + "/Zaru_" + n, n, std::string(k.pfad) + "/Sum/" + summe, indizes(k, 1), text};
@@ -178,25 +173,6 @@ Finding zeilenFund(const Klasse& k, int32_t zeile, const std::string& text = "")
 Finding gesamtFund(const std::string& nummer) {
     return {"Fehler", "/AVZARU/Grundstueck/GesamtSum/Zaru_" + nummer, nummer,
             std::string("/AVZARU/Grundstueck/GesamtSum/") + kGesamt, kGesamtIndizes, ""};
-}
-
-void expectGleich(const std::vector<Finding>& ist, const std::vector<Finding>& soll) {
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < ist.size(); ++i) {
-        SCOPED_TRACE("finding " + std::to_string(i));
-        EXPECT_EQ(ist[i].kind, soll[i].kind);
-        EXPECT_EQ(ist[i].regel, soll[i].regel);
-        EXPECT_EQ(ist[i].regelNummer, soll[i].regelNummer);
-        EXPECT_EQ(ist[i].feld, soll[i].feld);
-        EXPECT_EQ(ist[i].indizes, soll[i].indizes);
-        if (!soll[i].text.empty()) {
-            EXPECT_EQ(ist[i].text, soll[i].text);
-        }
-    }
-}
-
-bool hatFormalenFehler(const std::vector<Finding>& alle) {
-    return std::any_of(alle.begin(), alle.end(), [](const Finding& f) { return f.regel == "formalePruefung"; });
 }
 
 // "1,001" has three decimal places and fails the formal check of every amount field; a designation
@@ -215,14 +191,14 @@ TEST(AvPosten, EveryColumnChecksItsOwnTotalAgainstItsOwnRows) {
             if (k.bezeichnung != nullptr) zeile.push_back(bezeichnung(k, 2, "Halle"));
             // Items without the total: the totals-present rule alone.
             Payload ohneSumme = payloadAus(zeile);
-            expectGleich(Lauf{}.von(ohneSumme, regeln), {summenFund(k, s.vorhanden, s.summe)});
+            expectFindings(Lauf{}.von(ohneSumme, regeln), {summenFund(k, s.vorhanden, s.summe)});
             // A total that differs from the rows: the sum rule alone (none for the car depreciation).
             std::vector<Wert> falsch = zeile;
             falsch.push_back(summe(k, s.summe, "9,00"));
             Payload falscheSumme = payloadAus(falsch);
             std::vector<Finding> soll;
             if (s.summenRegel != 0) soll.push_back(summenFund(k, s.summenRegel, s.summe));
-            expectGleich(Lauf{}.von(falscheSumme, regeln), soll);
+            expectFindings(Lauf{}.von(falscheSumme, regeln), soll);
             // The total equal to the rows: nothing.
             std::vector<Wert> richtig = zeile;
             richtig.push_back(summe(k, s.summe, "5,00"));
@@ -234,7 +210,7 @@ TEST(AvPosten, EveryColumnChecksItsOwnTotalAgainstItsOwnRows) {
         for (const Spalte& s : k.spalten) {
             SCOPED_TRACE(std::string(k.pfad) + " row " + s.posten);
             Payload p = payloadAus({posten(k, s.posten, 3, "1,00"), summe(k, s.summe, "1,00")});
-            expectGleich(Lauf{}.von(p, regeln), {zeilenFund(k, 3)});
+            expectFindings(Lauf{}.von(p, regeln), {zeilenFund(k, 3)});
         }
     }
 }
@@ -597,7 +573,7 @@ TEST_P(AvPostenGesamtFall, MeldetWieErwartet) {
     std::vector<Finding> ist;
     for (const Finding& f : alle)
         if (kGesamtRegeln.count(f.regelNummer) != 0) ist.push_back(f);
-    expectGleich(ist, soll);
+    expectFindings(ist, soll);
 }
 
 Wert gesamt(const std::string& text) { return {kGesamt, kGesamtIndizes, text}; }
@@ -665,7 +641,7 @@ TEST(AvPosten, FindingsComeInTheOrderOfTheSectionsList) {
     Payload immateriell =
         payloadAus({bezeichnung(kImmateriell, 1, "Software"), posten(kImmateriell, "E6007245", 1, "1,00"),
                     posten(kImmateriell, "E6007247", 1, "1,00"), posten(kImmateriell, "E6007250", 1, "1,00")});
-    expectGleich(Lauf{}.von(immateriell, klassenRegeln()),
+    expectFindings(Lauf{}.von(immateriell, klassenRegeln()),
                  {summenFund(kImmateriell, 607861, "E6007224"), summenFund(kImmateriell, 607865, "E6007226"),
                   summenFund(kImmateriell, 607871, "E6007229")});
 
@@ -698,35 +674,6 @@ TEST(AvPosten, HintRunsCallNoneOfThem) {
 }
 
 // ---- runs of a description inside a real validation run ----------------------------------------------
-
-// The findings that `schritt` inserts when it runs at the place of one document-level rule.
-std::vector<Finding> findungenVon(Payload& payload,
-                                  const std::function<void(sorvikrules_52_0::MainValidatorController&)>& schritt) {
-    test::RecordingHook hook;
-    test::RecordingErgebnis ergebnis;
-    std::size_t vorher = 0;
-    std::size_t nachher = 0;
-    bool gelaufen = false;
-    hook.action = [&](std::string_view name, sorvikrules_52_0::MainValidatorController& c, const IndexVector&) {
-        if (gelaufen || name != "Zaru_600044") return;
-        gelaufen = true;
-        vorher = ergebnis.findings.size();
-        schritt(c);
-        nachher = ergebnis.findings.size();
-    };
-    test::RecordingLogger logger;
-    static const YUValidator_oska_q41_2021 validator;
-    validator.checkAll(&payload.daten, {}, &ergebnis, test::runSettings(0), &logger);
-    EXPECT_TRUE(gelaufen);
-    return {ergebnis.findings.begin() + static_cast<std::ptrdiff_t>(vorher),
-            ergebnis.findings.begin() + static_cast<std::ptrdiff_t>(nachher)};
-}
-
-std::vector<Finding> fuehreAusMit(Payload& payload, const engine::RegelBeschreibung& regel, IndexVector instanz) {
-    return findungenVon(payload, [&](sorvikrules_52_0::MainValidatorController& c) {
-        engine::fuehreAus(regel, c, instanz, c.getMetaDaten());
-    });
-}
 
 const engine::RegelBeschreibung& beschreibung(int32_t nummer) {
     return assetRegisterItemRules().regel("Zaru_" + std::to_string(nummer));
@@ -765,7 +712,7 @@ TEST(AvPosten, EvaluationErrorIsReportedOnceOnTheReportedField) {
         engine::RegelBeschreibung r = beschreibung(f.nummer);
         r.bedingung = wirft;
         const std::vector<Finding> ist = fuehreAusMit(payload, r, {1});
-        expectGleich(ist, {f.ort});
+        expectFindings(ist, {f.ort});
         ASSERT_EQ(ist.size(), 1u);
         EXPECT_EQ(ist[0].text.substr(0, prefix.size()), prefix);
     }

@@ -17,6 +17,7 @@
 #include "rules-q41-2021/engine/RuleEngine.h"
 #include "rules-q41-2021/engine/RuleNotation.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-q41-2021/frame/meta/FormRecords.h"
 #include "rules-runtime/core/api/MainValidatorController.h"
 
@@ -26,40 +27,15 @@ namespace {
 using test::Finding;
 using test::Lauf;
 using test::Payload;
+using test::payloadAus;
+using test::Wert;
 
-struct Wert {
-    std::string feld;
-    std::vector<int32_t> indizes;
-    std::string text;
-};
+// A single field: index 1 at every element of its path.
+Wert w(const std::string& id, const std::string& text) { return test::amPfad(id, text); }
 
-// The form's path of a field, from the field records.
-std::string pfadVon(const std::string& id) {
-    for (const sorvikrules_52_0::MetaFeldRecord* const* tabelle = kFeldRecordTable; *tabelle != nullptr; ++tabelle)
-        for (const sorvikrules_52_0::MetaFeldRecord* r = *tabelle; r->pfadName != nullptr; ++r)
-            if (id == r->uniqueName) return r->pfadName;
-    throw std::invalid_argument("no field " + id);
-}
-
-// A totals field: index 1 at every element of its path.
-Wert w(const std::string& id, const std::string& text) {
-    const std::string pfad = pfadVon(id);
-    return {id, std::vector<int32_t>(static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/')), 1), text};
-}
-
-// A field of an item row: the row at the element "Einz".
+// A field of a row list: the row at the element "Einz".
 Wert zeile(const std::string& id, int32_t nummer, const std::string& text) {
-    Wert r = w(id, text);
-    const std::string pfad = pfadVon(id);
-    const std::string vorEinz = pfad.substr(0, pfad.find("/Einz/"));
-    r.indizes[static_cast<std::size_t>(std::count(vorEinz.begin(), vorEinz.end(), '/'))] = nummer;
-    return r;
-}
-
-Payload payloadAus(const std::vector<Wert>& werte) {
-    Payload p;
-    for (const Wert& v : werte) p.add(v.feld, v.indizes, v.text);
-    return p;
+    return test::amPfad(id, text, nummer);
 }
 
 // ---- every class through its eight rules -----------------------------------------------------------
@@ -438,26 +414,10 @@ TEST(AvSalden, MessagesKeepTheirWording) {
 
 // ---- the walk over the item rows ------------------------------------------------------------------
 
-// The findings that one description yields when run on its own with the runner's index vector.
-std::vector<Finding> fuehreAusMit(Payload& payload, const engine::RegelBeschreibung& regel, IndexVector indizes) {
-    test::RecordingHook hook;
-    test::RecordingErgebnis ergebnis;
-    std::size_t vorher = 0;
-    std::size_t nachher = 0;
-    bool gelaufen = false;
-    hook.action = [&](std::string_view name, sorvikrules_52_0::MainValidatorController& c, const IndexVector&) {
-        if (gelaufen || name != "Zaru_608006") return;
-        gelaufen = true;
-        vorher = ergebnis.findings.size();
-        engine::fuehreAus(regel, c, indizes, c.getMetaDaten());
-        nachher = ergebnis.findings.size();
-    };
-    test::RecordingLogger logger;
-    static const YUValidator_oska_q41_2021 validator;
-    validator.checkAll(&payload.daten, {}, &ergebnis, test::runSettings(0), &logger);
-    EXPECT_TRUE(gelaufen);
-    return {ergebnis.findings.begin() + static_cast<std::ptrdiff_t>(vorher),
-            ergebnis.findings.begin() + static_cast<std::ptrdiff_t>(nachher)};
+// The findings that one description yields when run on its own with the runner's index vector,
+// at the place of an asset-register rule.
+std::vector<Finding> imAnlagenLauf(Payload& payload, const engine::RegelBeschreibung& regel, IndexVector indizes) {
+    return test::fuehreAusMit(payload, regel, std::move(indizes), "Zaru_608006");
 }
 
 // The rows a row rule visits: its chain replaced by one that always holds.
@@ -465,7 +425,7 @@ std::vector<int32_t> besuchteZeilen(Payload& payload, const std::string& name, s
     engine::RegelBeschreibung jedeZeile = assetRegisterBalanceRules().regel(name);
     jedeZeile.bedingung = engine::und({});
     std::vector<int32_t> zeilen;
-    for (const Finding& f : fuehreAusMit(payload, jedeZeile, {1})) zeilen.push_back(f.indizes[zeilenIndex]);
+    for (const Finding& f : imAnlagenLauf(payload, jedeZeile, {1})) zeilen.push_back(f.indizes[zeilenIndex]);
     return zeilen;
 }
 
@@ -494,8 +454,8 @@ TEST(AvSalden, RowRulesKeepToTheRunnersInstanceTotalsRulesEvaluateInstanceOne) {
     const engine::RegelTabelle& t = assetRegisterBalanceRules();
     for (int32_t instanz : {0, 1, 2}) {
         SCOPED_TRACE(instanz);
-        EXPECT_EQ(fuehreAusMit(p, t.regel("Zaru_609529"), {instanz}).size(), instanz <= 1 ? 1u : 0u);
-        EXPECT_EQ(fuehreAusMit(p, t.regel("Zaru_609501"), {instanz}).size(), 1u);
+        EXPECT_EQ(imAnlagenLauf(p, t.regel("Zaru_609529"), {instanz}).size(), instanz <= 1 ? 1u : 0u);
+        EXPECT_EQ(imAnlagenLauf(p, t.regel("Zaru_609501"), {instanz}).size(), 1u);
     }
 }
 
@@ -506,7 +466,7 @@ TEST(AvSalden, EvaluationErrorIsReportedOnRowOneAndEndsTheRule) {
     engine::RegelBeschreibung r = assetRegisterBalanceRules().regel("Zaru_608110");
     r.bedingung =
         engine::und({engine::istVorhanden({anfang}), engine::vergleiche(7, engine::zahl(anfang), engine::konst("0"))});
-    const std::vector<Finding> f = fuehreAusMit(p, r, {1});
+    const std::vector<Finding> f = imAnlagenLauf(p, r, {1});
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].regelNummer, "608110");
     EXPECT_EQ(f[0].feld, "/AVZARU/Grundstueck/Gebaeude/Einz/E6007042");

@@ -12,6 +12,7 @@
 
 #include "rules-q41-2021/avse_gesamt/PartnerAssetTotalsRules.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-q41-2021/frame/meta/FormRecords.h"
 
 namespace oska_q41_2021 {
@@ -20,36 +21,12 @@ namespace {
 using test::Finding;
 using test::Lauf;
 using test::Payload;
-
-struct Wert {
-    std::string feld;
-    std::vector<int32_t> indizes;
-    std::string text;
-};
-
-std::string pfadVon(const std::string& id) {
-    for (const sorvikrules_52_0::MetaFeldRecord* const* tabelle = kFeldRecordTable; *tabelle != nullptr; ++tabelle)
-        for (const sorvikrules_52_0::MetaFeldRecord* r = *tabelle; r->pfadName != nullptr; ++r)
-            if (id == r->uniqueName) return r->pfadName;
-    throw std::invalid_argument("no field " + id);
-}
+using test::payloadAus;
+using test::Wert;
 
 // A field of partner `partner` at row `zeile` of its item list (1 for a field outside any list).
 Wert w(const std::string& id, const std::string& text, int32_t zeile = 1, int32_t partner = 1) {
-    const std::string pfad = pfadVon(id);
-    std::vector<int32_t> indizes;
-    std::size_t pos = 0;
-    while ((pos = pfad.find('/', pos)) != std::string::npos) {
-        indizes.push_back(indizes.empty() ? partner : pfad.compare(pos, 6, "/Einz/") == 0 ? zeile : 1);
-        ++pos;
-    }
-    return {id, indizes, text};
-}
-
-Payload payloadAus(const std::vector<Wert>& werte) {
-    Payload p;
-    for (const Wert& v : werte) p.add(v.feld, v.indizes, v.text);
-    return p;
+    return test::amPfad(id, text, zeile, partner);
 }
 
 // "1,001" has three decimal places and fails the formal check of every amount field.

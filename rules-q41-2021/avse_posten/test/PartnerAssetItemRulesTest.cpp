@@ -11,6 +11,7 @@
 
 #include "rules-q41-2021/avse_posten/PartnerAssetItemRules.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 
 namespace oska_q41_2021 {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 using test::Finding;
 using test::Lauf;
 using test::Payload;
+using test::expectFunde;
 
 // Indices of a field path: the partner at AVSE, `zeile` at Einz, 1 for every other level.
 std::vector<int32_t> indizes(const std::string& pfad, int32_t partner, int32_t zeile = 1) {
@@ -42,19 +44,6 @@ Payload partner(std::initializer_list<int32_t> instanzen) {
 }
 Payload& setze(Payload& p, const std::string& pfad, int32_t partner, int32_t zeile, const std::string& wert) {
     return p.add(feldId(pfad), indizes(pfad, partner, zeile), wert);
-}
-
-void expectFunde(const std::vector<Finding>& ist, const std::vector<Finding>& soll) {
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < ist.size(); ++i) {
-        SCOPED_TRACE("finding " + std::to_string(i));
-        EXPECT_EQ(ist[i].kind, soll[i].kind);
-        EXPECT_EQ(ist[i].regel, soll[i].regel);
-        EXPECT_EQ(ist[i].regelNummer, soll[i].regelNummer);
-        EXPECT_EQ(ist[i].feld, soll[i].feld);
-        EXPECT_EQ(ist[i].indizes, soll[i].indizes);
-        EXPECT_EQ(ist[i].text, soll[i].text);
-    }
 }
 
 // ---- item without total ---------------------------------------------------------------------------

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "rules-q41-2021/avse_salden/PartnerAssetBalanceRules.h"
-#include "rules-q41-2021/avse_salden/test/AvseFindingCheck.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 
 namespace oska_q41_2021 {
 namespace {

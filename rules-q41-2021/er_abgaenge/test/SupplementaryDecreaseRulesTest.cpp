@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-q41-2021/er_abgaenge/SupplementaryDecreaseRules.h"
 
 namespace oska_q41_2021 {
@@ -16,6 +17,7 @@ namespace {
 using test::Finding;
 using test::Lauf;
 using test::Payload;
+using test::expectFindings;
 
 struct Paar {
     const char* klasse;
@@ -91,18 +93,6 @@ Finding fund(const Paar& a, int32_t versatz, int32_t partner) {
     return {"Fehler", c + "/ER_" + nummer, nummer, c + "/Sum/" + a.summe, {partner, 1, 1, 1, 1}, ""};
 }
 
-void expectGleich(const std::vector<Finding>& ist, const std::vector<Finding>& soll) {
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < ist.size(); ++i) {
-        SCOPED_TRACE("finding " + std::to_string(i));
-        EXPECT_EQ(ist[i].kind, soll[i].kind);
-        EXPECT_EQ(ist[i].regel, soll[i].regel);
-        EXPECT_EQ(ist[i].regelNummer, soll[i].regelNummer);
-        EXPECT_EQ(ist[i].feld, soll[i].feld);
-        EXPECT_EQ(ist[i].indizes, soll[i].indizes);
-    }
-}
-
 TEST(ErMinderbetraege, TableHoldsEveryRuleOnce) {
     std::set<std::string> nummern;
     for (const engine::RegelBeschreibung& r : supplementaryDecreaseRules().alle()) nummern.insert(r.nummer);
@@ -120,13 +110,13 @@ TEST(ErMinderbetraege, EveryAmountChecksItsRowsAgainstItsTotalAtItsPartner) {
         zeile(ohneSumme, a, 1, 1, "5,00");
         summe(ohneSumme, a, 1, "5,00");
         zeile(ohneSumme, a, 2, 1, "5,00");
-        expectGleich(Lauf{}.von(ohneSumme, paar), {fund(a, 0, 2)});
+        expectFindings(Lauf{}.von(ohneSumme, paar), {fund(a, 0, 2)});
         // Two rows against a total that misses their sum.
         Payload falsch = mitPartnern({1});
         zeile(falsch, a, 1, 1, "1000,00");
         zeile(falsch, a, 1, 2, "500,00");
         summe(falsch, a, 1, "1400,00");
-        expectGleich(Lauf{}.von(falsch, paar), {fund(a, 1, 1)});
+        expectFindings(Lauf{}.von(falsch, paar), {fund(a, 1, 1)});
     }
 }
 
@@ -162,7 +152,7 @@ TEST(ErMinderbetraege, ComparisonIsExact) {
         zeile(p, land, 1, 1, "1000,00");
         zeile(p, land, 1, 2, "500,00");
         summe(p, land, 1, total);
-        expectGleich(Lauf{}.von(p, {"669201", "669202"}), {fund(land, 1, 1)});
+        expectFindings(Lauf{}.von(p, {"669201", "669202"}), {fund(land, 1, 1)});
     }
 }
 
@@ -176,7 +166,7 @@ TEST(ErMinderbetraege, AmountsOfAClassAreJudgedApart) {
         zeile(p, b, 1, 2, "200,00");
         std::set<std::string> klasse;
         for (int32_t i = -2; i <= 3; ++i) klasse.insert(std::to_string(b.nummer + i));
-        expectGleich(Lauf{}.von(p, klasse), {fund(b, 0, 1)});
+        expectFindings(Lauf{}.von(p, klasse), {fund(b, 0, 1)});
     }
 }
 
@@ -184,7 +174,7 @@ TEST(ErMinderbetraege, OnlyRowsOneToNinetyNineAreRead) {
     const Paar& land = kPaare[0];
     Payload letzte = mitPartnern({1});
     zeile(letzte, land, 1, 99, "10,00");
-    expectGleich(Lauf{}.von(letzte, {"669201", "669202"}), {fund(land, 0, 1)});
+    expectFindings(Lauf{}.von(letzte, {"669201", "669202"}), {fund(land, 0, 1)});
 
     Payload dahinter = mitPartnern({1});
     zeile(dahinter, land, 1, 99, "10,00");
@@ -202,7 +192,7 @@ TEST(ErMinderbetraege, EachPartnerGetsItsOwnFinding) {
     }
     zeile(p, pool, 2, 1, "50,00");
     summe(p, pool, 2, "50,00");
-    expectGleich(Lauf{}.von(p, {"669273", "669274"}), {fund(pool, 1, 1), fund(pool, 1, 3)});
+    expectFindings(Lauf{}.von(p, {"669273", "669274"}), {fund(pool, 1, 1), fund(pool, 1, 3)});
 }
 
 TEST(ErMinderbetraege, MessagesNameAmountAndClass) {
@@ -264,7 +254,7 @@ TEST(ErMinderbetraegeZeilen, EveryRowWithAnAmountAndNoDesignationIsReported) {
         zeile(p, stufen[2], 2, 3, "30,00");
         p.add(z.bezeichnung, {2, 1, 1, 4, 1}, "Vorrat");
         zeile(p, stufen[0], 2, 6, "5,00");
-        expectGleich(Lauf{}.von(p, {z.nummer}), {zeilenFund(z, 2, 1), zeilenFund(z, 2, 3), zeilenFund(z, 2, 6)});
+        expectFindings(Lauf{}.von(p, {z.nummer}), {zeilenFund(z, 2, 1), zeilenFund(z, 2, 3), zeilenFund(z, 2, 6)});
     }
 }
 
@@ -274,7 +264,7 @@ TEST(ErMinderbetraegeZeilen, StageRulesReportBeforeTheRowRule) {
     const Paar* stufen = &kPaare[umlauf.erstesPaar];
     Payload p = mitPartnern({1});
     for (int32_t s = 0; s < 3; ++s) zeile(p, stufen[s], 1, 1, "1,00");
-    expectGleich(Lauf{}.von(p, alleNummern()),
+    expectFindings(Lauf{}.von(p, alleNummern()),
                  {fund(stufen[0], 0, 1), fund(stufen[1], 0, 1), fund(stufen[2], 0, 1), zeilenFund(umlauf, 1, 1)});
 }
 

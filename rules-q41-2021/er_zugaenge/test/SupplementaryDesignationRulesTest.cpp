@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
-#include "rules-q41-2021/er_zugaenge/test/ErFindingCompare.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 
 namespace oska_q41_2021 {
 namespace {

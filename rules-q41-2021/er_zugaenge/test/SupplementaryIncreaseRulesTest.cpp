@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
-#include "rules-q41-2021/er_zugaenge/test/ErFindingCompare.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-q41-2021/er_zugaenge/SupplementaryIncreaseRules.h"
 #include "rules-runtime/core/facades/ValidierungsModus.h"
 

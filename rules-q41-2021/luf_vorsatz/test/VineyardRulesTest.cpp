@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 
 namespace oska_q41_2021 {
 namespace {
@@ -14,12 +15,7 @@ namespace {
 using test::Finding;
 using test::Lauf;
 using test::Payload;
-
-struct Wert {
-    std::string feld;
-    std::vector<int32_t> indizes;
-    std::string text;
-};
+using test::Wert;
 
 // "/LuF/Weinbau/<id>", "/LuF/Weinbau/GesamtSum/<id>" and a field of the lines 6 to 11.
 Wert weinbau(const std::string& id, const std::string& t) { return {id, {1, 1, 1}, t}; }

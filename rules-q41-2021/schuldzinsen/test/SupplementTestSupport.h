@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-q41-2021/frame/meta/FormRecords.h"
 
 namespace oska_q41_2021::schuldzinsen::test {
@@ -19,40 +20,15 @@ namespace oska_q41_2021::schuldzinsen::test {
 using oska_q41_2021::test::Finding;
 using oska_q41_2021::test::Lauf;
 using oska_q41_2021::test::Payload;
-
-struct Wert {
-    std::string feld;
-    std::vector<int32_t> indizes;
-    std::string text;
-};
-
-// The form's path of a field, from the field records.
-inline std::string pfadVon(const std::string& id) {
-    for (const sorvikrules_52_0::MetaFeldRecord* const* tabelle = kFeldRecordTable; *tabelle != nullptr; ++tabelle)
-        for (const sorvikrules_52_0::MetaFeldRecord* r = *tabelle; r->pfadName != nullptr; ++r)
-            if (id == r->uniqueName) return r->pfadName;
-    throw std::invalid_argument("no field " + id);
-}
+using oska_q41_2021::test::payloadAus;
+using oska_q41_2021::test::Wert;
 
 // A single field: index 1 at every element of its path.
-inline Wert w(const std::string& id, const std::string& text) {
-    const std::string pfad = pfadVon(id);
-    return {id, std::vector<int32_t>(static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/')), 1), text};
-}
+inline Wert w(const std::string& id, const std::string& text) { return oska_q41_2021::test::amPfad(id, text); }
 
 // A field of a row list: the row at the element "Einz".
 inline Wert zeile(const std::string& id, int32_t nummer, const std::string& text) {
-    Wert r = w(id, text);
-    const std::string pfad = pfadVon(id);
-    const std::string vorEinz = pfad.substr(0, pfad.find("/Einz/"));
-    r.indizes[static_cast<std::size_t>(std::count(vorEinz.begin(), vorEinz.end(), '/'))] = nummer;
-    return r;
-}
-
-inline Payload payloadAus(const std::vector<Wert>& werte) {
-    Payload p;
-    for (const Wert& v : werte) p.add(v.feld, v.indizes, v.text);
-    return p;
+    return oska_q41_2021::test::amPfad(id, text, nummer);
 }
 
 // "1,001" has three decimal places and fails the formal check of every amount field: the field is

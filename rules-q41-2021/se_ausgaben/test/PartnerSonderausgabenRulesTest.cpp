@@ -20,9 +20,19 @@
 namespace oska_q41_2021 {
 namespace {
 
+using test::betrag;
+using test::bezeichnung;
+using test::expectFindings;
+using test::Fall;
 using test::Finding;
 using test::Lauf;
+using test::partnerPayloadAus;
 using test::Payload;
+using test::postenFund;
+using test::postenIndizes;
+using test::regelnVon;
+using test::summe;
+using test::Wert;
 
 using Liste = test::PostenListe;
 
@@ -67,64 +77,6 @@ const Liste& liste(std::string_view ende) {
     throw std::logic_error("no item list " + std::string(ende));
 }
 
-struct Wert {
-    std::string feld;
-    std::vector<int32_t> indizes;
-    std::string text;
-};
-
-// Indices of a field of the list: the partner instance, 1 for every further container, the row
-// (1 for the total), then the field repetition.
-std::vector<int32_t> indizes(const Liste& l, int32_t partner, int32_t zeile) {
-    std::vector<int32_t> i(l.tiefe() + 2, 1);
-    i[0] = partner;
-    i[l.tiefe()] = zeile;
-    return i;
-}
-Wert summe(const Liste& l, const std::string& text, int32_t partner = 1) {
-    return {l.summe, indizes(l, partner, 1), text};
-}
-Wert bezeichnung(const Liste& l, int32_t zeile, const std::string& text, int32_t partner = 1) {
-    return {l.bezeichnung, indizes(l, partner, zeile), text};
-}
-Wert betrag(const Liste& l, int32_t zeile, const std::string& text, int32_t partner = 1) {
-    return {l.betrag, indizes(l, partner, zeile), text};
-}
-
-// Every SE instance named carries its partner key.
-Payload payloadAus(const std::vector<Wert>& werte, const std::vector<int32_t>& partner = {1}) {
-    Payload p;
-    for (int32_t i : partner) p.add("Beteiligter_2", {i, 1}, std::to_string(i));
-    for (const Wert& w : werte) p.add(w.feld, w.indizes, w.text);
-    return p;
-}
-
-Finding fund(const Liste& l, int32_t versatz, int32_t partner, int32_t zeile, const std::string& text = "") {
-    const std::string c = l.container;
-    const std::string name = "SE_" + l.regel(versatz);
-    if (versatz == 0)
-        return {"Fehler", c + "/Einz/" + name, l.regel(0), c + "/Einz/" + l.bezeichnung, indizes(l, partner, zeile),
-                text};
-    return {"Fehler", c + "/" + name, l.regel(versatz), c + "/Sum/" + l.summe, indizes(l, partner, 1), text};
-}
-
-void expectGleich(const std::vector<Finding>& ist, const std::vector<Finding>& soll) {
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < ist.size(); ++i) {
-        SCOPED_TRACE("finding " + std::to_string(i));
-        EXPECT_EQ(ist[i].kind, soll[i].kind);
-        EXPECT_EQ(ist[i].regel, soll[i].regel);
-        EXPECT_EQ(ist[i].regelNummer, soll[i].regelNummer);
-        EXPECT_EQ(ist[i].feld, soll[i].feld);
-        EXPECT_EQ(ist[i].indizes, soll[i].indizes);
-        if (!soll[i].text.empty()) {
-            EXPECT_EQ(ist[i].text, soll[i].text);
-        }
-    }
-}
-
-std::set<std::string> regelnVon(const Liste& l) { return {l.regel(0), l.regel(1), l.regel(2)}; }
-
 // ---- item lists -------------------------------------------------------------------------------------
 
 TEST(SeAusgabenPosten, TableHoldsTheTripleOfEveryList) {
@@ -144,13 +96,13 @@ TEST(SeAusgabenPosten, EveryListChecksItsOwnRowsAndTotalAtItsPartner) {
         SCOPED_TRACE(l.container);
         // Partner 2, row 2 with an amount and no description, no total: missing-total rule, then
         // row rule; partner 1 is clean.
-        Payload ohneSumme = payloadAus({summe(l, "5,00"), bezeichnung(l, 1, "Beleg"), betrag(l, 1, "5,00"),
+        Payload ohneSumme = partnerPayloadAus({summe(l, "5,00"), bezeichnung(l, 1, "Beleg"), betrag(l, 1, "5,00"),
                                         betrag(l, 2, "5,00", 2)},
                                        {1, 2});
-        expectGleich(Lauf{}.von(ohneSumme, regelnVon(l)), {fund(l, 1, 2, 1), fund(l, 0, 2, 2)});
+        expectFindings(Lauf{}.von(ohneSumme, regelnVon(l)), {postenFund(l, 1, 2, 1), postenFund(l, 0, 2, 2)});
         // A row lacking its description against a different total: sum rule before row rule.
-        Payload falscheSumme = payloadAus({summe(l, "9,00"), betrag(l, 1, "5,00")});
-        expectGleich(Lauf{}.von(falscheSumme, regelnVon(l)), {fund(l, 2, 1, 1), fund(l, 0, 1, 1)});
+        Payload falscheSumme = partnerPayloadAus({summe(l, "9,00"), betrag(l, 1, "5,00")});
+        expectFindings(Lauf{}.von(falscheSumme, regelnVon(l)), {postenFund(l, 2, 1, 1), postenFund(l, 0, 1, 1)});
     }
 }
 
@@ -158,7 +110,7 @@ TEST(SeAusgabenPosten, ShallowListsReportSixIndicesAndDeepListsSeven) {
     const Liste& nichtAbziehbar = liste("Nicht_abziehbar");
     const Liste& p3Sonst = liste("P3_sonst");
     const Liste& leasing = liste("Leasing");
-    Payload p = payloadAus({betrag(nichtAbziehbar, 3, "12,00"), betrag(p3Sonst, 2, "7,00"), betrag(leasing, 4, "1,00")});
+    Payload p = partnerPayloadAus({betrag(nichtAbziehbar, 3, "12,00"), betrag(p3Sonst, 2, "7,00"), betrag(leasing, 4, "1,00")});
     std::set<std::string> nummern = {nichtAbziehbar.regel(0), p3Sonst.regel(0), leasing.regel(0)};
     const std::vector<Finding> ist = Lauf{}.von(p, nummern);
     ASSERT_EQ(ist.size(), 3u);
@@ -221,17 +173,17 @@ TEST(SeAusgabenPosten, MessagesKeepEachListsWording) {
     for (const Texte& t : texte) {
         SCOPED_TRACE(t.liste);
         const Liste& l = liste(t.liste);
-        Payload ohneSumme = payloadAus({betrag(l, 3, "250,00")});
-        expectGleich(Lauf{}.von(ohneSumme, regelnVon(l)), {fund(l, 1, 1, 1, t.ohneSumme), fund(l, 0, 1, 3, t.zeile)});
-        Payload falscheSumme = payloadAus({summe(l, "300,00"), bezeichnung(l, 1, "A"), betrag(l, 1, "100,00")});
-        expectGleich(Lauf{}.von(falscheSumme, regelnVon(l)), {fund(l, 2, 1, 1, t.summe)});
+        Payload ohneSumme = partnerPayloadAus({betrag(l, 3, "250,00")});
+        expectFindings(Lauf{}.von(ohneSumme, regelnVon(l)), {postenFund(l, 1, 1, 1, t.ohneSumme), postenFund(l, 0, 1, 3, t.zeile)});
+        Payload falscheSumme = partnerPayloadAus({summe(l, "300,00"), bezeichnung(l, 1, "A"), betrag(l, 1, "100,00")});
+        expectFindings(Lauf{}.von(falscheSumme, regelnVon(l)), {postenFund(l, 2, 1, 1, t.summe)});
     }
 }
 
 TEST(SeAusgabenPosten, ListsRunInFormOrderEachMissingTotalThenSumThenRows) {
     const Liste& erhaltung = liste("Erhaltungsaufwand");
     const Liste& edv = liste("EDV");
-    Payload p = payloadAus({betrag(edv, 1, "1,00"), summe(erhaltung, "9,00"), betrag(erhaltung, 1, "45,50")});
+    Payload p = partnerPayloadAus({betrag(edv, 1, "1,00"), summe(erhaltung, "9,00"), betrag(erhaltung, 1, "45,50")});
     std::set<std::string> nummern = regelnVon(erhaltung);
     nummern.merge(regelnVon(edv));
     std::vector<std::string> reihenfolge;
@@ -243,7 +195,7 @@ TEST(SeAusgabenPosten, TheTwoGiftSharesNeverMix) {
     const Liste& abziehbar = liste("Beschr_abziehbare_SonderBAus_abziehbar/Geschenke");
     const Liste& nicht = liste("Beschr_abziehbare_SonderBAus_nicht_abziehbar/Geschenke");
     // The deductible total of 100 has no deductible rows; the non-deductible rows hold 100.
-    Payload p = payloadAus({summe(abziehbar, "100,00"), bezeichnung(nicht, 1, "Wein"), betrag(nicht, 1, "100,00"),
+    Payload p = partnerPayloadAus({summe(abziehbar, "100,00"), bezeichnung(nicht, 1, "Wein"), betrag(nicht, 1, "100,00"),
                             summe(nicht, "100,00")});
     std::set<std::string> nummern = regelnVon(abziehbar);
     nummern.merge(regelnVon(nicht));
@@ -261,14 +213,14 @@ const std::set<std::string> kTeilRegeln = {"630453", "630454", "630455", "630456
 
 TEST(SeAusgabenTeileinkuenfte, EachColumnHasItsOwnTotalRules) {
     // Amount given without its total; correction column against a wrong total.
-    Payload p = payloadAus({bezeichnung(kTeilBetrag, 1, "Dividende"), betrag(kTeilBetrag, 1, "100,00"),
+    Payload p = partnerPayloadAus({bezeichnung(kTeilBetrag, 1, "Dividende"), betrag(kTeilBetrag, 1, "100,00"),
                             betrag(kTeilKorrektur, 1, "40,00"), summe(kTeilKorrektur, "41,00")});
-    expectGleich(Lauf{}.von(p, kTeilRegeln),
-                 {fund(kTeilBetrag, 1, 1, 1,
+    expectFindings(Lauf{}.von(p, kTeilRegeln),
+                 {postenFund(kTeilBetrag, 1, 1, 1,
                        "Es wurde ein Einzelbetrag zu bereits berücksichtigten Beträgen, für die das "
                        "Teileinkünfteverfahren beziehungsweise § 8b KStG gilt (Gesamtbetrag) angegeben, aber nicht der "
                        "Gesamtbetrag."),
-                  fund(kTeilKorrektur, 2, 1, 1,
+                  postenFund(kTeilKorrektur, 2, 1, 1,
                        "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu bereits berücksichtigten "
                        "Beträgen, für die das Teileinkünfteverfahren beziehungsweise § 8b KStG gilt (Korrekturbetrag) "
                        "stimmt nicht mit dem erklärten Gesamtbetrag überein.")});
@@ -295,46 +247,22 @@ TEST(SeAusgabenTeileinkuenfte, RowNeedsAllThreeFieldsEvenWithAmountZero) {
         SCOPED_TRACE(z.titel);
         std::vector<Finding> soll;
         if (z.fund)
-            soll.push_back(fund(kTeilBetrag, 0, 1, 2,
+            soll.push_back(postenFund(kTeilBetrag, 0, 1, 2,
                                 "Die Bezeichnung, der Betrag und der Korrekturbetrag zu bereits berücksichtigten "
                                 "Beträgen, für die das Teileinkünfteverfahren beziehungsweise § 8b KStG gilt "
                                 "(Gesamtbetrag) müssen in der Einzelaufstellung gemeinsam angegeben werden."));
-        Payload p = payloadAus(z.werte);
-        expectGleich(Lauf{}.von(p, {"630453"}), soll);
+        Payload p = partnerPayloadAus(z.werte);
+        expectFindings(Lauf{}.von(p, {"630453"}), soll);
     }
 }
 
 // ---- edge cases of the triple as payloads -------------------------------------------------------------
 
-struct Fall {
-    const char* titel;
-    std::string regel;  // rule number
-    std::vector<Wert> werte;
-    int funde;
-    bool formalerFehler = false;  // the payload breaks a formal check on purpose
-};
-
-std::ostream& operator<<(std::ostream& os, const Fall& f) { return os << f.regel << ": " << f.titel; }
-
-// Runs the payload with all rules; counts the findings of the case's rule.
-int zaehle(const Fall& fall, Payload& p) {
-    Lauf lauf;
-    lauf.regelart = sorvikrules_52_0::ValidierungsModus::ALLE;
-    int gefunden = 0;
-    for (const Finding& f : lauf.alle(p)) {
-        if (!fall.formalerFehler) {
-            EXPECT_NE(f.regel, "formalePruefung") << "fixture value rejected: " << f.feld << " " << f.text;
-        }
-        if (f.regelNummer == fall.regel) ++gefunden;
-    }
-    return gefunden;
-}
-
 class SeAusgabenFall : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(SeAusgabenFall, MeldetWieErwartet) {
-    Payload p = payloadAus(GetParam().werte);
-    EXPECT_EQ(zaehle(GetParam(), p), GetParam().funde);
+    Payload p = partnerPayloadAus(GetParam().werte);
+    EXPECT_EQ(test::zaehleFunde(p, GetParam().regel, GetParam().formalerFehler), GetParam().funde);
 }
 
 const Liste& kGeschenke = liste("Beschr_abziehbare_SonderBAus_abziehbar/Geschenke");
@@ -425,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"negative correction", "630564", {korrektur("-5,00")}, 0, true}));
 
 TEST(SeAusgabenSummenvergleiche, FindingNamesTheSecondPartner) {
-    Payload p = payloadAus({{"E6303102", {2, 1, 1, 1, 1, 1}, "500,00"}}, {1, 2});
+    Payload p = partnerPayloadAus({{"E6303102", {2, 1, 1, 1, 1, 1}, "500,00"}}, {1, 2});
     const std::vector<Finding> ist = Lauf{}.von(p, {"630563", "630573"});
     ASSERT_EQ(ist.size(), 1u);
     EXPECT_EQ(ist[0].regel, "/SE/Sonderberechnung/Sonder_BAus/Herabsetzung_P7g/Sum/SE_630563");
@@ -447,7 +375,7 @@ Wert ausgabe(const char* id, std::size_t ebenen, const std::string& text) {
 
 TEST(SeAusgabenSumme, MissingTotalIsReportedOncePerPresentPartner) {
     // Partners 2 and 4: instance 1 and 3 absent; partner 2 has a total of 0, which is an entry.
-    Payload p = payloadAus({ausgabenSumme("0,00", 2)}, {2, 4});
+    Payload p = partnerPayloadAus({ausgabenSumme("0,00", 2)}, {2, 4});
     const std::vector<Finding> ist = Lauf{}.von(p, {"630597"});
     ASSERT_EQ(ist.size(), 1u);
     EXPECT_EQ(ist[0].regel, "/SE/Sonderberechnung/Sonder_BAus/Summe_BAus/SE_630597");
@@ -504,7 +432,7 @@ Wert gewinn(const char* id, const std::string& text, bool summe = false) {
 
 TEST(SeAusgabenGewinn, EachPresentPartnerNeedsItsThreeProfits) {
     // Partner 1 complete, partner 3 without any; partner 2 absent.
-    Payload p = payloadAus({gewinn("E6306801", "0,00"), gewinn("E6307002", "0,00"), gewinn("E6307202", "0,00")},
+    Payload p = partnerPayloadAus({gewinn("E6306801", "0,00"), gewinn("E6307002", "0,00"), gewinn("E6307202", "0,00")},
                            {1, 3});
     std::vector<std::string> ist;
     for (const Finding& f : Lauf{}.von(p, {"630640", "630641", "630642"}))

@@ -20,9 +20,19 @@
 namespace oska_q41_2021 {
 namespace {
 
+using test::betrag;
+using test::bezeichnung;
+using test::expectFindings;
+using test::Fall;
 using test::Finding;
 using test::Lauf;
+using test::partnerPayloadAus;
 using test::Payload;
+using test::postenFund;
+using test::postenIndizes;
+using test::regelnVon;
+using test::summe;
+using test::Wert;
 
 using Liste = test::PostenListe;
 
@@ -76,71 +86,14 @@ const Liste& liste(std::string_view gruppe) {
     throw std::logic_error("no item list " + std::string(gruppe));
 }
 
-struct Wert {
-    std::string feld;
-    std::vector<int32_t> indizes;
-    std::string text;
-};
-
-// Indices of a field of the list: the partner instance, 1 for every further container, the row
-// (1 for the total), then the field repetition.
-std::vector<int32_t> indizes(const Liste& l, int32_t partner, int32_t zeile) {
-    std::vector<int32_t> i(l.tiefe() + 2, 1);
-    i[0] = partner;
-    i[l.tiefe()] = zeile;
-    return i;
-}
-Wert summe(const Liste& l, const std::string& text, int32_t partner = 1) {
-    return {l.summe, indizes(l, partner, 1), text};
-}
-Wert bezeichnung(const Liste& l, int32_t zeile, const std::string& text, int32_t partner = 1) {
-    return {l.bezeichnung, indizes(l, partner, zeile), text};
-}
-Wert betrag(const Liste& l, int32_t zeile, const std::string& text, int32_t partner = 1) {
-    return {l.betrag, indizes(l, partner, zeile), text};
-}
 Wert wert(const char* feld, std::vector<int32_t> i, const std::string& text) { return {feld, std::move(i), text}; }
 
-// Every SE instance named carries its partner key (its instance number unless given).
-Payload payloadAus(const std::vector<Wert>& werte, const std::vector<int32_t>& partner = {1}) {
-    Payload p;
-    for (int32_t i : partner) p.add("Beteiligter_2", {i, 1}, std::to_string(i));
-    for (const Wert& w : werte) p.add(w.feld, w.indizes, w.text);
-    return p;
-}
-
-Finding fund(const Liste& l, int32_t versatz, int32_t partner, int32_t zeile, const std::string& text = "") {
-    const std::string c = l.container;
-    const std::string name = "SE_" + l.regel(versatz);
-    if (versatz == 0)
-        return {"Fehler", c + "/Einz/" + name, l.regel(0), c + "/Einz/" + l.bezeichnung, indizes(l, partner, zeile),
-                text};
-    return {"Fehler", c + "/" + name, l.regel(versatz), c + "/Sum/" + l.summe, indizes(l, partner, 1), text};
-}
-
-void expectGleich(const std::vector<Finding>& ist, const std::vector<Finding>& soll) {
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < ist.size(); ++i) {
-        SCOPED_TRACE("finding " + std::to_string(i));
-        EXPECT_EQ(ist[i].kind, soll[i].kind);
-        EXPECT_EQ(ist[i].regel, soll[i].regel);
-        EXPECT_EQ(ist[i].regelNummer, soll[i].regelNummer);
-        EXPECT_EQ(ist[i].feld, soll[i].feld);
-        EXPECT_EQ(ist[i].indizes, soll[i].indizes);
-        if (!soll[i].text.empty()) {
-            EXPECT_EQ(ist[i].text, soll[i].text);
-        }
-    }
-}
-
 const char* const kGesamtSumme = "E6301201";
-
-std::set<std::string> regelnVon(const Liste& l) { return {l.regel(0), l.regel(1), l.regel(2)}; }
 
 // ---- a complete partner -------------------------------------------------------------------------------
 
 TEST(SeEinnahmen, PartnersWithTheirHeadEntriesAndAZeroGrandTotalAreClean) {
-    Payload p = payloadAus({}, {1, 2});
+    Payload p = partnerPayloadAus({}, {1, 2});
     for (int32_t partner : {1, 2}) {
         p.add("E6300001", {partner, 1, 1}, "Partner " + std::to_string(partner))
             .add("E6300003", {partner, 1, 1}, "2801")
@@ -166,13 +119,13 @@ TEST(SeEinnahmenPosten, EveryListChecksItsOwnRowsAndTotalAtItsPartner) {
         SCOPED_TRACE(l.container);
         // Partner 2, row 2 with an amount and no description, no total: missing-total rule, then
         // row rule; partner 1 is clean.
-        Payload ohneSumme = payloadAus({summe(l, "5,00"), bezeichnung(l, 1, "Beleg"), betrag(l, 1, "5,00"),
+        Payload ohneSumme = partnerPayloadAus({summe(l, "5,00"), bezeichnung(l, 1, "Beleg"), betrag(l, 1, "5,00"),
                                         betrag(l, 2, "5,00", 2)},
                                        {1, 2});
-        expectGleich(Lauf{}.von(ohneSumme, regelnVon(l)), {fund(l, 1, 2, 1), fund(l, 0, 2, 2)});
+        expectFindings(Lauf{}.von(ohneSumme, regelnVon(l)), {postenFund(l, 1, 2, 1), postenFund(l, 0, 2, 2)});
         // A complete row against a different total: the sum rule alone.
-        Payload falscheSumme = payloadAus({summe(l, "9,00"), bezeichnung(l, 1, "Beleg"), betrag(l, 1, "5,00")});
-        expectGleich(Lauf{}.von(falscheSumme, regelnVon(l)), {fund(l, 2, 1, 1)});
+        Payload falscheSumme = partnerPayloadAus({summe(l, "9,00"), bezeichnung(l, 1, "Beleg"), betrag(l, 1, "5,00")});
+        expectFindings(Lauf{}.von(falscheSumme, regelnVon(l)), {postenFund(l, 2, 1, 1)});
     }
 }
 
@@ -218,22 +171,22 @@ TEST(SeEinnahmenPosten, MessagesKeepEachListsWording) {
     for (const Texte& t : texte) {
         SCOPED_TRACE(t.gruppe);
         const Liste& l = liste(t.gruppe);
-        Payload ohneSumme = payloadAus({betrag(l, 3, "250,00")});
-        expectGleich(Lauf{}.von(ohneSumme, regelnVon(l)), {fund(l, 1, 1, 1, t.ohneSumme), fund(l, 0, 1, 3, t.zeile)});
-        Payload falscheSumme = payloadAus({summe(l, "300,00"), bezeichnung(l, 1, "A"), betrag(l, 1, "100,00")});
-        expectGleich(Lauf{}.von(falscheSumme, regelnVon(l)), {fund(l, 2, 1, 1, t.summe)});
+        Payload ohneSumme = partnerPayloadAus({betrag(l, 3, "250,00")});
+        expectFindings(Lauf{}.von(ohneSumme, regelnVon(l)), {postenFund(l, 1, 1, 1, t.ohneSumme), postenFund(l, 0, 1, 3, t.zeile)});
+        Payload falscheSumme = partnerPayloadAus({summe(l, "300,00"), bezeichnung(l, 1, "A"), betrag(l, 1, "100,00")});
+        expectFindings(Lauf{}.von(falscheSumme, regelnVon(l)), {postenFund(l, 2, 1, 1, t.summe)});
     }
 }
 
 TEST(SeEinnahmenPosten, RowFindingsNameEachRowOfTheirPartner) {
     const Liste& personal = liste("Personal");
-    Payload p = payloadAus({betrag(personal, 5, "2500,00", 2), betrag(personal, 3, "-50,00", 2),
+    Payload p = partnerPayloadAus({betrag(personal, 5, "2500,00", 2), betrag(personal, 3, "-50,00", 2),
                             bezeichnung(personal, 4, "Beleg", 2), betrag(personal, 4, "0,00", 2),
                             summe(personal, "2450,00", 2), betrag(personal, 1, "0,00", 1),
                             summe(personal, "0,00", 1)},
                            {1, 2});
     const std::vector<Finding> ist = Lauf{}.von(p, regelnVon(personal));
-    expectGleich(ist, {fund(personal, 0, 2, 3), fund(personal, 0, 2, 5)});
+    expectFindings(ist, {postenFund(personal, 0, 2, 3), postenFund(personal, 0, 2, 5)});
     EXPECT_EQ(ist[0].feld, "/SE/Sonderberechnung/Sonder_BAus/Personal/Einz/E6301802");
     EXPECT_EQ(ist[0].regel, "/SE/Sonderberechnung/Sonder_BAus/Personal/Einz/SE_630342");
     EXPECT_EQ(ist[0].indizes, (std::vector<int32_t>{2, 1, 1, 1, 3, 1}));
@@ -244,7 +197,7 @@ TEST(SeEinnahmenPosten, ListsRunInFormOrderEachMissingTotalThenSumThenRows) {
     // missing total, sum, rows.
     const Liste& kommunikation = liste("Kommunikation");
     const Liste& beitrag = liste("Beitrag_Gebuehr_Abgabe_Versicherung");
-    Payload p = payloadAus({betrag(beitrag, 1, "1,00"), betrag(kommunikation, 1, "45,50")});
+    Payload p = partnerPayloadAus({betrag(beitrag, 1, "1,00"), betrag(kommunikation, 1, "45,50")});
     std::set<std::string> nummern = regelnVon(kommunikation);
     nummern.merge(regelnVon(beitrag));
     std::vector<std::string> reihenfolge;
@@ -254,35 +207,11 @@ TEST(SeEinnahmenPosten, ListsRunInFormOrderEachMissingTotalThenSumThenRows) {
 
 // ---- edge cases of the triple as payloads -------------------------------------------------------------
 
-struct Fall {
-    const char* titel;
-    std::string regel;  // rule number
-    std::vector<Wert> werte;
-    int funde;
-    bool formalerFehler = false;  // the payload breaks a formal check on purpose
-};
-
-std::ostream& operator<<(std::ostream& os, const Fall& f) { return os << f.regel << ": " << f.titel; }
-
-// Runs the payload with all rules; counts the findings of the case's rule.
-int zaehle(const Fall& fall, Payload& p) {
-    Lauf lauf;
-    lauf.regelart = sorvikrules_52_0::ValidierungsModus::ALLE;
-    int gefunden = 0;
-    for (const Finding& f : lauf.alle(p)) {
-        if (!fall.formalerFehler) {
-            EXPECT_NE(f.regel, "formalePruefung") << "fixture value rejected: " << f.feld << " " << f.text;
-        }
-        if (f.regelNummer == fall.regel) ++gefunden;
-    }
-    return gefunden;
-}
-
 class SeEinnahmenFall : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(SeEinnahmenFall, MeldetWieErwartet) {
-    Payload p = payloadAus(GetParam().werte);
-    EXPECT_EQ(zaehle(GetParam(), p), GetParam().funde);
+    Payload p = partnerPayloadAus(GetParam().werte);
+    EXPECT_EQ(test::zaehleFunde(p, GetParam().regel, GetParam().formalerFehler), GetParam().funde);
 }
 
 const Liste& kWerbung = liste("Werbung");
@@ -356,7 +285,7 @@ std::vector<int32_t> gesamtIndizes(int32_t partner) { return {partner, 1, 1, 1, 
 
 TEST(SeEinnahmenGesamtsumme, MissingGrandTotalIsReportedOncePerPresentPartner) {
     const Liste& dienst = liste("Dienst_an_Ges");
-    Payload p = payloadAus({summe(dienst, "10,00", 1), summe(dienst, "10,00", 2),
+    Payload p = partnerPayloadAus({summe(dienst, "10,00", 1), summe(dienst, "10,00", 2),
                             wert(kGesamt, gesamtIndizes(2), "10,00")},
                            {1, 2});
     const std::vector<Finding> ist = Lauf{}.von(p, {"630253", "630260", "630271"});
@@ -376,7 +305,7 @@ TEST(SeEinnahmenGesamtsumme, NoPartnerNoFinding) {
 
 TEST(SeEinnahmenGesamtsumme, OnlyPresentPartnersAreAsked) {
     // Partners 2 and 4: instance 1, visited in any case, and instance 3 are absent.
-    Payload p = payloadAus({wert(kGesamt, gesamtIndizes(2), "0,00")}, {2, 4});
+    Payload p = partnerPayloadAus({wert(kGesamt, gesamtIndizes(2), "0,00")}, {2, 4});
     const std::vector<Finding> ist = Lauf{}.von(p, {"630253"});
     ASSERT_EQ(ist.size(), 1u);
     EXPECT_EQ(ist[0].indizes, gesamtIndizes(4));
@@ -420,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- partner block ---------------------------------------------------------------------------------
 
 TEST(SeBeteiligter, EachPresentPartnerNeedsNameTaxOfficeAndLandAnswer) {
-    Payload p = payloadAus({wert("E6300001", {1, 1, 1}, "Anna"), wert("E6300003", {1, 1, 1}, "1234"),
+    Payload p = partnerPayloadAus({wert("E6300001", {1, 1, 1}, "Anna"), wert("E6300003", {1, 1, 1}, "1234"),
                             wert("E6300005", {1, 1, 1}, "1"), wert("E6300003", {2, 1, 1}, "1234"),
                             wert("E6300001", {3, 1, 1}, "Carl"), wert("E6300003", {3, 1, 1}, "1234")},
                            {1, 2, 3});
@@ -445,7 +374,7 @@ TEST(SeBeteiligter, EachPresentPartnerNeedsNameTaxOfficeAndLandAnswer) {
 }
 
 TEST(SeBeteiligter, AnAbsentFirstInstanceIsNotReported) {
-    Payload p = payloadAus({wert("E6300003", {2, 1, 1}, "1234"), wert("E6300005", {2, 1, 1}, "1")}, {2});
+    Payload p = partnerPayloadAus({wert("E6300003", {2, 1, 1}, "1234"), wert("E6300005", {2, 1, 1}, "1")}, {2});
     const std::vector<Finding> ist = Lauf{}.von(p, {"631010", "631015", "631020"});
     ASSERT_EQ(ist.size(), 1u);
     EXPECT_EQ(ist[0].regelNummer, "631010");

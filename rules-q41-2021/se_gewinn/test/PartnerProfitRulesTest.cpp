@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-q41-2021/se_gewinn/PartnerProfitRules.h"
 #include "rules-runtime/core/facades/ValidierungsModus.h"
 
@@ -16,7 +17,9 @@ namespace {
 
 using test::Finding;
 using test::Lauf;
+using test::partnerPayloadAus;
 using test::Payload;
+using test::Wert;
 
 const std::string kBlock = "/SE/Sonderberechnung/Erg_Angabe/Rueckl_stille_Reserve/";
 
@@ -42,12 +45,6 @@ const Liste& kBildungAusgleich = kListen[2];
 const Liste& kAufloesungRuecklage = kListen[3];
 const Liste& kAufloesungAusgleich = kListen[4];
 
-struct Wert {
-    std::string feld;
-    std::vector<int32_t> indizes;
-    std::string text;
-};
-
 // Row fields and list totals have eight layers below the root, grand totals seven.
 std::vector<int32_t> zeile(int32_t partner, int32_t z) { return {partner, 1, 1, 1, 1, 1, z, 1}; }
 Wert summe(const Liste& l, const std::string& t, int32_t partner = 1) { return {l.summe, zeile(partner, 1), t}; }
@@ -64,13 +61,6 @@ Wert gesamt(const char* id, const std::string& t, int32_t partner = 1) {
 }
 Wert anlagevermoegen(const std::string& t) { return {"E6300801", {1, 1, 1, 1, 1, 1}, t}; }
 
-Payload payloadAus(const std::vector<Wert>& werte, const std::vector<int32_t>& partner = {1}) {
-    Payload p;
-    for (int32_t i : partner) p.add("Beteiligter_2", {i, 1}, std::to_string(i));
-    for (const Wert& w : werte) p.add(w.feld, w.indizes, w.text);
-    return p;
-}
-
 std::set<std::string> alleNummern() {
     std::set<std::string> n;
     for (const engine::RegelBeschreibung& r : partnerProfitRules().alle()) n.insert(r.nummer);
@@ -80,7 +70,7 @@ std::set<std::string> alleNummern() {
 TEST(SeGewinnReserven, TableHoldsItsRulesAndACompleteBlockIsClean) {
     const std::set<std::string> nummern = alleNummern();
     ASSERT_EQ(nummern.size(), 82u);
-    Payload p = payloadAus({bez(kBildungRuecklage, 1, "Grundstück"), betrag(kBildungRuecklage, 1, "100,00"),
+    Payload p = partnerPayloadAus({bez(kBildungRuecklage, 1, "Grundstück"), betrag(kBildungRuecklage, 1, "100,00"),
                             betrag(kBildungRuecklage, 2, "0,00"), summe(kBildungRuecklage, "100,00"),
                             summe(kBildungAusgleich, "0,00"), gesamt(kGesamtBildung, "100,00"),
                             summe(kAufloesungRuecklage, "0,00"), gesamt(kGesamtAufloesung, "0,00"),
@@ -93,7 +83,7 @@ TEST(SeGewinnReserven, TableHoldsItsRulesAndACompleteBlockIsClean) {
         EXPECT_EQ(nummern.count(f.regelNummer), 0u) << f.regelNummer << " " << f.feld;
     }
     // Without the block no rule of the table reports anything.
-    Payload leer = payloadAus({});
+    Payload leer = partnerPayloadAus({});
     EXPECT_TRUE(Lauf{}.von(leer, nummern).empty());
 }
 
@@ -103,7 +93,7 @@ TEST(SeGewinnReserven, EveryListChecksItsRowsAndTotalAtItsPartner) {
         const std::string c = kBlock + l.container;
         // Partner 2: amounts in rows 1 and 3 without description or total: one missing-total
         // finding on the list total, one row finding per row.
-        Payload p = payloadAus({betrag(l, 1, "150,00", 2), betrag(l, 3, "150,00", 2)}, {1, 2});
+        Payload p = partnerPayloadAus({betrag(l, 1, "150,00", 2), betrag(l, 3, "150,00", 2)}, {1, 2});
         const std::vector<Finding> f = Lauf{}.von(p, {l.regel(0), l.regel(1), l.regel(2)});
         ASSERT_EQ(f.size(), 3u);
         EXPECT_EQ(f[0].regel, c + "/SE_" + l.regel(1));
@@ -114,7 +104,7 @@ TEST(SeGewinnReserven, EveryListChecksItsRowsAndTotalAtItsPartner) {
         EXPECT_EQ(f[1].indizes, zeile(2, 1));
         EXPECT_EQ(f[2].indizes, zeile(2, 3));
         // A total off by one cent: the sum rule alone.
-        Payload q = payloadAus({bez(l, 1, "a"), betrag(l, 1, "100,00"), bez(l, 2, "b"), betrag(l, 2, "50,50"),
+        Payload q = partnerPayloadAus({bez(l, 1, "a"), betrag(l, 1, "100,00"), bez(l, 2, "b"), betrag(l, 2, "50,50"),
                                 summe(l, "150,51")});
         const std::vector<Finding> g = Lauf{}.von(q, {l.regel(0), l.regel(1), l.regel(2)});
         ASSERT_EQ(g.size(), 1u);
@@ -124,7 +114,7 @@ TEST(SeGewinnReserven, EveryListChecksItsRowsAndTotalAtItsPartner) {
 }
 
 TEST(SeGewinnReserven, MessagesNameTheListAndItsSide) {
-    Payload p = payloadAus({betrag(kBildungUebertragung, 1, "5,00"), betrag(kAufloesungAusgleich, 1, "5,00")});
+    Payload p = partnerPayloadAus({betrag(kBildungUebertragung, 1, "5,00"), betrag(kAufloesungAusgleich, 1, "5,00")});
     const std::vector<Finding> f = Lauf{}.von(p, {"630461", "630471"});
     ASSERT_EQ(f.size(), 2u);
     EXPECT_EQ(f[0].text,
@@ -148,7 +138,7 @@ std::ostream& operator<<(std::ostream& os, const Fall& f) { return os << f.regel
 class SeGewinnFall : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(SeGewinnFall, MeldetWieErwartet) {
-    Payload p = payloadAus(GetParam().werte);
+    Payload p = partnerPayloadAus(GetParam().werte);
     Lauf lauf;
     lauf.regelart = sorvikrules_52_0::ValidierungsModus::ALLE;
     int gefunden = 0;
@@ -211,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"no disposal income", "630874", {summe(A, "5000,00")}, 0}));
 
 TEST(SeGewinnAusgleich, FindingsNameTheirFieldsAndTexts) {
-    Payload p = payloadAus({summe(A, "1000,00"), summe(AA, "1,00"), anlagevermoegen("10,00")});
+    Payload p = partnerPayloadAus({summe(A, "1000,00"), summe(AA, "1,00"), anlagevermoegen("10,00")});
     const std::vector<Finding> f = Lauf{}.von(p, {"630873", "630874"});
     ASSERT_EQ(f.size(), 2u);
     // The SE list fixes the order of the two; look each up by its number.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-q41-2021/se_gewinn/PartnerProfitRules.h"
 #include "rules-runtime/core/facades/ValidierungsModus.h"
 
@@ -17,21 +18,17 @@ namespace {
 using test::Finding;
 using test::Lauf;
 using test::Payload;
+using test::Wert;
 
 const std::string kBasis = "/SE/Sonderberechnung/Ermittlung_Gewinn/";
-
-struct Wert {
-    std::string feld;
-    std::vector<int32_t> indizes;
-    std::string text;
-};
 
 // Fields with four or five layers below the partner, and row fields.
 Wert w4(const char* id, const std::string& t, int32_t p = 1) { return {id, {p, 1, 1, 1, 1}, t}; }
 Wert w5(const char* id, const std::string& t, int32_t p = 1) { return {id, {p, 1, 1, 1, 1, 1}, t}; }
 Wert zw(const char* id, int32_t z, const std::string& t, int32_t p = 1) { return {id, {p, 1, 1, 1, z, 1}, t}; }
 
-Payload payloadAus(const std::vector<Wert>& werte, int32_t partner = 1) {
+// Partners 1 to `partner`, each SE instance with its key.
+Payload partnerPayload(const std::vector<Wert>& werte, int32_t partner = 1) {
     Payload p;
     for (int32_t i = 1; i <= partner; ++i) p.add("Beteiligter_2", {i, 1}, std::to_string(i));
     for (const Wert& w : werte) p.add(w.feld, w.indizes, w.text);
@@ -53,7 +50,7 @@ TEST_P(SeGewinnermittlung, MeldetWieErwartet) {
     Lauf lauf;
     lauf.regelart = sorvikrules_52_0::ValidierungsModus::ALLE;
     int gefunden = 0;
-    Payload p = payloadAus(GetParam().werte);
+    Payload p = partnerPayload(GetParam().werte);
     for (const Finding& f : lauf.alle(p)) {
         EXPECT_NE(f.regel, "formalePruefung") << "fixture value rejected: " << f.feld << " " << f.text;
         if (f.regelNummer == GetParam().regel) ++gefunden;
@@ -120,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SeGewinnermittlungMeldung, FindingsCarryPathFieldPartnerAndText) {
     // Line 76 of 4000 against line 17 of 3500 at partner 2: two findings on the same field.
-    Payload p = payloadAus({w5("E6307203", "4000,00", 2), w5("E6307204", "0,00", 2), w4("E6307205", "0,00", 2),
+    Payload p = partnerPayload({w5("E6307203", "4000,00", 2), w5("E6307204", "0,00", 2), w4("E6307205", "0,00", 2),
                             w4("E6301201", "3500,00", 2)},
                            2);
     const std::vector<Finding> f = Lauf{}.von(p, {"630678", "630680"});
@@ -131,7 +128,7 @@ TEST(SeGewinnermittlungMeldung, FindingsCarryPathFieldPartnerAndText) {
         EXPECT_EQ(x.regel, kBasis + "P3_26_26a_26b_abziehbar/Sum/SE_" + x.regelNummer);
     }
     // A row finding names its row; the investment-tax texts byte for byte.
-    Payload q = payloadAus({zw("E6308107", 3, "1,00"), zw("E6308108", 3, "1,00"), w5("E6308104", "1,00"),
+    Payload q = partnerPayload({zw("E6308107", 3, "1,00"), zw("E6308108", 3, "1,00"), w5("E6308104", "1,00"),
                             w5("E6308105", "1,00")});
     const std::vector<Finding> g = Lauf{}.von(q, {"630694"});
     ASSERT_EQ(g.size(), 1u);
@@ -141,7 +138,7 @@ TEST(SeGewinnermittlungMeldung, FindingsCarryPathFieldPartnerAndText) {
               "Die Bezeichnung, der Betrag und der Korrekturbetrag zu bereits berücksichtigten Beträgen, für die "
               "Steuerbefreiungen nach InvStG gelten (ohne Beträge laut Zeile 92), müssen in der Einzelaufstellung "
               "gemeinsam angegeben werden.");
-    Payload r = payloadAus({zw("E6308108", 1, "1,00"), w5("E6308104", "0,00")});
+    Payload r = partnerPayload({zw("E6308108", 1, "1,00"), w5("E6308104", "0,00")});
     const std::vector<Finding> h = Lauf{}.von(r, {"630697", "630693"});
     ASSERT_EQ(h.size(), 2u);
     const Finding& korrektur = h[0].regelNummer == "630697" ? h[0] : h[1];
