@@ -12,6 +12,7 @@
 namespace oska::plugin2::iface {
 
 class INutzdaten;
+class IPrintParameters;
 
 // The opaque host context handed to every factory export; the service that
 // receives it owns it and deletes it through this destructor.
@@ -110,6 +111,8 @@ public:
     virtual bool istDruckAngefordert() const = 0;
     virtual std::string getDruckziel() const = 0;
     virtual std::string getPdfPfad() const = 0;
+    // The print parameters of the request (PrintServices.h).
+    virtual IPrintParameters& getPrintParameters() = 0;
     // The two release-date switches.
     virtual bool istFreigabedatumPruefungAktiv() const = 0;
     virtual bool istFreigabedatumDeaktivierbar() const = 0;

@@ -1,0 +1,65 @@
+#pragma once
+// One walk of the stand-in engine over a print template for one payload block:
+// the fixation, the page outputs, then vordruck -> block -> wiederholungsblock
+// (once per container instance) -> statischerinhalt -> feld, with the attendants'
+// events in the template's order and the conditions of each layout. Instead of
+// drawing, it records every variable it is handed.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/iface/PrintServices.h"
+#include "host/print/DataSetService.h"
+#include "host/print/FormatState.h"
+#include "host/print/IteratorAttendant.h"
+#include "host/print/ObjectFactory.h"
+#include "host/print/PrintTemplate.h"
+
+namespace oska::print2 {
+
+class TemplateWalk {
+public:
+    TemplateWalk(const PrintTemplate& vorlage, ObjectFactory& factory, plugin2::iface::IPrintDaten& daten,
+                 int32_t druckmodus);
+
+    // The record of the block.
+    nlohmann::json run();
+
+private:
+    void setUpGlobals(int32_t druckmodus);
+    void createAttendants();
+    nlohmann::json runFixation();
+    void walkVordruck(const TemplateElement& vordruck, uint32_t nummer);
+    void walkChildren(const TemplateElement& element);
+    void walkBlock(const TemplateElement& block);
+    void walkRepetition(const TemplateElement& wiederholung);
+    void walkStatic(const TemplateElement& inhalt);
+    void walkField(const TemplateElement& feld);
+    void evaluateLayout(const std::string& vorlage);
+    bool evaluateCondition(const TemplateAlternative& alternative);
+    bool hasData(const std::string& prefix) const;
+    std::vector<int32_t> instancesOf(const std::string& kontext) const;
+    std::vector<int32_t> indicesFor(const std::string& pfad) const;
+    FormatStateVariables& local() const;
+
+    const PrintTemplate& vorlage_;
+    ObjectFactory& factory_;
+    plugin2::iface::IPrintDaten& daten_;
+    FormatState state_;
+    BaseIntrusivePtr<DataSetServiceOSKaDataImpl> service_;
+    std::vector<BaseIntrusivePtr<IteratorAttendant>> attendants_;
+    std::map<std::size_t, int32_t> fixedIndices_;  // index position -> instance of the enclosing repetition
+    std::vector<std::string> kontexte_;
+    uint32_t vordruckNummer_ = 0;
+    std::optional<uint32_t> mzi_;
+    std::vector<std::pair<std::string, BaseIntrusivePtr<FormatContext>>> blockTexte_;
+    nlohmann::json felder_ = nlohmann::json::array();
+    nlohmann::json bedingungen_ = nlohmann::json::object();
+};
+
+} // namespace oska::print2
