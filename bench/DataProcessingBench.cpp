@@ -1,7 +1,13 @@
-// One full data-processing request (read, process with validation, write) on
-// generated statements of growing size, beside a bare SAX parse of the same
-// bytes. Counters: the ratio to the parse time and the peak heap in use during
-// a request relative to the payload size.
+// One full data-processing request (read, process with validation, write) beside
+// a bare SAX parse of the same bytes, on rule-clean statements (tools/gen_payload.py)
+// and statements with every field filled (tools/payload), at 1, 100 and 500 partners.
+//
+// Each benchmark runs with repetitions; after the run a table gives, per statement,
+// the ratio of the two benchmarks' medians and the median of the request's peak heap
+// per payload byte (per repetition the largest peak of heap in use above what it was
+// before the request). One request before the measured ones builds the form's lazy
+// tables, so that start-up stays out. Pass --benchmark_repetitions=N to change the default of 5 (3 for the
+// largest statement).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -11,12 +17,18 @@
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "comp/oskayuq2/base/PluginProperties.h"
 #include "comp/oskayuq2/services/PluginRegistration.h"
@@ -64,44 +76,65 @@ void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
-namespace iface = oska::plugin2::iface;
+enum class Kind { Clean, Full };
 
-const std::string& payload(int partners)
+const char* kindName(Kind kind) { return kind == Kind::Clean ? "clean" : "full"; }
+
+std::string cleanStatement(int partners)
 {
-    static std::map<int, std::string> cache;
-    auto& text = cache[partners];
+    const std::string cmd = "python3 '" + std::string(OSKA_SOURCE_DIR) + "/tools/gen_payload.py' --partners " +
+                            std::to_string(partners);
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(cmd.c_str(), "r"), ::pclose);
+    if (!pipe)
+        throw std::runtime_error("cannot run " + cmd);
+    std::string text;
+    char buf[65536];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe.get())) > 0;)
+        text.append(buf, n);
+    if (text.empty())
+        throw std::runtime_error("no statement from " + cmd);
+    return text;
+}
+
+const std::string& statement(Kind kind, int partners)
+{
+    static std::map<std::pair<Kind, int>, std::string> cache;
+    auto& text = cache[{kind, partners}];
     if (text.empty()) {
-        oska::tools::PayloadOptions o;
-        o.partners = partners;
-        o.rows = 2;
-        text = oska::tools::generatePayload(o);
+        if (kind == Kind::Clean) {
+            text = cleanStatement(partners);
+        } else {
+            oska::tools::PayloadOptions o;
+            o.partners = partners;
+            o.rows = 2;
+            text = oska::tools::generatePayload(o);
+        }
     }
     return text;
 }
 
-double saxSeconds(const std::string& text)
+void saxParse(const std::string& text)
 {
     using namespace xercesc;
     std::unique_ptr<SAX2XMLReader> parser(XMLReaderFactory::createXMLReader());
     DefaultHandler handler;
     parser->setContentHandler(&handler);
     MemBufInputSource input(reinterpret_cast<const XMLByte*>(text.data()), text.size(), "bench");
-    auto start = std::chrono::steady_clock::now();
     parser->parse(input);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BareSaxParse(benchmark::State& state)
+void BareSaxParse(benchmark::State& state, Kind kind, int partners)
 {
-    const std::string& text = payload(static_cast<int>(state.range(0)));
+    const std::string& text = statement(kind, partners);
     for (auto _ : state)
-        benchmark::DoNotOptimize(saxSeconds(text));
+        saxParse(text);
+    state.counters["payload_bytes"] = static_cast<double>(text.size());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
-void FullRequest(benchmark::State& state)
+void FullRequest(benchmark::State& state, Kind kind, int partners)
 {
-    const std::string& text = payload(static_cast<int>(state.range(0)));
+    const std::string& text = statement(kind, partners);
     oska::host::StandInEnvironment env;
     env.install();
     env.logger.minLevel = 5;
@@ -110,36 +143,107 @@ void FullRequest(benchmark::State& state)
     oska::zaru_q41::ZARUDataProcessingService service(oska::yuq2::getValidator(), nullptr, 0, 0,
                                                       oska::yuq2::pluginProperties(),
                                                       new oska::host::StandInHostContext);
-    double requestSeconds = 0;
+    auto request = [&](oska::host::RecordingResultSink& sink) {
+        oska::host::StandInRequest request(text);
+        service.readNutzdaten(request);
+        service.process(request, defs, sink);
+        service.writeNutzdaten(request);
+    };
+    {
+        // The first request of the process builds the form's lazy tables: start-up, not the request.
+        oska::host::RecordingResultSink sink;
+        request(sink);
+    }
     long long peak = 0;
     std::size_t findings = 0;
     for (auto _ : state) {
         const long long base = g_inUse.load();
         g_peak = base;
-        auto start = std::chrono::steady_clock::now();
-        oska::host::StandInRequest request(text);
         oska::host::RecordingResultSink sink;
-        service.readNutzdaten(request);
-        service.process(request, defs, sink);
-        service.writeNutzdaten(request);
-        requestSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        request(sink);
         peak = std::max(peak, g_peak.load() - base);
         findings = sink.findings.size();
     }
-    const double sax = saxSeconds(text);
     state.counters["payload_bytes"] = static_cast<double>(text.size());
-    state.counters["x_sax_parse"] = requestSeconds / static_cast<double>(state.iterations()) / sax;
     state.counters["peak_heap_x_payload"] = static_cast<double>(peak) / static_cast<double>(text.size());
     state.counters["findings"] = static_cast<double>(findings);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
-struct XercesSetUp {
-    XercesSetUp() { xercesc::XMLPlatformUtils::Initialize(); }
-} g_xerces;
+// Console output as usual; the medians are kept for the table of ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        ConsoleReporter::ReportRuns(reports);
+        for (const Run& r : reports) {
+            if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median")
+                continue;
+            const std::string& name = r.run_name.function_name;
+            const auto slash = name.find('/');
+            Medians& m = medians_[name.substr(slash + 1)];
+            if (name.compare(0, slash, "FullRequest") == 0) {
+                m.request = r.GetAdjustedRealTime();
+                if (auto peak = r.counters.find("peak_heap_x_payload"); peak != r.counters.end())
+                    m.peakHeapPerByte = peak->second;
+            } else {
+                m.parse = r.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    void printTable(std::ostream& out) const
+    {
+        out << "\nstatement     median request / median bare parse   peak heap / payload byte (median)\n";
+        for (const auto& [name, m] : medians_) {
+            char line[160];
+            if (m.request > 0 && m.parse > 0)
+                std::snprintf(line, sizeof line, "%-13s %34.1f   %24.1f\n", name.c_str(), m.request / m.parse,
+                              m.peakHeapPerByte);
+            else
+                std::snprintf(line, sizeof line, "%-13s %34s\n", name.c_str(), "(needs both benchmarks)");
+            out << line;
+        }
+    }
+
+private:
+    struct Medians {
+        double request = 0, parse = 0, peakHeapPerByte = 0;
+    };
+    std::map<std::string, Medians> medians_;
+};
+
+bool repetitionsGiven(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0)
+            return true;
+    return false;
+}
 
 } // namespace
 
-BENCHMARK(BareSaxParse)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(FullRequest)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    xercesc::XMLPlatformUtils::Initialize();
+    const bool ownRepetitions = !repetitionsGiven(argc, argv);
+    for (Kind kind : {Kind::Clean, Kind::Full})
+        for (int partners : {1, 100, 500}) {
+            const std::string suffix = std::string("/") + kindName(kind) + "/" + std::to_string(partners);
+            const int repetitions = kind == Kind::Full && partners == 500 ? 3 : 5;
+            for (auto* b : {benchmark::RegisterBenchmark(("BareSaxParse" + suffix).c_str(), BareSaxParse, kind, partners),
+                            benchmark::RegisterBenchmark(("FullRequest" + suffix).c_str(), FullRequest, kind, partners)}) {
+                b->Unit(benchmark::kMillisecond);
+                if (ownRepetitions)
+                    b->Repetitions(repetitions);
+            }
+        }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printTable(std::cout);
+    benchmark::Shutdown();
+    return 0;
+}
