@@ -21,7 +21,9 @@ def validate(oskahost, gen, breaks):
         for b in breaks:
             cmd += ["--break", b]
         subprocess.run(cmd, check=True)
-        out = subprocess.run([oskahost, "validate", f.name, "--json"], check=True, capture_output=True, text=True)
+        out = subprocess.run([oskahost, "validate", f.name, "--json"], capture_output=True, text=True)
+        if out.returncode not in (0, 3):  # 3: errors found
+            raise RuntimeError("oskahost exited with %d: %s" % (out.returncode, out.stderr))
         return json.loads(out.stdout)
 
 

@@ -1,0 +1,66 @@
+#include "tools/oskahost/EnvelopeBlocks.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/TransService.hpp>
+
+#include <memory>
+
+namespace oska::oskahost {
+namespace {
+
+using namespace xercesc;
+
+std::string utf8(const XMLCh* text)
+{
+    TranscodeToStr t(text, "UTF-8");
+    return std::string(reinterpret_cast<const char*>(t.str()), t.length());
+}
+
+class BlockCounter : public DefaultHandler {
+public:
+    void startElement(const XMLCh*, const XMLCh* localname, const XMLCh*, const Attributes&) override
+    {
+        const std::string name = utf8(localname);
+        if (name == "Nutzdatenblock")
+            tickets.emplace_back();
+        inTicket_ = name == "NutzdatenTicket" && !tickets.empty();
+    }
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { inTicket_ = false; }
+    void characters(const XMLCh* chars, const XMLSize_t) override
+    {
+        if (inTicket_)
+            tickets.back() += utf8(chars);
+    }
+
+    std::vector<std::string> tickets;
+
+private:
+    bool inTicket_ = false;
+};
+
+} // namespace
+
+std::vector<std::string> envelopeBlockTickets(const std::string& envelope)
+{
+    std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
+    // Nothing outside the text is fetched: no external DTD, no external entities.
+    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    BlockCounter counter;
+    reader->setContentHandler(&counter);
+    reader->setErrorHandler(&counter);
+    MemBufInputSource source(reinterpret_cast<const XMLByte*>(envelope.data()), envelope.size(), "envelope");
+    try {
+        reader->parse(source);
+    } catch (...) {
+        // The plug-in reports what is wrong with the text; the host keeps the blocks it saw.
+    }
+    return counter.tickets;
+}
+
+} // namespace oska::oskahost

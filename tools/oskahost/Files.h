@@ -1,0 +1,13 @@
+#pragma once
+// Whole-file reads and writes of the command-line host; failures throw std::ios_base::failure.
+
+#include <string>
+
+namespace oska::oskahost {
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& text);
+// The folder of the running executable.
+std::string exeDir();
+
+} // namespace oska::oskahost

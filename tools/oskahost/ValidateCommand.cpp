@@ -1,0 +1,97 @@
+// oskahost validate FILE: one data-processing request on a statement envelope, as the host
+// client library makes it: read the payload, process it, write it back.
+
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "host/iface/PluginServices.h"
+#include "host/standin/JsonSteuernummerDefinitionen.h"
+#include "host/standin/RecordingResultSink.h"
+#include "host/standin/StandInEnvironment.h"
+#include "host/standin/StandInPluginHost.h"
+#include "host/standin/StandInRequest.h"
+#include "tools/oskahost/Command.h"
+#include "tools/oskahost/EnvelopeBlocks.h"
+#include "tools/oskahost/Files.h"
+#include "tools/oskahost/StatusCodes.h"
+#include "tools/oskahost/ValidationReport.h"
+
+namespace oska::oskahost {
+namespace {
+
+namespace iface = plugin2::iface;
+
+// The envelope as the host hands it on: its data part replaced by the blocks the plug-in wrote.
+std::string writtenEnvelope(const host::StandInRequest& request)
+{
+    if (!request.datenTeilSet || request.datenTeilStart > request.payload.size() ||
+        request.datenTeilLength > request.payload.size() - request.datenTeilStart)
+        return request.writtenText;
+    std::string envelope = request.payload;
+    envelope.replace(request.datenTeilStart, request.datenTeilLength, request.writtenText);
+    return envelope;
+}
+
+int runValidate(CommandContext& c)
+{
+    if (c.args.empty() || c.args[0].rfind("--", 0) == 0)
+        throw UsageError("validate needs a file");
+    bool json = false;
+    std::optional<std::string> out;
+    host::StandInRequest request(readFile(c.args[0]));
+    for (std::size_t i = 1; i < c.args.size(); ++i) {
+        const std::string& a = c.args[i];
+        if (a == "--no-hints") {
+            request.parameters.hinweise = false;
+        } else if (a == "--json") {
+            json = true;
+        } else if (a == "--test-date" && i + 1 < c.args.size()) {
+            const std::string d = c.args[++i];
+            if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string::npos)
+                throw UsageError("--test-date takes YYYYMMDD");
+            c.env.settings["test.datum"] = d + "000000";
+            request.parameters.testfall = true;
+        } else if (a == "--out" && i + 1 < c.args.size()) {
+            out = c.args[++i];
+        } else {
+            throw UsageError("unknown option " + a);
+        }
+    }
+    auto defs = host::JsonSteuernummerDefinitionen::fromFile(c.defs);
+    host::RecordingResultSink sink;
+    std::unique_ptr<iface::ISorvikDataProcessingService> service(
+        c.plugin.get<oska_get_dataprocessing_service_fn>("oska_plugin_get_dataprocessing_service_zaru")(
+            new host::StandInHostContext));
+    int32_t status = service->readNutzdaten(request);
+    if (status == 0)
+        status = service->process(request, defs, sink);
+    if (status == 0 || status == 610001002 || status == 610001003) {
+        const int32_t written = service->writeNutzdaten(request);
+        if (written != 0)
+            status = written;
+    }
+    ValidationResult result{status, sink, envelopeBlockTickets(request.payload), std::nullopt};
+    if (out && request.writtenTextSet) {
+        writeFile(*out, writtenEnvelope(request));
+        result.outFile = out;
+    }
+    json ? writeJson(std::cout, result) : writeText(std::cout, result);
+    return exitStatusOf(status);
+}
+
+const bool registered = registerCommand(
+    {"validate", "validate FILE [--no-hints] [--test-date YYYYMMDD] [--json] [--out FILE]",
+     "Reads the statement envelope FILE, processes it and writes the payload back, as the host does;\n"
+     "prints the findings, content errors, TeleNummer and order-key reports, grouped by block when\n"
+     "the envelope has several, and a summary line with the status code and its meaning.\n"
+     "  --no-hints            do not check the hint rules\n"
+     "  --test-date YYYYMMDD  run as a test case on that date\n"
+     "  --json                one JSON object instead of the text (see the README for its shape)\n"
+     "  --out FILE            write the envelope with the payload as the plug-in writes it back\n"
+     "Exit status 0 when no error was found, 3 when errors were found or the statement was refused\n"
+     "before its validation, 1 when a service operation failed, 2 on usage or I/O errors.\n",
+     &runValidate});
+
+} // namespace
+} // namespace oska::oskahost

@@ -1,0 +1,145 @@
+#include "tools/oskahost/ValidationReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+
+#include "tools/oskahost/StatusCodes.h"
+
+namespace oska::oskahost {
+
+using host::Finding;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json value(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
+
+Json findingJson(const Finding& f)
+{
+    Json felder = nullptr;
+    if (f.indexFelder) {
+        felder = Json::array();
+        for (const auto& [name, wert] : *f.indexFelder)
+            felder.push_back(Json::array({name, wert}));
+    }
+    return Json{{"kind", host::kindName(f.kind)},
+                {"nutzdatenTicket", value(f.nutzdatenTicket)},
+                {"feld", value(f.feld)},
+                {"letzterIndex", value(f.letzterIndex)},
+                {"ersterIndex", value(f.ersterIndex)},
+                {"vordruckZeilennummer", value(f.vordruckZeilennummer)},
+                {"indexFelder", felder},
+                {"usb", value(f.usb)},
+                {"privateKennnummer", value(f.privateKennnummer)},
+                {"regelPfad", value(f.regelPfad)},
+                {"regelNummer", value(f.regelNummer)},
+                {"text", value(f.text)}};
+}
+
+Json reportsJson(const std::vector<host::TicketReport>& reports, const char* key)
+{
+    Json list = Json::array();
+    for (const auto& r : reports)
+        list.push_back(Json{{key, r.value}, {"nutzdatenTicket", r.nutzdatenTicket}});
+    return list;
+}
+
+std::string statusLine(int32_t status)
+{
+    const std::string meaning = statusMeaning(status);
+    return "status: " + std::to_string(status) + (meaning.empty() ? "" : " (" + meaning + ")");
+}
+
+std::string counted(std::size_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// The block tickets in envelope order, then any ticket that the sink saw but the envelope lacks.
+std::vector<std::string> groupTickets(const ValidationResult& r)
+{
+    std::vector<std::string> tickets;
+    auto add = [&](const std::string& t) {
+        if (std::find(tickets.begin(), tickets.end(), t) == tickets.end())
+            tickets.push_back(t);
+    };
+    for (const std::string& t : r.blockTickets)
+        add(t);
+    for (const Finding& f : r.sink.findings)
+        add(f.nutzdatenTicket.value_or(""));
+    for (const auto& e : r.sink.contentErrors)
+        add(e.nutzdatenTicket);
+    for (const auto* reports : {&r.sink.teleNummern, &r.sink.ordnungsbegriffe})
+        for (const auto& t : *reports)
+            add(t.nutzdatenTicket);
+    return tickets;
+}
+
+void writeBlock(std::ostream& out, const ValidationResult& r, const std::string& ticket, bool all)
+{
+    for (const Finding& f : r.sink.findings)
+        if (all || f.nutzdatenTicket.value_or("") == ticket)
+            out << (all ? "" : "  ") << host::kindName(f.kind) << " " << f.regelNummer.value_or("") << " "
+                << f.feld.value_or("") << " [" << f.ersterIndex.value_or("") << "," << f.letzterIndex.value_or("")
+                << "] " << f.text.value_or("") << "\n";
+    const char* pad = all ? "" : "  ";
+    for (const auto& e : r.sink.contentErrors)
+        if (all || e.nutzdatenTicket == ticket)
+            out << pad << "Inhaltsfehler " << e.fehlernummer << " Ticket " << e.nutzdatenTicket << "\n";
+    for (const auto& t : r.sink.teleNummern)
+        if (all || t.nutzdatenTicket == ticket)
+            out << pad << "TeleNummer " << t.value << " Ticket " << t.nutzdatenTicket << "\n";
+    for (const auto& o : r.sink.ordnungsbegriffe)
+        if (all || o.nutzdatenTicket == ticket)
+            out << pad << "Ordnungsbegriff " << (o.value.empty() ? "(leer)" : o.value) << " Ticket " << o.nutzdatenTicket << "\n";
+}
+
+} // namespace
+
+void writeText(std::ostream& out, const ValidationResult& r)
+{
+    const std::vector<std::string> tickets = groupTickets(r);
+    if (tickets.size() <= 1) {
+        writeBlock(out, r, "", true);
+    } else {
+        for (const std::string& t : tickets) {
+            out << "Nutzdatenblock " << (t.empty() ? "ohne Ticket" : t) << ":\n";
+            writeBlock(out, r, t, false);
+        }
+    }
+    // Content errors count as errors; information findings count as neither.
+    std::size_t fehler = r.sink.contentErrors.size(), hinweise = 0;
+    for (const Finding& f : r.sink.findings) {
+        fehler += f.kind == Finding::Kind::Fehler;
+        hinweise += f.kind == Finding::Kind::Hinweis;
+    }
+    if (r.outFile)
+        out << "Nutzdaten geschrieben: " << *r.outFile << "\n";
+    out << counted(fehler, "Fehler", "Fehler") << ", " << counted(hinweise, "Hinweis", "Hinweise") << " in "
+        << counted(r.blockTickets.size(), "Nutzdatenblock", "Nutzdatenblöcken") << "; " << statusLine(r.status)
+        << "\n";
+}
+
+void writeJson(std::ostream& out, const ValidationResult& r)
+{
+    Json findings = Json::array();
+    for (const Finding& f : r.sink.findings)
+        findings.push_back(findingJson(f));
+    Json inhaltsfehler = Json::array();
+    for (const auto& e : r.sink.contentErrors)
+        inhaltsfehler.push_back(Json{{"fehlernummer", e.fehlernummer}, {"nutzdatenTicket", e.nutzdatenTicket}});
+    const Json report{{"status", r.status},
+                      {"statusText", statusMeaning(r.status)},
+                      {"findings", findings},
+                      {"inhaltsfehler", inhaltsfehler},
+                      {"teleNummern", reportsJson(r.sink.teleNummern, "teleNummer")},
+                      {"ordnungsbegriffe", reportsJson(r.sink.ordnungsbegriffe, "ordnungsbegriff")},
+                      {"nutzdatenTickets", r.blockTickets},
+                      {"out", r.outFile ? Json(*r.outFile) : Json(nullptr)}};
+    // Texts from the statement may hold bytes that are not UTF-8; they must not cost the report.
+    out << report.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+}
+
+} // namespace oska::oskahost

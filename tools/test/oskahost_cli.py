@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""The command-line host as a script uses it: exit statuses, the JSON report and the text summary.
+
+usage: oskahost_cli.py OSKAHOST SOURCE_DIR
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+
+def run(oskahost, *args):
+    return subprocess.run([oskahost, *args], capture_output=True, text=True)
+
+
+def main():
+    oskahost, source = sys.argv[1], sys.argv[2]
+    clean = os.path.join(source, "examples/zaru_2021_partnership.xml")
+    faulty = os.path.join(source, "examples/zaru_2021_with_findings.xml")
+    two_blocks = os.path.join(source, "comp/oskayuq2/test/data/envelope_two_blocks.xml")
+    failures = []
+
+    def check(name, ok, detail=""):
+        if not ok:
+            failures.append("%s %s" % (name, detail))
+
+    with tempfile.TemporaryDirectory() as tmp:
+        # The clean sample with the recipient kind "L": content error 10422, the block still validated.
+        kind_l = os.path.join(tmp, "kind_l.xml")
+        with open(clean, encoding="utf-8") as f:
+            text = f.read()
+        assert '<Empfaenger id="F">' in text
+        with open(kind_l, "w", encoding="utf-8") as f:
+            f.write(text.replace('<Empfaenger id="F">', '<Empfaenger id="L">'))
+        written = os.path.join(tmp, "written.xml")
+
+        # name, arguments, expected exit status
+        exits = [
+            ("clean statement", ["validate", clean], 0),
+            ("statement with findings", ["validate", faulty], 3),
+            ("recipient kind L", ["validate", kind_l], 3),
+            ("two blocks refused", ["validate", two_blocks], 3),
+            ("service failure (test date no date)", ["validate", clean, "--test-date", "20211399"], 1),
+            ("missing file", ["validate", os.path.join(tmp, "no_such_file.xml")], 2),
+            ("unknown option", ["validate", clean, "--frobnicate"], 2),
+            ("unknown command", ["frobnicate"], 2),
+            ("no command", [], 2),
+            ("help", ["--help"], 0),
+            ("command help", ["validate", "--help"], 0),
+            ("unknown schema", ["schema", "no-such.xsd"], 2),
+        ]
+        for name, args, expected in exits:
+            got = run(oskahost, *args).returncode
+            check(name, got == expected, "exit %d, expected %d" % (got, expected))
+
+        for args in (["--help"], ["validate", "--help"]):
+            out = run(oskahost, *args).stdout
+            check(" ".join(args) + " names the exit statuses", "Exit status" in out and "3" in out, out)
+
+        # JSON: one object that a JSON parser reads, with every value.
+        r = run(oskahost, "validate", kind_l, "--json", "--out", written)
+        report = json.loads(r.stdout)
+        check("kind L: content error 10422", {"fehlernummer": 10422, "nutzdatenTicket": "T-0001"} in report["inhaltsfehler"],
+              str(report["inhaltsfehler"]))
+        check("kind L: status", report["status"] == 610001002 and report["statusText"] == "Fehler gefunden",
+              "%s %s" % (report["status"], report["statusText"]))
+        check("kind L: out file", report["out"] == written and os.path.exists(written), str(report["out"]))
+        for key in ("teleNummern", "ordnungsbegriffe", "nutzdatenTickets", "findings"):
+            check("kind L: key " + key, isinstance(report.get(key), list), str(report.get(key)))
+
+        report = json.loads(run(oskahost, "validate", faulty, "--json").stdout)
+        keys = ["kind", "nutzdatenTicket", "feld", "letzterIndex", "ersterIndex", "vordruckZeilennummer",
+                "indexFelder", "usb", "privateKennnummer", "regelPfad", "regelNummer", "text"]
+        check("findings carry all values", report["findings"] and all(list(f) == keys for f in report["findings"]),
+              str(report["findings"][:1]))
+        check("findings name their rule and field",
+              all(f["regelNummer"] and f["feld"] and f["text"] for f in report["findings"]))
+
+        report = json.loads(run(oskahost, "validate", two_blocks, "--json").stdout)
+        check("two blocks: both tickets", report["nutzdatenTickets"] == ["T-0001", "T-0002"], str(report))
+        check("two blocks: status", report["status"] == 610301110, str(report["status"]))
+
+        # Text: findings grouped by block, and the summary line last.
+        lines = run(oskahost, "validate", faulty).stdout.splitlines()
+        check("summary line", lines and lines[-1].startswith("%d Fehler, " % sum(l.startswith("Fehler ") for l in lines))
+              and lines[-1].endswith("in 1 Nutzdatenblock; status: 610001002 (Fehler gefunden)"), str(lines[-1:]))
+        lines = run(oskahost, "validate", clean).stdout.splitlines()
+        check("clean summary", lines[-1:] == ["0 Fehler, 0 Hinweise in 1 Nutzdatenblock; status: 0 (keine Fehler)"],
+              str(lines))
+        lines = run(oskahost, "validate", two_blocks).stdout.splitlines()
+        check("two blocks grouped", lines[:2] == ["Nutzdatenblock T-0001:", "Nutzdatenblock T-0002:"] and
+              lines[-1].endswith("in 2 Nutzdatenblöcken; status: 610301110 (mehrere Nutzdatenblöcke nicht erlaubt)"),
+              str(lines))
+        out = run(oskahost, "--plugin", "/nonexistent.so", "validate", clean)
+        check("plug-in that does not load", out.returncode == 2 and "cannot load" in out.stderr, out.stderr)
+
+    for f in failures:
+        print("FAIL", f)
+    print("%d failed" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
