@@ -79,7 +79,7 @@ class Statement:
     def __init__(self, order):
         self.root = Node("Q41")
         self.order = order
-        self.rank = {"/Vorsatz": -1}  # the submission header leads the statement
+        self.rank = {}
 
     def put(self, path, value, indices=None):
         """Sets the field at `path` ("/ZARU/BEin/X/Einz/E6000103"); indices give the occurrence of each

@@ -60,15 +60,16 @@ std::string beispielWert(const rt::IMetaFeld& feld, int variante)
         const int32_t stellen = zahl(feld, "Nachkommastellen", 0);
         if (stellen > 0)
             v += "," + std::string(static_cast<std::size_t>(stellen), '0');
+        // A short field (a rate such as "0,10") gets the smallest positive value.
         const int32_t max = zahl(feld, "MaxLaenge", 0);
         if (max > 0 && static_cast<int32_t>(v.size()) > max)
-            v = "1";
+            v = stellen > 0 ? "0," + std::string(static_cast<std::size_t>(stellen) - 1, '0') + "1" : "1";
         return v;
     }
     if (typ == "Datum") {
+        // "Format" holds the pattern in its German form, "TT.MM.JJJJ".
         std::string muster = text(feld, "Format");
-        for (auto [teil, ersatz] : {std::pair{"dd", "15"}, {"MM", "06"}, {"yyyy", "2021"}, {"HH", "12"}, {"mm", "00"},
-                                    {"ss", "00"}})
+        for (auto [teil, ersatz] : {std::pair{"TT", "15"}, {"MM", "06"}, {"JJJJ", "2021"}})
             for (std::size_t p; (p = muster.find(teil)) != std::string::npos;)
                 muster.replace(p, std::string(teil).size(), ersatz);
         return muster;
@@ -80,8 +81,11 @@ std::string beispielWert(const rt::IMetaFeld& feld, int variante)
         return werte && !werte->empty() ? (*werte)[static_cast<std::size_t>(variante) % werte->size()] : "";
     }
     if (typ == "String") {
-        std::string v = "Beispieltext " + std::to_string(variante);
         const int32_t max = zahl(feld, "MaxLaenge", 0);
+        // The form's patterned texts (postcodes, years) hold digits; a "Fehlertext" marks the pattern.
+        if (wert<std::string>(feld, "Fehlertext") != nullptr)
+            return std::string("12345").substr(0, max > 0 ? static_cast<std::size_t>(max) : 5);
+        std::string v = "Beispieltext " + std::to_string(variante);
         if (max > 0 && static_cast<int32_t>(v.size()) > max)
             v.resize(static_cast<std::size_t>(max));
         return v;
@@ -93,11 +97,13 @@ class Writer {
 public:
     Writer(const PayloadOptions& o) : options_(o) {}
 
-    void container(const rt::IMetaContainer& c, int partner)
+    // A section is written once (the caller repeats the per-partner ones); an item list below it
+    // gets `rows` rows.
+    void container(const rt::IMetaContainer& c, int partner, bool section = false)
     {
         const std::string pfad = text(c, "PfadName");
         const int32_t maxIndex = zahl(c, "MaxIndex", 1);
-        const int wiederholungen = maxIndex > 1 ? options_.rows : 1;
+        const int wiederholungen = maxIndex > 1 && !section ? options_.rows : 1;
         for (int r = 1; r <= wiederholungen; ++r) {
             out_ += "<" + letzterTeil(pfad) + ">";
             if (const auto* felder = wert<FeldListe>(c, "FelderListe"))
@@ -141,18 +147,21 @@ std::string generatePayload(const PayloadOptions& options)
           "<NutzdatenTicket>GEN-1</NutzdatenTicket><Empfaenger id=\"F\">2801</Empfaenger>"
           "<Hersteller><ProduktName>gen_full_payload</ProduktName><ProduktVersion>1</ProduktVersion></Hersteller>"
           "</NutzdatenHeader><Nutzdaten>"
-          "<Q41 xmlns=\"http://www.oska.example/sorvik/sorvikerklaerung/zaru/q41/v2021\" version=\"2021\">"
-          "<Vorsatz><Unterfallart>77</Unterfallart><Vorgang>01</Vorgang><Zeitraum>2021</Zeitraum>"
-          "<AbsName>Beispiel</AbsName><AbsStr>Hauptstr. 1</AbsStr><AbsPlz>12345</AbsPlz><AbsOrt>Musterstadt</AbsOrt>"
-          "</Vorsatz>";
+          "<Q41 xmlns=\"http://www.oska.example/sorvik/sorvikerklaerung/zaru/q41/v2021\" version=\"2021\">";
+    // The sections in the order of the form's containers, which the schema's sequence follows;
+    // the submission header, always written, is the last of them.
     if (const auto* wurzeln = wert<ContainerListe>(meta, "ContainerListe")) {
         for (const rt::IMetaContainer* c : *wurzeln) {
             const std::string name = letzterTeil(text(*c, "PfadName"));
-            if (name == "Vorsatz" || !options.sections.count(name))
+            if (name == "Vorsatz")
+                out += "<Vorsatz><Unterfallart>77</Unterfallart><Vorgang>01</Vorgang><Zeitraum>2021</Zeitraum>"
+                       "<AbsName>Beispiel</AbsName><AbsStr>Hauptstr. 1</AbsStr><AbsPlz>12345</AbsPlz>"
+                       "<AbsOrt>Musterstadt</AbsOrt></Vorsatz>";
+            if (!options.sections.count(name))
                 continue;
             const int partner = istPartnerBereich(name) ? options.partners : 1;
             for (int p = 1; p <= partner; ++p)
-                w.container(*c, p);
+                w.container(*c, p, true);
         }
     }
     out += "</Q41></Nutzdaten></Nutzdatenblock></DatenTeil></Sorvik>\n";
