@@ -15,6 +15,10 @@ Bedingung gegebenDannPflicht(const Liste& gegeben, const Liste& gefordert) {
     return und({istVorhanden(gegeben), sindAlleLeer(gefordert)});
 }
 
+Bedingung fehltTrotzAngaben(const Liste& gefordert, const Liste& gegeben) {
+    return und({sindAlleLeer(gefordert), istVorhanden(gegeben)});
+}
+
 Bedingung bedingtePflicht(const Liste& gegeben, const Liste& gefordert) {
     return und({sindAlleVorhanden(gegeben), sindAlleLeer(gefordert)});
 }

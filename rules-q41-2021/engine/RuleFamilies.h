@@ -17,6 +17,9 @@ namespace oska_q41_2021::engine {
 Bedingung pflichtfeld(const OperandRef& f);
 // Given-then-required (item without total): some field of `gegeben` has a value, `gefordert` is empty.
 Bedingung gegebenDannPflicht(const Liste& gegeben, const Liste& gefordert);
+// Required once given, the required field tested first: every field of `gefordert` is empty and
+// some field of `gegeben` has a value.
+Bedingung fehltTrotzAngaben(const Liste& gefordert, const Liste& gegeben);
 // Conditional required (total without inputs): every field of `gegeben` has a value, `gefordert` empty.
 Bedingung bedingtePflicht(const Liste& gegeben, const Liste& gefordert);
 // All-or-none: at least one field has a value and at least one is empty.

@@ -14,10 +14,11 @@ using namespace engine;  // the rule notation
 namespace {
 
 const std::vector<int32_t> kWeinbau{-2, 1, 1, 1};
+const std::vector<int32_t> kSumme{-2, 1, 1, 1, 1};
 const std::vector<int32_t> kZeile{-2, 1, 1, 1, 1, 1};
 
-// "/LuF/Weinbau/<id>", "/LuF/Weinbau/<container>/<id>" and a field of the lines 6 to 11.
-OperandRef weinbau(const std::string& id) { return feld(id, {1, 1, 1}); }
+// "/LuF/<block>/<id>", "/LuF/<block>/<container>/<id>" and a field of the lines 6 to 11.
+OperandRef blockFeld(const std::string& id) { return feld(id, {1, 1, 1}); }
 OperandRef summenFeld(const std::string& id) { return feld(id, {1, 1, 1, 1}); }
 OperandRef zeilenFeld(const std::string& id) { return feld(id, {1, 1, 1, 1, 1}); }
 
@@ -56,20 +57,26 @@ std::vector<RegelBeschreibung> literZeile(const LiterZeile& z) {
     };
 }
 
+// The guide-amount inputs of lines 6 to 11 (rates, area and quantities, not the expenses) and the
+// total of line 12.
+Liste richtbetragsAngaben() {
+    Liste angaben;
+    for (const char* id : {"E6700601", "E6700602", "E6700703", "E6700701", "E6700803", "E6700801", "E6700903",
+                           "E6700901", "E6701003", "E6701001", "E6701004", "E6701005"})
+        angaben.push_back(zeilenFeld(id));
+    angaben.push_back(summenFeld("E6701101"));
+    return angaben;
+}
+
 std::vector<RegelBeschreibung> flaecheUndTatsaechlich() {
     const std::string basis = "/LuF/Weinbau/Richtbetrag/Ertragsrebflaeche/";
     const OperandRef richtbetrag = zeilenFeld("E6700601");
     const OperandRef flaeche = zeilenFeld("E6700602");
     const OperandRef ausgaben = zeilenFeld("E6700603");
-    Liste richtbetraege{richtbetrag, flaeche};
-    for (const char* id : {"E6700703", "E6700701", "E6700803", "E6700801", "E6700903", "E6700901", "E6701003",
-                           "E6701001", "E6701004", "E6701005"})
-        richtbetraege.push_back(zeilenFeld(id));
-    richtbetraege.push_back(summenFeld("E6701101"));
     return {
         regel("Regel_670000", "/LuF/Weinbau/Regel_670000")
             .dokument(kWeinbau)
-            .wenn(und({sindAlleVorhanden({weinbau("E6700501")}), istVorhanden(richtbetraege)}))
+            .wenn(und({sindAlleVorhanden({blockFeld("E6700501")}), istVorhanden(richtbetragsAngaben())}))
             .meldung("E6700501",
                      "Es wurde angegeben, dass unwiderruflich die tatsächlichen Betriebsausgaben geltend gemacht "
                      "werden. Der Ansatz der Richtbeträge für die Betriebsausgaben in den Zeilen 6 bis 12 ist daher "
@@ -99,6 +106,44 @@ std::vector<RegelBeschreibung> flaecheUndTatsaechlich() {
     };
 }
 
+// The total of line 12 against the expenses of lines 6 to 11, and the confirmation of line 4 that
+// expenses covered by guide amounts or flat rates are not claimed twice.
+std::vector<RegelBeschreibung> summeUndBestaetigung() {
+    const std::string basis = "/LuF/Weinbau/GesamtSum/";
+    const OperandRef total = summenFeld("E6701101");
+    const Liste ausgaben{zeilenFeld("E6700603"), zeilenFeld("E6700702"), zeilenFeld("E6700802"),
+                         zeilenFeld("E6700902"), zeilenFeld("E6701002"), zeilenFeld("E6701006")};
+    Liste eingaben = richtbetragsAngaben();
+    for (const char* id : {"E6701301", "E6701401", "E6701501", "E6701701", "E6701801", "E6701901"})
+        eingaben.push_back(summenFeld(id));
+    return {
+        regel("Regel_670012", basis + "Regel_670012")
+            .dokument(kSumme)
+            .wenn(fehltTrotzAngaben({total}, ausgaben))
+            .meldung("E6701101",
+                     "Es wurden Einzelbeträge für Richtbeträge für Betriebsausgaben in den Zeilen 6 bis 11 erklärt. "
+                     "Die Summe der Betriebsausgaben in Zeile 12 wurde jedoch nicht eingetragen."),
+        regel("Regel_670013", basis + "Regel_670013")
+            .dokument(kSumme)
+            .wenn(summeWeichtAb(total, ausgaben))
+            .meldung("E6701101", "Die sich rechnerisch ergebende Summe aus den Betriebsausgaben stimmt nicht mit der "
+                                 "angegebenen Summe in Zeile 12 überein."),
+        regel("Regel_670014", basis + "Regel_670014")
+            .dokument(kSumme)
+            .wenn(bedingtePflicht({total}, ausgaben))
+            .meldung("E6701101", "Die Summe der Betriebsausgaben in Zeile 12 wurde erklärt. Es wurde jedoch kein "
+                                 "Einzelbetrag in den Zeilen 6 bis 11 eingetragen."),
+        regel("Regel_670050", "/LuF/Allg/Regel_670050")
+            .dokument(kWeinbau)
+            .wenn(fehltTrotzAngaben({blockFeld("E6700401")}, eingaben))
+            .meldung("E6700401",
+                     "Es sind Eingaben zu den Richtbeträgen für Betriebsausgaben im Weinbau oder zu pauschalen "
+                     "Betriebsausgaben für Holznutzungen nach § 51 EStDV oder nach § 4 ForstSchAusglG vorhanden, aber "
+                     "es fehlt eine Eintragung in Zeile 4. Die Bestätigung, dass pauschal abgegoltene Betriebsausgaben "
+                     "nicht doppelt erklärt wurden, ist zwingend vorzunehmen."),
+    };
+}
+
 }  // namespace
 
 const RegelTabelle& vineyardRules() {
@@ -117,6 +162,7 @@ const RegelTabelle& vineyardRules() {
                             "Regel_670016", "andere abgefüllte und ausgestattete Flaschen mit Richtbeträgen", "11"},
              })
             for (RegelBeschreibung& r : literZeile(z)) alle.push_back(std::move(r));
+        for (RegelBeschreibung& r : summeUndBestaetigung()) alle.push_back(std::move(r));
         return RegelTabelle(std::move(alle));
     }();
     return tabelle;
