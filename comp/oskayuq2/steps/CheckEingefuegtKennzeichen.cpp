@@ -8,6 +8,7 @@
 #include "comp/oskayuq2/base/StatusCodes.h"
 #include "comp/oskayuq2/adapters/HostLogger.h"
 #include "comp/oskayuq2/adapters/MetaAccess.h"
+#include "util/MessageText.h"
 
 namespace oska::yuq2 {
 namespace iface = plugin2::iface;
@@ -48,14 +49,15 @@ int32_t CheckEingefuegtKennzeichen::process(iface::IProcessingParameters&, YUQDa
         try {
             befund = pruefeFeld(meta_, name);
         } catch (const std::runtime_error& e) {
-            logText(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", name, "\" : ", e.what());
+            logText(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", util::quoteForMessage(name),
+                    "\" : ", e.what());
             return status::INTERN;
         }
         if (befund == Befund::Unbekannt) {
-            logText(3, "Unbekanntes Feld \"", name,
+            logText(3, "Unbekanntes Feld \"", util::quoteForMessage(name),
                     "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.");
         } else if (befund == Befund::Eingefuegt) {
-            logText(4, "Nutzdaten enthalten das Feld \"", name, "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");
+            logText(4, "Nutzdaten enthalten das Feld \"", util::quoteForMessage(name), "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");
             gefunden = true;
         }
     }

@@ -20,6 +20,7 @@
 #include "rules-runtime/meta/IFormaleFehlerConstants.h"
 #include "rules-runtime/meta/IFormatDefinition.h"
 #include "rules-runtime/meta/LegalCharTester.h"
+#include "util/MessageText.h"
 
 #include <boost/algorithm/string/replace.hpp>
 #include <boost/any.hpp>
@@ -140,7 +141,8 @@ void CheckCommand::fuegeFormalenFehlerHinzu(IErgebnis* ergebnis, const IIdentifi
                                             const std::string& errorKey, const std::string& text)
 {
     if (formaleFehlerMelden && logger.isInfoEnabled()) {
-        logger.info("Feld <" + datenKontext.getDaten()->getAnzeigetext(&eintrag) + "> hat formalen Fehler " +
+        logger.info("Feld <" + oska::util::quoteForMessage(datenKontext.getDaten()->getAnzeigetext(&eintrag)) +
+                    "> hat formalen Fehler " +
                     errorKey + ": " + text);
     }
     fuegeFormalenFehlerHinzuOhneLog(ergebnis, eintrag, errorKey, text);

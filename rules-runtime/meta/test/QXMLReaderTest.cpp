@@ -220,6 +220,63 @@ TEST_F(QXMLReaderTest, AusnahmeEinesZielsWirdZumParserfehler) {
     }
 }
 
+TEST_F(QXMLReaderTest, GleichnamigeVerschachtelungZaehltJeElternInstanz) {
+    lies("<R version=\"1\"><A><A><F/></A><A><F>x</F><F/></A></A><A><A><F/></A></A></R>");
+    EXPECT_EQ(werte(), (Werte{{"/A/A/F", {1, 1, 1}, ""},
+                              {"/A/A/F", {1, 2, 1}, "x"},
+                              {"/A/A/F", {1, 2, 2}, ""},
+                              {"/A/A/F", {2, 1, 1}, ""}}));
+}
+
+std::string verschachtelt(std::size_t tiefe, const std::string& name) {
+    std::string text = "<R version=\"1\">";
+    for (std::size_t i = 0; i < tiefe; ++i) {
+        text += "<" + name + ">";
+    }
+    text += "1";
+    for (std::size_t i = 0; i < tiefe; ++i) {
+        text += "</" + name + ">";
+    }
+    return text + "</R>";
+}
+
+TEST_F(QXMLReaderTest, VerschachtelungBisZurGrenzeWirdGelesen) {
+    ziele.maxTiefe = 5; // the root and four path levels
+    lies(verschachtelt(4, "A"));
+    EXPECT_EQ(werte(), (Werte{{"/A/A/A/A", {1, 1, 1, 1}, "1"}}));
+}
+
+TEST_F(QXMLReaderTest, TiefereVerschachtelungWirdBeimOeffnenVerweigert) {
+    struct Fall {
+        std::size_t grenze;
+        std::string nutzdaten;
+        std::string meldung;
+    };
+    const std::string langerName(300, 'N');
+    const Fall faelle[] = {
+        {5, verschachtelt(5, "A"), "tiefer verschachtelt als 5 Ebenen (bei /A/A/A/A)"},
+        {5, "<Nutzdaten><Nutzdaten>" + verschachtelt(3, "A") + "</Nutzdaten></Nutzdaten>",
+         "tiefer verschachtelt als 5 Ebenen (bei /A/A)"},
+        // The standard limit, a nesting far beyond it and names too long to quote whole.
+        {XMLReaderDaten::STANDARD_MAX_TIEFE, verschachtelt(10000, langerName),
+         "tiefer verschachtelt als 64 Ebenen (bei /" + langerName.substr(0, 200) + ".../"},
+    };
+    for (const Fall& fall : faelle) {
+        test::TestDaten d;
+        XMLReaderDaten z{&steuerung, &d, nullptr, nullptr};
+        z.maxTiefe = fall.grenze;
+        try {
+            QXMLReader(false).read(fall.nutzdaten, z, logger, warnungen);
+            ADD_FAILURE() << "no exception at " << fall.grenze;
+        } catch (const XMLException& e) {
+            const std::string meldung = e.what();
+            EXPECT_NE(meldung.find(fall.meldung), std::string::npos) << meldung.substr(0, 400);
+            EXPECT_LT(meldung.size(), 1500u);
+        }
+        EXPECT_TRUE(d.eintraege.empty());
+    }
+}
+
 TEST(QXMLIdentifierImpl, GleichheitUndOrdnung) {
     const QXMLIdentifierImpl a("/A/F", {1, 2});
     EXPECT_EQ(a.getUsb(), static_cast<uint32_t>(-2));

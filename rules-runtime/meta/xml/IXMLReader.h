@@ -2,6 +2,7 @@
 
 // Reader of the tax XML payload of one payload block.
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,11 @@ struct XMLReaderDaten {
     IDaten* aliasDaten = nullptr;
     // Receives "kuvoId", "verifikationsId" and each value's "referenzId"; may be null.
     IKuvoDaten* kuvoDaten = nullptr;
+    // The deepest element nesting read, "Nutzdaten" and the root element counted; a
+    // deeper payload is refused as it opens. The caller sets what its form needs.
+    std::size_t maxTiefe = STANDARD_MAX_TIEFE;
+
+    static constexpr std::size_t STANDARD_MAX_TIEFE = 64;
 };
 
 // Warnings of a read as (key, message) pairs; read only appends.

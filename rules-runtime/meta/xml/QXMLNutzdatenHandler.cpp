@@ -5,6 +5,7 @@
 #include "rules-runtime/core/interfaces/ILogger.h"
 #include "rules-runtime/core/interfaces/ISteuerungsInformation.h"
 #include "rules-runtime/meta/xml/QXMLIdentifierImpl.h"
+#include "util/MessageText.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -22,6 +23,8 @@ namespace {
 const std::string NUTZDATEN = "Nutzdaten";
 const std::string ANHAENGE = "Anhaenge";
 const std::string SCHEMA_INSTANZ = "http://www.w3.org/2001/XMLSchema-instance";
+// How many path elements a refusal of deep nesting names.
+constexpr std::size_t TIEFE_MELDUNG_NAMEN = 4;
 
 } // namespace
 
@@ -138,21 +141,19 @@ void QXMLNutzdatenHandler::lesePfadAttribute(const std::vector<Attribut>& attrib
     }
 }
 
-const std::string& QXMLNutzdatenHandler::pfad() const {
-    static const std::string wurzel;
-    return m_pfade.empty() ? wurzel : m_pfade.back();
-}
-
 void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                         const xc::Attributes& attrs) {
+    // Checked first, so a hostile nesting costs nothing but this count.
+    if (++m_tiefe > m_ziele.maxTiefe) {
+        verweigereTiefe();
+    }
     m_zeichen.clear();
-    const std::string name = m_transcoder.toUtf8(localname);
+    std::string name = m_transcoder.toUtf8(localname);
     if (name == NUTZDATEN) {
         return;
     }
     m_blatt = true;
     const std::vector<Attribut> attribute = leseAttribute(attrs);
-    std::string pfadElement = name;
     if (m_wurzelErwartet) {
         leseWurzelAttribute(name, attribute);
         m_wurzelErwartet = false;
@@ -162,7 +163,7 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
         m_alias.reset();
         m_referenzId.reset();
         if (!m_einstellungen.wurzelPfadName.empty() && name != ANHAENGE) {
-            pfadElement = m_einstellungen.wurzelPfadName;
+            name = m_einstellungen.wurzelPfadName;
         }
     } else if (name == ANHAENGE) {
         m_alias.reset();
@@ -173,11 +174,21 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
         m_referenzId.reset();
         lesePfadAttribute(attribute);
     }
-    std::string p = pfad() + "/" + pfadElement;
-    m_elemente.push_back(std::move(pfadElement));
-    m_pfade.push_back(p);
-    m_gesehen[p];
-    ++m_zaehler[p];
+    oeffnePfadElement(std::move(name));
+}
+
+void QXMLNutzdatenHandler::oeffnePfadElement(std::string name) {
+    auto& geschwister = m_ebenen.empty() ? m_oberste : m_ebenen.back().kinder;
+    const int32_t index = ++geschwister[name];
+    const std::size_t laengeDavor = m_pfad.size();
+    m_pfad += '/';
+    m_pfad += name;
+    m_ebenen.push_back(Ebene{std::move(name), index, laengeDavor, {}});
+}
+
+void QXMLNutzdatenHandler::schliessePfadElement() {
+    m_pfad.resize(m_ebenen.back().pfadLaengeDavor);
+    m_ebenen.pop_back();
 }
 
 void QXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
@@ -185,31 +196,31 @@ void QXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t 
 }
 
 void QXMLNutzdatenHandler::fuegeWertHinzu() {
-    if (m_elemente.empty()) {
+    if (m_ebenen.empty()) {
         return;
     }
-    std::string name = m_pfade.back();
+    std::string name = m_pfad;
     std::vector<int32_t> indizes;
-    indizes.reserve(m_pfade.size() + 1);
-    for (const auto& p : m_pfade) {
-        indizes.push_back(m_zaehler[p]);
+    indizes.reserve(m_ebenen.size() + 1);
+    for (const Ebene& e : m_ebenen) {
+        indizes.push_back(e.index);
     }
     const std::string dritterWert = m_ziele.steuerungsInformation->getDritterWert();
-    if (!dritterWert.empty() && dritterWert != "1" && m_elemente.front() == ANHAENGE) {
+    if (!dritterWert.empty() && dritterWert != "1" && m_ebenen.front().name == ANHAENGE) {
         name = "/" + ANHAENGE + name;
         indizes.insert(indizes.begin() + 1, 1);
     }
     if (m_logger.isDebugEnabled()) {
         std::ostringstream text;
         text.imbue(std::locale::classic());
-        text << "Fuege Element '" << name << "' mit Indices [";
+        text << "Fuege Element '" << oska::util::quoteForMessage(name) << "' mit Indices [";
         for (std::size_t i = 0; i < indizes.size(); ++i) {
             text << (i == 0 ? "" : ",") << indizes[i];
         }
         text << "] und Wert hinzu.";
         m_logger.debug(text.str());
     }
-    const QXMLIdentifierImpl identifier(name, indizes);
+    const QXMLIdentifierImpl identifier(std::move(name), std::move(indizes));
     m_ziele.daten->addWert(identifier, m_zeichen);
     if (m_ziele.aliasDaten != nullptr && m_alias && !m_alias->empty()) {
         m_ziele.aliasDaten->addWert(identifier, *m_alias);
@@ -220,6 +231,9 @@ void QXMLNutzdatenHandler::fuegeWertHinzu() {
 }
 
 void QXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
+    if (m_tiefe > 0) {
+        --m_tiefe;
+    }
     if (m_transcoder.toUtf8(localname) == NUTZDATEN) {
         return;
     }
@@ -230,18 +244,8 @@ void QXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
     m_zeichen.clear();
     m_alias.reset();
     m_referenzId.reset();
-    if (m_elemente.empty()) {
-        return;
-    }
-    const std::string p = std::move(m_pfade.back());
-    const std::string kind = std::move(m_elemente.back());
-    m_elemente.pop_back();
-    m_pfade.pop_back();
-    if (!m_elemente.empty()) {
-        m_gesehen[pfad()].insert(kind);
-    }
-    for (const auto& k : m_gesehen[p]) {
-        m_zaehler.erase(p + "/" + k);
+    if (!m_ebenen.empty()) {
+        schliessePfadElement();
     }
 }
 
@@ -267,6 +271,19 @@ void QXMLNutzdatenHandler::fatalError(const xc::SAXParseException& exc) {
 void QXMLNutzdatenHandler::verweigere(const char* meldung) const {
     const std::u16string text = m_transcoder.toUtf16(meldung);
     throw xc::SAXParseException(reinterpret_cast<const XMLCh*>(text.c_str()), nullptr, nullptr, 0, 0);
+}
+
+void QXMLNutzdatenHandler::verweigereTiefe() const {
+    std::vector<std::string> namen;
+    // One name more than shown, so the text says whether the path goes on.
+    for (std::size_t i = 0; i < m_ebenen.size() && i <= TIEFE_MELDUNG_NAMEN; ++i) {
+        namen.push_back(m_ebenen[i].name);
+    }
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << "Die Nutzdaten sind tiefer verschachtelt als " << m_ziele.maxTiefe << " Ebenen (bei "
+         << oska::util::leadingPath(namen, TIEFE_MELDUNG_NAMEN) << ")";
+    verweigere(text.str().c_str());
 }
 
 void QXMLNutzdatenHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {

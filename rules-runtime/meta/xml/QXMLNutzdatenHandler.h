@@ -8,9 +8,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,17 +47,30 @@ private:
     void leseAnhaengeAttribute(const std::vector<Attribut>& attribute);
     void lesePfadAttribute(const std::vector<Attribut>& attribute);
     void warne(const std::string& schluessel, const std::string& text);
+    void oeffnePfadElement(std::string name);
+    void schliessePfadElement();
     void fuegeWertHinzu();
-    const std::string& pfad() const;
     [[noreturn]] void verweigere(const char* meldung) const;
+    [[noreturn]] void verweigereTiefe() const;
+
+    // One open path element. Its children are counted in its own entry, so a new
+    // instance of the same path counts them from 1 again; nothing is keyed by path text.
+    struct Ebene {
+        std::string name;
+        int32_t index;
+        std::size_t pfadLaengeDavor; // length of m_pfad before this element's "/name"
+        std::unordered_map<std::string, int32_t> kinder;
+    };
 
     bool m_wurzelErwartet = true;
     bool m_blatt = false;
-    std::vector<std::string> m_elemente;
-    // The full path at each depth of m_elemente, so no path is rebuilt per element.
-    std::vector<std::string> m_pfade;
-    std::unordered_map<std::string, std::set<std::string>> m_gesehen;
-    std::unordered_map<std::string, int32_t> m_zaehler;
+    // Open elements of the document, "Nutzdaten" and the root included.
+    std::size_t m_tiefe = 0;
+    std::vector<Ebene> m_ebenen;
+    // The occurrences of the top-level path elements, counted over the whole payload.
+    std::unordered_map<std::string, int32_t> m_oberste;
+    // "/" and the names of m_ebenen joined by "/".
+    std::string m_pfad;
     std::optional<std::string> m_alias;
     std::optional<std::string> m_referenzId;
     std::string m_zeichen;

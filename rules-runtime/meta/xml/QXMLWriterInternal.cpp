@@ -9,6 +9,7 @@
 #include "rules-runtime/core/interfaces/IMetaFeld.h"
 #include "rules-runtime/meta/xml/IXMLWriter.h"
 #include "rules-runtime/meta/xml/QXMLWriter.h"
+#include "util/MessageText.h"
 
 #include <boost/any.hpp>
 
@@ -103,7 +104,8 @@ void Entity::addChild(std::unique_ptr<IIdentifier> feld) {
     Gruppe& g = gruppe();
     const std::string& name = feld->getName();
     if (name.compare(0, eigenerName.size(), eigenerName) != 0) {
-        throw std::invalid_argument("Wrong call to addChild. Fullname: '" + eigenerName + "', Child: '" + name + "'.");
+        throw std::invalid_argument("Wrong call to addChild. Fullname: '" + oska::util::quoteForMessage(eigenerName) +
+                                    "', Child: '" + oska::util::quoteForMessage(name) + "'.");
     }
     const std::string_view rest = std::string_view(name).substr(eigenerName.size());
     const std::size_t naechster = rest.find('/', 1);
@@ -208,13 +210,14 @@ void QXMLWriterInternal::fuegeEin(std::unique_ptr<IIdentifier> feld) {
         return;
     }
     if (art.metaFeld == nullptr) {
-        throw std::invalid_argument("The field identifier '" + name + "' is not modelled in the meta data.");
+        throw std::invalid_argument("The field identifier '" + oska::util::quoteForMessage(name) +
+                                    "' is not modelled in the meta data.");
     }
     if (art.transient) {
         return;
     }
     if (feld->getIndizes().empty()) {
-        throw std::invalid_argument("The field identifier '" + name + "' has no indices.");
+        throw std::invalid_argument("The field identifier '" + oska::util::quoteForMessage(name) + "' has no indices.");
     }
     const std::size_t zweiter = name.find('/', 1);
     const std::string oben = zweiter == std::string::npos ? name : name.substr(0, zweiter);
@@ -277,7 +280,7 @@ void QXMLWriterInternal::pruefeUndSortiere(std::vector<Entity*>& geschwister) {
     }
     for (const auto& [name, z] : nachName) {
         if (static_cast<std::size_t>(z.groessterLetzterIndex) != z.anzahl) {
-            throw std::invalid_argument("The given data contains gaps (see " + name + ").");
+            throw std::invalid_argument("The given data contains gaps (see " + oska::util::quoteForMessage(name) + ").");
         }
     }
 }
