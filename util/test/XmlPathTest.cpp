@@ -1,5 +1,6 @@
 #include "util/xml/XPathQuery.h"
 #include "util/xml/XmlPath.h"
+#include "util/xml/XmlPathMatcher.h"
 
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
@@ -75,6 +76,48 @@ TEST(XmlPath, MatchAgainstCurrentPath) {
     EXPECT_FALSE(isFullMatch(parsePath("r/id"), attribute)) << "kinds differ";
     popStep(attribute);
     EXPECT_EQ(attribute.size(), 1u);
+}
+
+// The streaming matcher answers, at every depth, what matchPath answers for the whole path.
+TEST(XmlPathMatcher, AgreesWithMatchPathAtEveryDepth) {
+    const char* queries[] = {"/", "a", "a/b", "//b", "a//b", "//a//b", "a//", "//", "a/@id", "a[2]/b",
+                             "a//b[1]", "////b", "c", "a/b/c/d/e/f"};
+    std::vector<XmlPath> paths;
+    paths.push_back(elements({{"a", 1}, {"b", 1}, {"c", 1}}));
+    paths.push_back(elements({{"a", 2}, {"a", 1}, {"b", 3}, {"b", 1}, {"x", 1}}));
+    XmlPath withAttribute = elements({{"a", 1}, {"b", 1}});
+    pushStep(withAttribute, "id", kAnyPosition, StepKind::Attribute);
+    paths.push_back(withAttribute);
+    // Pseudo-random paths over a small alphabet, so that "//" meets many repetitions.
+    unsigned seed = 7;
+    for (int n = 0; n < 200; ++n) {
+        XmlPath p;
+        const int length = static_cast<int>((seed = seed * 1103515245u + 12345u) >> 16) % 9;
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            pushStep(p, std::string(1, static_cast<char>('a' + (seed >> 16) % 3)), 1 + (seed >> 20) % 2,
+                     StepKind::Element);
+        }
+        paths.push_back(p);
+    }
+    for (const char* text : queries) {
+        const XmlPath query = parsePath(text);
+        for (const XmlPath& path : paths) {
+            XmlPathMatcher matcher(query);
+            XmlPath prefix;
+            EXPECT_EQ(matcher.match(), matchPath(query, prefix)) << text;
+            for (const PathStep& step : path) {
+                matcher.push(step);
+                prefix.push_back(step);
+                ASSERT_EQ(matcher.match(), matchPath(query, prefix)) << text << " at " << pathToString(prefix);
+            }
+            for (std::size_t k = path.size(); k > 0; --k) {
+                matcher.pop();
+                prefix.pop_back();
+                ASSERT_EQ(matcher.match(), matchPath(query, prefix)) << text << " back at " << pathToString(prefix);
+            }
+        }
+    }
 }
 
 TEST(XmlPath, CombineMatchesTakesTheLarger) {

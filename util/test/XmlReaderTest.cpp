@@ -234,6 +234,44 @@ TEST_F(XmlReaderTest, ResultCodesForBrokenAndMisdeclaredDocuments) {
     EXPECT_THROW(readAll("<r/>", XPathQuery::makeRoot("r[x]")), boost::bad_lexical_cast);
 }
 
+std::string nested(std::size_t depth, const std::string& name, const std::string& inner = "x") {
+    std::string doc;
+    for (std::size_t i = 0; i < depth; ++i) doc += "<" + name + ">";
+    doc += inner;
+    for (std::size_t i = 0; i < depth; ++i) doc += "</" + name + ">";
+    return doc;
+}
+
+TEST_F(XmlReaderTest, NestingBeyondTheContextsLimitIsRefusedAsItOpens) {
+    XmlReaderContext context;
+    context.maxDepth = 3;
+    const std::string allowed = nested(3, "a");
+    XmlResultSet set = XmlReader::read(allowed.data(), allowed.size(), XPathQuery::makeRoot("a/a/a"), "", &context, "");
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    EXPECT_EQ(set.getValue("a/a/a"), "x");
+
+    const std::string longName(300, 'n');
+    const std::string deep = nested(20000, longName);
+    XmlReaderContext limited;
+    limited.maxDepth = 17;
+    set = XmlReader::read(deep.data(), deep.size(), XPathQuery::makeRoot("//x"), "", &limited, "");
+    EXPECT_EQ(set.getErrorCode(), kXmlResultNotWellFormed);
+    const std::string& message = set.getErrorMessage();
+    EXPECT_NE(message.find("tiefer verschachtelt als 17 Ebenen (bei /" + longName.substr(0, 200) + ".../"),
+              std::string::npos) << message.substr(0, 300);
+    EXPECT_LT(message.size(), 1500u) << "the path is quoted by its start only";
+}
+
+TEST_F(XmlReaderTest, DescendantsQueriesOnADeepDocumentWithoutLimit) {
+    // Matched step by step as elements open, so a deep document with "//" stays cheap.
+    const std::string doc = "<r>" + nested(3000, "a", "<b>in</b>") + "<b>out</b></r>";
+    XmlResultSet set = readAll(doc, XPathQuery::makeRoot(XPathQuery("//b", XPathQuery::kUnlimited)));
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    EXPECT_EQ(set.getValues("//b"), (std::vector<std::string>{"in", "out"}));
+    set = readAll(doc, XPathQuery::makeRoot(XPathQuery("r//a//b", XPathQuery::kUnlimited)));
+    EXPECT_EQ(set.getValues("r//a//b"), (std::vector<std::string>{"in"}));
+}
+
 TEST_F(XmlReaderTest, ConvenienceReads) {
     const std::string doc = "<r><a>x &amp; y<!-- c --></a><a>2</a></r>";
     EXPECT_EQ(XmlReader::readValue(doc, "r/a"), "x & y");

@@ -3,6 +3,8 @@
 #include <boost/lexical_cast.hpp>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace oska::util::xml {
 
@@ -10,25 +12,36 @@ namespace {
 
 PathStep descendantsStep() { return PathStep {std::string(), kAnyPosition, StepKind::Descendants}; }
 
-XmlPathMatch matchFrom(const XmlPath& q, size_t i, const XmlPath& p, size_t j) {
-    for (;;) {
-        if (j == p.size()) return i == q.size() ? XmlPathMatch::Full : XmlPathMatch::None;
-        if (i == q.size()) return XmlPathMatch::Below;
-        if (q[i].kind == StepKind::Descendants)
-            return combineMatches(combineMatches(matchFrom(q, i, p, j + 1), matchFrom(q, i + 1, p, j + 1)),
-                                  matchFrom(q, i + 1, p, j));
-        if (p[j].kind == StepKind::Descendants)
-            return combineMatches(combineMatches(matchFrom(q, i + 1, p, j), matchFrom(q, i + 1, p, j + 1)),
-                                  matchFrom(q, i, p, j + 1));
-        if (q[i].index != kAnyPosition && p[j].index != kAnyPosition && q[i].index != p[j].index)
-            return XmlPathMatch::None;
-        if (q[i].name != p[j].name || q[i].kind != p[j].kind) return XmlPathMatch::None;
-        ++i;
-        ++j;
-    }
+} // namespace
+
+bool stepMatches(const PathStep& query, const PathStep& step) {
+    if (query.index != kAnyPosition && step.index != kAnyPosition && query.index != step.index) return false;
+    return query.name == step.name && query.kind == step.kind;
 }
 
-} // namespace
+// The answer for query position i and path position j depends only on the answers
+// for (i, j+1), (i+1, j) and (i+1, j+1), so the table is filled from the end, one
+// row of path positions per query position: time |query| x |path|, no recursion.
+XmlPathMatch matchPath(const XmlPath& q, const XmlPath& p) {
+    const size_t n = p.size();
+    std::vector<XmlPathMatch> below(n + 1), row(n + 1);
+    for (size_t i = q.size() + 1; i-- > 0;) {
+        row[n] = i == q.size() ? XmlPathMatch::Full : XmlPathMatch::None;
+        for (size_t j = n; j-- > 0;) {
+            if (i == q.size()) {
+                row[j] = XmlPathMatch::Below;
+            } else if (q[i].kind == StepKind::Descendants) {
+                row[j] = combineMatches(combineMatches(row[j + 1], below[j + 1]), below[j]);
+            } else if (p[j].kind == StepKind::Descendants) {
+                row[j] = combineMatches(combineMatches(below[j], below[j + 1]), row[j + 1]);
+            } else {
+                row[j] = stepMatches(q[i], p[j]) ? below[j + 1] : XmlPathMatch::None;
+            }
+        }
+        std::swap(below, row);
+    }
+    return below[0];
+}
 
 bool nextPathToken(const std::string& path, size_t& position, std::string& token) {
     if (position >= path.size()) return false;
@@ -66,8 +79,6 @@ XmlPath parsePath(const std::string& path) {
     }
     return steps;
 }
-
-XmlPathMatch matchPath(const XmlPath& query, const XmlPath& current) { return matchFrom(query, 0, current, 0); }
 
 bool isFullMatch(const XmlPath& query, const XmlPath& current) {
     return matchPath(query, current) == XmlPathMatch::Full;

@@ -38,7 +38,11 @@ PathStep parsePathStep(const std::string& token);
 // Cuts the next token at position; false when none is left.
 bool nextPathToken(const std::string& path, std::size_t& position, std::string& token);
 
+// Whether the current path is the query's element (Full), lies below it (Below) or
+// neither. A descendants step stands for any number of steps. Time |query| x |current|.
 XmlPathMatch matchPath(const XmlPath& query, const XmlPath& current);
+// One query step against one path step: same kind and name, positions equal where both are given.
+bool stepMatches(const PathStep& query, const PathStep& step);
 bool isFullMatch(const XmlPath& query, const XmlPath& current);
 XmlPathMatch combineMatches(XmlPathMatch a, XmlPathMatch b);
 

@@ -42,6 +42,8 @@ struct XmlReaderContext {
     bool moreTokens = true;
     uint64_t copiedUpTo = 0;
     std::vector<NamespaceMap> prefixScopes;
+    // Elements nested deeper than this are refused as they open (code 3); 0: no limit.
+    std::size_t maxDepth = 0;
 };
 
 // Answers a tree of path queries over an XML document in memory in one

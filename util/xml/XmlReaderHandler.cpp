@@ -1,5 +1,7 @@
 #include "util/xml/XmlReaderHandler.h"
 
+#include "util/MessageText.h"
+
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -12,6 +14,8 @@ namespace oska::util::xml {
 namespace {
 
 constexpr TranscodeFailureMode kNames = TranscodeFailureMode::Replace;
+// How many elements a refusal of deep nesting names.
+constexpr std::size_t kDepthMessageNames = 4;
 
 bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -43,12 +47,38 @@ XmlReaderHandler::XmlReaderHandler(XmlReaderContext& context, const char* buffer
       output_(output),
       copiedUpTo_(context.copiedUpTo) {
     rootRecord_.path = std::make_shared<const std::string>(rootQuery.getPath());
-    stopPath_ = parsePath(stopPath);
+    if (XmlPath stop = parsePath(stopPath); !stop.empty()) stopMatcher_.emplace(std::move(stop));
     buildQueryNode(root_, rootQuery);
     linkParents(root_);
     root_.record = &rootRecord_;
     for (const XmlTransformationTable::Entry& entry : table_.getEntries())
-        transformationPaths_.push_back(parsePath(entry.first));
+        transformationMatchers_.emplace_back(parsePath(entry.first));
+    // A continued parse starts inside the document: the matchers catch up once.
+    for (const PathStep& step : context_.currentPath) {
+        forEachMatcher(root_, &step);
+    }
+}
+
+void XmlReaderHandler::forEachMatcher(QueryNode& node, const PathStep* step) {
+    for (QueryNode& child : node.children) {
+        if (step != nullptr) child.matcher->push(*step);
+        else child.matcher->pop();
+        forEachMatcher(child, step);
+    }
+    if (&node != &root_) return;
+    if (stopMatcher_) step != nullptr ? stopMatcher_->push(*step) : stopMatcher_->pop();
+    for (XmlPathMatcher& matcher : transformationMatchers_) step != nullptr ? matcher.push(*step) : matcher.pop();
+}
+
+void XmlReaderHandler::pushCurrent(const std::string& name, int64_t index, StepKind kind) {
+    pushStep(context_.currentPath, name, index, kind);
+    forEachMatcher(root_, &context_.currentPath.back());
+}
+
+void XmlReaderHandler::popCurrent() {
+    if (context_.currentPath.empty()) return;
+    popStep(context_.currentPath);
+    forEachMatcher(root_, nullptr);
 }
 
 void XmlReaderHandler::buildQueryNode(QueryNode& node, const XPathQuery& query) {
@@ -59,6 +89,7 @@ void XmlReaderHandler::buildQueryNode(QueryNode& node, const XPathQuery& query) 
     for (const XPathQuery& child : query.getChildren()) {
         node.children.emplace_back();
         node.children.back().steps = appendPath(node.steps, parsePath(child.getPath()));
+        node.children.back().matcher.emplace(node.children.back().steps);
         buildQueryNode(node.children.back(), child);
     }
 }
@@ -91,16 +122,28 @@ void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
     context_.prefixScopes.back().erase(toUtf8(prefix, context_.converter, kNames));
 }
 
+void XmlReaderHandler::refuseDepth() {
+    std::vector<std::string> names;
+    // One name more than shown, so the text says whether the path goes on.
+    for (std::size_t i = 0; i < context_.currentPath.size() && i <= kDepthMessageNames; ++i)
+        names.push_back(context_.currentPath[i].name);
+    const std::string message = "Die XML-Daten sind tiefer verschachtelt als " + std::to_string(context_.maxDepth) +
+                                " Ebenen (bei " + leadingPath(names, kDepthMessageNames) + ")";
+    refuse(message.c_str());
+}
+
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const,
                                     const xc::Attributes& attributes) {
+    // Checked before anything is built for the element, so a hostile nesting costs only this.
+    if (context_.maxDepth != 0 && context_.openElements.size() >= context_.maxDepth) refuseDepth();
     std::string name = toUtf8(localName, context_.converter, kNames);
     uint64_t position = ++context_.siblingCounts.back()[name];
-    pushStep(context_.currentPath, name, static_cast<int64_t>(position), StepKind::Element);
+    pushCurrent(name, static_cast<int64_t>(position), StepKind::Element);
     context_.siblingCounts.emplace_back();
     const uint64_t contentStart = srcOffset();
     context_.openElements.emplace_back(contentStart, context_.tokenStart);
 
-    if (!stopPath_.empty() && isFullMatch(stopPath_, context_.currentPath)) {
+    if (stopMatcher_ && stopMatcher_->match() == XmlPathMatch::Full) {
         done_ = true;
         context_.prefixScopes.emplace_back();
         return;
@@ -110,8 +153,8 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     context_.prefixScopes.emplace_back();
 
     if (output_ != nullptr) {
-        for (const XmlPath& path : transformationPaths_) {
-            if (!isFullMatch(path, context_.currentPath)) continue;
+        for (const XmlPathMatcher& matcher : transformationMatchers_) {
+            if (matcher.match() != XmlPathMatch::Full) continue;
             if (copiedUpTo_ < contentStart) output_->append(buffer_ + copiedUpTo_, contentStart - copiedUpTo_);
             copiedUpTo_ = std::max(copiedUpTo_, contentStart);
         }
@@ -139,10 +182,10 @@ void XmlReaderHandler::examineAttributes(const xc::Attributes& attributes, uint6
         const auto valueEnd = static_cast<uint64_t>(static_cast<const char*>(close) - buffer_);
         pos = valueEnd + 1;
 
-        pushStep(context_.currentPath, toUtf8(attributes.getLocalName(k), context_.converter, kNames), kAnyPosition,
-                 StepKind::Attribute);
+        pushCurrent(toUtf8(attributes.getLocalName(k), context_.converter, kNames), kAnyPosition,
+                    StepKind::Attribute);
         bool recorded = recordMatches(root_, valueStart, valueEnd - valueStart, 0, 0);
-        popStep(context_.currentPath);
+        popCurrent();
         if (recorded && stopWhenSatisfied_ && isSatisfied(root_)) {
             done_ = true;
             context_.prefixScopes.emplace_back();
@@ -162,7 +205,7 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     if (recorded && stopWhenSatisfied_ && isSatisfied(root_)) done_ = true;
     context_.openElements.pop_back();
     if (output_ != nullptr) writeTransformation(toUtf8(qName, context_.converter, kNames));
-    popStep(context_.currentPath);
+    popCurrent();
     if (context_.siblingCounts.size() > 1) context_.siblingCounts.pop_back();
 }
 
@@ -175,7 +218,7 @@ bool XmlReaderHandler::recordMatches(QueryNode& node, uint64_t contentStart, uin
         return false;
     bool recorded = false;
     for (QueryNode& child : node.children) {
-        XmlPathMatch match = matchPath(child.steps, context_.currentPath);
+        XmlPathMatch match = child.matcher->match();
         if (match == XmlPathMatch::Below) {
             recorded = recordMatches(child, contentStart, contentLength, elementStart, elementEnd) || recorded;
             continue;
@@ -235,8 +278,8 @@ bool XmlReaderHandler::isSatisfied(const QueryNode& node) const {
 void XmlReaderHandler::writeTransformation(const std::string& qName) {
     const uint64_t tokenStart = std::min<uint64_t>(context_.tokenStart, length_);
     const auto& entries = table_.getEntries();
-    for (std::size_t i = 0; i < transformationPaths_.size(); ++i) {
-        if (!isFullMatch(transformationPaths_[i], context_.currentPath)) continue;
+    for (std::size_t i = 0; i < transformationMatchers_.size(); ++i) {
+        if (transformationMatchers_[i].match() != XmlPathMatch::Full) continue;
         const bool hasContent = copiedUpTo_ < tokenStart;
         std::string source = hasContent ? std::string(buffer_ + copiedUpTo_, tokenStart - copiedUpTo_) : std::string();
         std::string replacement = entries[i].second->transform(source);

@@ -2,12 +2,14 @@
 
 // Internal to the XML reader: the SAX2 handler that records matches.
 
+#include "util/xml/XmlPathMatcher.h"
 #include "util/xml/XmlReader.h"
 
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace oska::util::xml {
@@ -25,6 +27,7 @@ private:
 // The reader's working form of one XPathQuery.
 struct QueryNode {
     XmlPath steps;            // full path from the document element
+    std::optional<XmlPathMatcher> matcher;   // steps against the current path
     std::string path;
     uint64_t maxResults = XPathQuery::kUnlimited;
     std::vector<QueryNode> children;
@@ -60,6 +63,11 @@ private:
     bool isSatisfied(const QueryNode& node) const;
     void writeTransformation(const std::string& qName);
     void examineAttributes(const xc::Attributes& attributes, uint64_t contentStart);
+    // The current path and every matcher follow one step down or up.
+    void pushCurrent(const std::string& name, int64_t index, StepKind kind);
+    void popCurrent();
+    void forEachMatcher(QueryNode& node, const PathStep* step);
+    [[noreturn]] void refuseDepth();
     [[noreturn]] void refuse(const char* message);
     uint64_t srcOffset() const;
 
@@ -68,12 +76,12 @@ private:
     std::size_t length_;
     QueryNode root_;
     XmlResultRecord rootRecord_;
-    XmlPath stopPath_;
+    std::optional<XmlPathMatcher> stopMatcher_;
     bool done_ = false;
     bool stopWhenSatisfied_ = true;
     XmlTransformationTable& table_;
     std::string* output_;
-    std::vector<XmlPath> transformationPaths_;
+    std::vector<XmlPathMatcher> transformationMatchers_;
     uint64_t copiedUpTo_;
     const xc::Locator* locator_ = nullptr;
 };

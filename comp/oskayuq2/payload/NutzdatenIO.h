@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "comp/oskayuq2/payload/NutzdatenTiefe.h"
 #include "comp/oskayuq2/payload/YUQDaten.h"
 #include "host/iface/PluginServices.h"
 #include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
@@ -20,12 +21,13 @@ namespace oska::yuq2 {
 
 // Finds the blocks of the envelope, reads each header and lets the tax-XML
 // reader fill each block; hands the list to the request. Raises nothing for bad input.
+// A document nested deeper than `tiefen` allows is refused as a reading error.
 int32_t readNutzdaten(plugin2::iface::IHostContext* context, plugin2::iface::IProcessingRequest& request,
-                      const sorvikrules_52_0::IXMLReader* reader);
+                      const sorvikrules_52_0::IXMLReader* reader, const NutzdatenTiefen& tiefen);
 
 // Reads the text of one Nutzdaten element into the block.
 int32_t readXml(plugin2::iface::IHostContext* context, const char* start, std::size_t length, std::size_t blockNummer,
-                const sorvikrules_52_0::IXMLReader& reader, YUQDaten& block);
+                const sorvikrules_52_0::IXMLReader& reader, YUQDaten& block, std::size_t maxTiefe);
 
 // Writes one Nutzdatenblock element per block into `out` (emptied first).
 int32_t writeNutzdaten(plugin2::iface::IHostContext* context, const sorvikrules_52_0::IMetaDatenartVZApp& meta,

@@ -70,13 +70,16 @@ void setzeHeader(YUQDaten& block, const XmlResultSet& bloecke)
 
 } // namespace
 
-int32_t readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& request, const rt::IXMLReader* reader)
+int32_t readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& request, const rt::IXMLReader* reader,
+                      const NutzdatenTiefen& tiefen)
 {
     MethodTrace trace(2, "oska::yuq2::readNutzdaten");
     const XPathQuery queries = envelopeQueries();
     logLine(2, "Lese DatenTeil...");
     const std::string& text = request.getNutzdatenText();
-    const XmlResultSet result = util::xml::XmlReader::read(text.data(), text.size(), queries, "", nullptr, "UTF-8");
+    util::xml::XmlReaderContext envelope;
+    envelope.maxDepth = tiefen.envelope;
+    const XmlResultSet result = util::xml::XmlReader::read(text.data(), text.size(), queries, "", &envelope, "UTF-8");
     if (result.hasError()) {
         logText(4, "Fehler beim Lesen der XML-Daten: ", result.getErrorMessage());
         return status::XML_LESEFEHLER;
@@ -119,7 +122,8 @@ int32_t readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& r
                 return status::KEIN_READER;
             }
             logLine(2, "Lese mit YUQ-XML Reader");
-            if (int32_t code = readXml(context, start, laenge, i + 1, *reader, *block); code != status::OK)
+            if (int32_t code = readXml(context, start, laenge, i + 1, *reader, *block, tiefen.nutzdaten);
+                code != status::OK)
                 return code;
             liste->add(std::move(block));
         }
@@ -134,7 +138,7 @@ int32_t readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& r
 }
 
 int32_t readXml(iface::IHostContext* context, const char* start, std::size_t length, std::size_t blockNummer,
-                const rt::IXMLReader& reader, YUQDaten& block)
+                const rt::IXMLReader& reader, YUQDaten& block, std::size_t maxTiefe)
 {
     MethodTrace trace(1, "oska::yuq2::readXml");
     logText(1, "nutzdatenIdx=", blockNummer);
@@ -148,6 +152,7 @@ int32_t readXml(iface::IHostContext* context, const char* start, std::size_t len
         ziele.daten = &block;
         ziele.aliasDaten = &aliase;
         ziele.kuvoDaten = &kuvo;
+        ziele.maxTiefe = maxTiefe;
         YuqLoggerAdapter logger(context);
         rt::XMLReaderWarnungen warnungen;
 

@@ -24,7 +24,7 @@ ZARUDataProcessingService::ZARUDataProcessingService(const rt::IYUValidator& val
 int32_t ZARUDataProcessingService::readNutzdaten(iface::IProcessingRequest& request)
 {
     const rt::IMetaDatenartVZApp& meta = *validator_.getMeta();
-    const int32_t code = yuq2::readNutzdaten(getHostContext(), request, getXmlReader(meta));
+    const int32_t code = yuq2::readNutzdaten(getHostContext(), request, getXmlReader(meta), erlaubteTiefen(meta));
     if (code != status::OK)
         return code;
     auto* liste = dynamic_cast<YUQNutzdatenListe*>(request.getNutzdaten());
