@@ -8,6 +8,7 @@
 #include "comp/oskayuq2/adapters/YuqLoggerAdapter.h"
 #include "host/iface/FactoryLookup.h"
 #include "rules-runtime/meta/xml/SorvikRulesException.h"
+#include "util/MessageText.h"
 #include "util/XmlStreamWriter.h"
 
 namespace oska::yuq2 {
@@ -84,6 +85,11 @@ int32_t writeNutzdatenblock(iface::IHostContext* context, const rt::IXMLWriter& 
         w.writeRaw(inhalt);
     } catch (const rt::XMLException& e) {
         logText(4, "Fehler beim Erstellen der Nutzdaten: ", e.getMeldung());
+        return status::INTERN;
+    } catch (const std::exception& e) {
+        // The writer refuses a field that the form does not model (an element that the read
+        // took in and the formal check reported): a failed write, not a crash of the host.
+        logText(4, "Fehler beim Erstellen der Nutzdaten: ", util::quoteForMessage(e.what(), 2 * util::kMessageQuoteLimit));
         return status::INTERN;
     }
     w.writeEndDocument();

@@ -5,6 +5,7 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -199,6 +200,58 @@ TEST_F(LoadedPlugin, ReadingFailuresGiveTheirStatusCodes)
         EXPECT_EQ(request.getNutzdaten(), nullptr) << "no list is handed over on failure";
         EXPECT_EQ(service->writeNutzdaten(request), 610001017) << "a write without a read";
     }
+}
+
+TEST_F(LoadedPlugin, NestingDeeperThanTheFormIsAClearReadingError)
+{
+    const std::string ns = "xmlns=\"http://www.oska.example/sorvikxml/schema/v11\"";
+    const auto nested = [](std::size_t depth, const std::string& inner) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i)
+            text += "<A>";
+        text += inner;
+        for (std::size_t i = 0; i < depth; ++i)
+            text += "</A>";
+        return text;
+    };
+    const std::string head = "<Sorvik " + ns + "><DatenTeil><Nutzdatenblock><NutzdatenHeader version=\"11\">"
+                             "<NutzdatenTicket>1</NutzdatenTicket><Empfaenger id=\"F\">2801</Empfaenger>"
+                             "</NutzdatenHeader><Nutzdaten><Q41 version=\"2021\">";
+    const std::string tail = "</Q41></Nutzdaten></Nutzdatenblock></DatenTeil></Sorvik>";
+    const std::string inPayload = head + nested(100000, "1") + tail;
+    const std::string aroundDatenTeil = "<Sorvik " + ns + ">" + nested(100000, "") + "</Sorvik>";
+    for (const std::string* text : {&inPayload, &aroundDatenTeil}) {
+        StandInRequest request(*text);
+        env.logger.lines.clear();
+        auto service = dataProcessing();
+        EXPECT_EQ(service->readNutzdaten(request), 610301006);
+        const auto lines = env.logger.matching("tiefer verschachtelt als 17 Ebenen (bei /Sorvik/");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_LT(lines.front().size(), 400u) << "the path is named by its first elements only";
+        EXPECT_EQ(request.getNutzdaten(), nullptr);
+    }
+    // As deep as the form's deepest field is read; the formal check then reports the unknown field.
+    StandInRequest request(head + nested(8, "1") + tail);
+    EXPECT_EQ(dataProcessing()->readNutzdaten(request), 0);
+}
+
+TEST_F(LoadedPlugin, AFieldTheFormDoesNotModelFailsTheWriteAndKeepsTheFindings)
+{
+    StandInRequest request(readFixture("envelope_unmodelled_field.xml"));
+    auto defs = JsonSteuernummerDefinitionen::fromFile(std::string(OSKA_SOURCE_DIR) +
+                                                       "/host/data/steuernummer-definitionen.json");
+    RecordingResultSink sink;
+    auto service = dataProcessing();
+    ASSERT_EQ(service->readNutzdaten(request), 0);
+    EXPECT_EQ(service->process(request, defs, sink), 610001002);
+    const auto findings = sink.findings;
+    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(),
+                            [](const auto& f) { return f.regelNummer == "feldUnbekannt"; }));
+    EXPECT_EQ(service->writeNutzdaten(request), 610001032);
+    EXPECT_EQ(env.logger.matching("Fehler beim Erstellen der Nutzdaten: The field identifier '/Vorsatz/Datum' "
+                                  "is not modelled in the meta data.").size(), 1u);
+    EXPECT_FALSE(request.writtenTextSet) << "no text is handed over for a failed write";
+    EXPECT_EQ(sink.findings.size(), findings.size());
 }
 
 TEST_F(LoadedPlugin, ValidationReportsFormalErrorsToTheHost)
