@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include <boost/numeric/conversion/cast.hpp>
 
@@ -23,7 +24,13 @@ OskaDate::OskaDate(const std::string& text) : SimpleDate(1970, 1, 1), SimpleTime
     SimpleTime::parse(timePart.empty() ? std::string("00:00:00") : timePart);
 }
 
-std::int64_t OskaDate::toMillis() const { return SimpleDate::toMillis() + millisOfDay(); }
+std::int64_t OskaDate::toMillis() const
+{
+    std::int64_t millis = 0;
+    if (__builtin_add_overflow(SimpleDate::toMillis(), static_cast<std::int64_t>(millisOfDay()), &millis))
+        throw boost::numeric::positive_overflow();
+    return millis;
+}
 
 OskaDate OskaDate::operator+(std::int32_t days) const
 {
@@ -65,7 +72,12 @@ void OskaDate::subtract(std::int32_t years, std::int32_t months, std::int32_t da
 
 TimeSpan OskaDate::difference(const OskaDate& a, const OskaDate& b)
 {
-    std::int64_t d = a.toMillis() - b.toMillis();
+    std::int64_t d = 0;
+    const std::int64_t from = a.toMillis();
+    const std::int64_t to = b.toMillis();
+    // A span that 64 bits cannot hold has far more days than 32 bits can.
+    if (__builtin_sub_overflow(from, to, &d) || d == std::numeric_limits<std::int64_t>::min())
+        throw boost::numeric::positive_overflow();
     TimeSpan span;
     span.positive = d >= 0;
     d = std::llabs(d);

@@ -30,8 +30,14 @@ public:
 
     std::int64_t toMillis() const;
 
-    bool operator==(const OskaDate& other) const { return toMillis() == other.toMillis(); }
-    auto operator<=>(const OskaDate& other) const { return toMillis() <=> other.toMillis(); }
+    // Compared by day, then time of day: no milliseconds are counted, so far years compare too.
+    bool operator==(const OskaDate& other) const { return (*this <=> other) == 0; }
+    std::strong_ordering operator<=>(const OskaDate& other) const
+    {
+        if (auto byDay = dayNumber() <=> other.dayNumber(); byDay != 0)
+            return byDay;
+        return millisOfDay() <=> other.millisOfDay();
+    }
 
     OskaDate operator+(std::int32_t days) const;
     OskaDate operator-(std::int32_t days) const;

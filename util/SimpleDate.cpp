@@ -1,5 +1,7 @@
 #include "util/SimpleDate.h"
 
+#include <boost/numeric/conversion/converter_policies.hpp>
+
 #include "util/CalendarArithmetic.h"
 #include "util/Clock.h"
 #include "util/TextConversions.h"
@@ -14,6 +16,13 @@ namespace {
 std::string padded(std::int64_t value, std::size_t width)
 {
     return utf8str::zeroPad(util::toString(static_cast<long long>(value)), width);
+}
+
+[[noreturn]] void throwOverflow(bool positive)
+{
+    if (positive)
+        throw boost::numeric::positive_overflow();
+    throw boost::numeric::negative_overflow();
 }
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)
@@ -32,11 +41,20 @@ SimpleDate::SimpleDate(std::int32_t year, std::int32_t month, std::int32_t day) 
 
 std::int64_t SimpleDate::dayNumber() const { return util::dayNumber(year, month, day); }
 
-std::int64_t SimpleDate::toMillis() const { return dayNumber() * millisPerDay; }
-
-void SimpleDate::setFromMillis(std::int64_t millis)
+std::int64_t SimpleDate::toMillis() const
 {
-    const CalendarDay date = fromDayNumber(millis / millisPerDay);
+    // Far years (a date field is outside input) give more milliseconds than 64 bits hold.
+    std::int64_t millis = 0;
+    if (__builtin_mul_overflow(dayNumber(), millisPerDay, &millis))
+        throwOverflow(dayNumber() > 0);
+    return millis;
+}
+
+void SimpleDate::setFromMillis(std::int64_t millis) { setFromDayNumber(millis / millisPerDay); }
+
+void SimpleDate::setFromDayNumber(std::int64_t number)
+{
+    const CalendarDay date = fromDayNumber(number);
     year = date.year;
     month = date.month;
     day = date.day;
@@ -44,9 +62,21 @@ void SimpleDate::setFromMillis(std::int64_t millis)
 
 std::int32_t SimpleDate::dayOfYear() const { return daysBeforeMonth(month, year) + day; }
 
-void SimpleDate::addDays(std::int64_t days) { setFromMillis(toMillis() + days * millisPerDay); }
+void SimpleDate::addDays(std::int64_t days)
+{
+    std::int64_t number = 0;
+    if (__builtin_add_overflow(dayNumber(), days, &number))
+        throwOverflow(days > 0);
+    setFromDayNumber(number);
+}
 
-void SimpleDate::subtractDays(std::int64_t days) { setFromMillis(toMillis() - days * millisPerDay); }
+void SimpleDate::subtractDays(std::int64_t days)
+{
+    std::int64_t number = 0;
+    if (__builtin_sub_overflow(dayNumber(), days, &number))
+        throwOverflow(days < 0);
+    setFromDayNumber(number);
+}
 
 void SimpleDate::addDate(std::int32_t years, std::int32_t months, std::int32_t days)
 {

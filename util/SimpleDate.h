@@ -21,8 +21,11 @@ public:
     void setDay(std::int32_t value) { day = value; }
 
     std::int64_t dayNumber() const;
+    // boost::numeric::positive_overflow or negative_overflow when the
+    // milliseconds do not fit into 64 bits (years beyond about 292 million).
     std::int64_t toMillis() const;
     void setFromMillis(std::int64_t millis);
+    void setFromDayNumber(std::int64_t number);
     std::int32_t dayOfYear() const;
 
     void addDays(std::int64_t days);
@@ -42,8 +45,8 @@ public:
     SimpleDate& operator+=(std::int32_t days);
     SimpleDate& operator-=(std::int32_t days);
 
-    bool operator==(const SimpleDate& other) const { return toMillis() == other.toMillis(); }
-    auto operator<=>(const SimpleDate& other) const { return toMillis() <=> other.toMillis(); }
+    bool operator==(const SimpleDate& other) const { return dayNumber() == other.dayNumber(); }
+    auto operator<=>(const SimpleDate& other) const { return dayNumber() <=> other.dayNumber(); }
 
     // "dd.mm.yyyy"; throws boost::bad_lexical_cast on a non-numeric part.
     void parse(const std::string& text);

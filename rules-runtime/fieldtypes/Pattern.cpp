@@ -1,5 +1,6 @@
 #include "rules-runtime/fieldtypes/Pattern.h"
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -8,16 +9,18 @@ namespace sorvikrules_52_0 {
 namespace {
 
 // The patterns rely on ANYCRLF newlines; the library default may differ, so it is
-// set explicitly. The context is built once and only read afterwards.
+// set explicitly. The context is built once, only read afterwards and freed at exit.
 pcre2_compile_context* kompilierKontext() {
-    static pcre2_compile_context* kontext = [] {
-        pcre2_compile_context* k = pcre2_compile_context_create(nullptr);
-        if (k != nullptr) {
-            pcre2_set_newline(k, PCRE2_NEWLINE_ANYCRLF);
-        }
-        return k;
-    }();
-    return kontext;
+    static const std::unique_ptr<pcre2_compile_context, void (*)(pcre2_compile_context*)> kontext(
+        [] {
+            pcre2_compile_context* k = pcre2_compile_context_create(nullptr);
+            if (k != nullptr) {
+                pcre2_set_newline(k, PCRE2_NEWLINE_ANYCRLF);
+            }
+            return k;
+        }(),
+        pcre2_compile_context_free);
+    return kontext.get();
 }
 
 } // namespace
@@ -48,8 +51,8 @@ Pattern::~Pattern() {
     }
 }
 
-Pattern::Matcher::Matcher(const Pattern& pattern, const std::string& text)
-    : m_text(text), m_pattern(pattern),
+Pattern::Matcher::Matcher(const Pattern& pattern, std::string text)
+    : m_text(std::move(text)), m_pattern(pattern),
       m_matchData(pattern.code() ? pcre2_match_data_create_from_pattern(pattern.code(), nullptr) : nullptr) {}
 
 Pattern::Matcher::~Matcher() {

@@ -27,10 +27,12 @@ public:
 
     const pcre2_code* code() const { return m_code; }
 
-    // Runs the pattern over one subject text (held by reference).
+    // Runs the pattern over one subject text. The text is copied, so a temporary
+    // (a value built in the call) cannot dangle; the pattern must outlive the matcher.
     class Matcher {
     public:
-        Matcher(const Pattern& pattern, const std::string& text);
+        Matcher(const Pattern& pattern, std::string text);
+        Matcher(Pattern&& pattern, std::string text) = delete;
         Matcher(const Matcher&) = delete;
         Matcher& operator=(const Matcher&) = delete;
         ~Matcher();
@@ -46,7 +48,7 @@ public:
         uint32_t groupCount() const;
 
     private:
-        const std::string& m_text;
+        const std::string m_text;
         const Pattern& m_pattern;
         pcre2_match_data* m_matchData;
         uint64_t m_offset = 0;
