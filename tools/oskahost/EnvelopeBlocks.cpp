@@ -4,6 +4,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/TransService.hpp>
 
 #include <memory>
@@ -51,6 +52,10 @@ std::vector<std::string> envelopeBlockTickets(const std::string& envelope)
     // Nothing outside the text is fetched: no external DTD, no external entities.
     reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
     reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    // An internal DTD cannot blow up into a flood of entity expansions.
+    SecurityManager limits;
+    limits.setEntityExpansionLimit(100);
+    reader->setProperty(XMLUni::fgXercesSecurityManager, &limits);
     BlockCounter counter;
     reader->setContentHandler(&counter);
     reader->setErrorHandler(&counter);

@@ -11,7 +11,15 @@ import tempfile
 
 
 def run(oskahost, *args):
-    return subprocess.run([oskahost, *args], capture_output=True, text=True)
+    return subprocess.run([oskahost, *args], capture_output=True, text=True, timeout=60)
+
+
+# An envelope whose internal DTD would expand into some 60 GB of text.
+ENTITY_FLOOD = ('<?xml version="1.0"?>\n<!DOCTYPE Sorvik [\n<!ENTITY a "' + "a" * 80 + '">\n' +
+                "".join('<!ENTITY %s "%s">\n' % (n, ("&%s;" % p) * 30) for p, n in zip("abcde", "bcdef")) +
+                ']>\n<Sorvik xmlns="http://www.oska.example/sorvikxml/schema/v11"><DatenTeil><Nutzdatenblock>'
+                '<NutzdatenHeader><NutzdatenTicket>&f;</NutzdatenTicket></NutzdatenHeader></Nutzdatenblock>'
+                '</DatenTeil></Sorvik>\n')
 
 
 def main():
@@ -34,6 +42,9 @@ def main():
         with open(kind_l, "w", encoding="utf-8") as f:
             f.write(text.replace('<Empfaenger id="F">', '<Empfaenger id="L">'))
         written = os.path.join(tmp, "written.xml")
+        flood = os.path.join(tmp, "entity_flood.xml")
+        with open(flood, "w", encoding="utf-8") as f:
+            f.write(ENTITY_FLOOD)
 
         # name, arguments, expected exit status
         exits = [
@@ -41,6 +52,7 @@ def main():
             ("statement with findings", ["validate", faulty], 3),
             ("recipient kind L", ["validate", kind_l], 3),
             ("two blocks refused", ["validate", two_blocks], 3),
+            ("entity flood refused, not expanded", ["validate", flood], 3),
             ("service failure (test date no date)", ["validate", clean, "--test-date", "20211399"], 1),
             ("missing file", ["validate", os.path.join(tmp, "no_such_file.xml")], 2),
             ("unknown option", ["validate", clean, "--frobnicate"], 2),
