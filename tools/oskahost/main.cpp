@@ -4,7 +4,6 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -73,6 +72,13 @@ struct Options {
     std::vector<std::string> args;  // the command and its own arguments
 };
 
+int logLevel(const std::string& text)
+{
+    if (text.size() != 1 || text[0] < '0' || text[0] > '4')
+        throw UsageError("--log takes a level from 0 (trace) to 4 (error)");
+    return text[0] - '0';
+}
+
 Options parseOptions(int argc, char** argv)
 {
     Options o;
@@ -83,7 +89,7 @@ Options parseOptions(int argc, char** argv)
         if ((a == "--plugin" || a == "--defs") && i + 1 < argc)
             (a == "--plugin" ? o.plugin : o.defs) = argv[++i];
         else if (a == "--log" && i + 1 < argc)
-            o.logLevel = std::atoi(argv[++i]);
+            o.logLevel = logLevel(argv[++i]);
         else if (a == "--help" || a == "-h")
             o.help = true;
         else

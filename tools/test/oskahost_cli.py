@@ -57,6 +57,7 @@ def main():
             ("missing file", ["validate", os.path.join(tmp, "no_such_file.xml")], 2),
             ("unknown option", ["validate", clean, "--frobnicate"], 2),
             ("unknown command", ["frobnicate"], 2),
+            ("log level out of range", ["--log", "9", "info"], 2),
             ("no command", [], 2),
             ("help", ["--help"], 0),
             ("command help", ["validate", "--help"], 0),
