@@ -42,11 +42,14 @@ public:
     virtual int32_t getBool(const std::string& key, bool& value) const = 0;
 };
 
-// File-system object used by the print write-access check.
+// File-system object used by the print write-access check and to read an external print template.
 class IFileSystem {
 public:
     virtual ~IFileSystem() = default;
     virtual void setPfad(const std::string& path) = 0;
+    virtual std::string getPfad() const = 0;
+    // The whole content of the file; false when it cannot be read.
+    virtual bool leseInhalt(std::string& inhalt) = 0;
     // mode 0: the file exists; mode 2: the file is writable.
     virtual bool pruefeZugriff(int32_t mode) = 0;
     virtual bool legeAn() = 0;

@@ -12,6 +12,9 @@
 
 namespace oska::plugin2::iface {
 
+class IHostKonverter;
+class IPdfGenerator;
+
 class IPrintIdentifier {
 public:
     virtual const std::string& getName() const = 0;
@@ -54,7 +57,8 @@ public:
     virtual int32_t writeNutzdaten(IProcessingRequest& request) = 0;
     virtual int32_t process(IProcessingRequest& request, ISteuernummerDefinitionen& definitions,
                             IResultSink& sink) = 0;
-    virtual int32_t print(IProcessingRequest& request, void* printArgument1, void* printArgument2) = 0;
+    // Prints every payload block through the host's PDF generation; the converter is handed on to the print data.
+    virtual int32_t print(IProcessingRequest& request, IHostKonverter* konverter, IPdfGenerator* generator) = 0;
     virtual IHostContext* getHostContext2() const = 0;
     virtual IHostContext* getHostContext() const = 0;
 };

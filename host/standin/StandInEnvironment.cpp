@@ -1,5 +1,7 @@
 #include "host/standin/StandInEnvironment.h"
 
+#include <fstream>
+#include <sstream>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -49,6 +51,17 @@ class PosixFileSystem : public iface::IFileSystem {
 public:
     explicit PosixFileSystem(const StandInEnvironment&) {}
     void setPfad(const std::string& path) override { path_ = path; }
+    std::string getPfad() const override { return path_; }
+    bool leseInhalt(std::string& inhalt) override
+    {
+        std::ifstream in(path_, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in)
+            return false;
+        inhalt = text.str();
+        return true;
+    }
     bool pruefeZugriff(int32_t mode) override
     {
         return ::access(path_.c_str(), mode == 2 ? W_OK : F_OK) == 0;

@@ -14,6 +14,7 @@
 #include "comp/oskayuq2/services/HostBoundary.h"
 #include "comp/oskayuq2/services/SelectListService.h"
 #include "comp/oskayuq2/services/PluginRegistration.h"
+#include "comp/oskayuq2/print/template/EmbeddedPrintTemplate.h"
 #include "comp/oskayuq2/zaru_q41/ZARUDataProcessingService.h"
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
 
@@ -43,9 +44,9 @@ OSKA_EXPORT iface::ISorvikDataProcessingService* oska_plugin_get_dataprocessing_
 {
     return atHostBoundary("oska_plugin_get_dataprocessing_service_zaru",
                           static_cast<iface::ISorvikDataProcessingService*>(nullptr), [&] {
-        // The print template belongs to print preparation, which this build does not carry.
         return new GuardedDataProcessingService(std::make_unique<oska::zaru_q41::ZARUDataProcessingService>(
-            getValidator(), nullptr, 0, 0, pluginProperties(), context));
+            getValidator(), embedded::druckvorlageQ41, embedded::druckvorlageQ41_compressed,
+            embedded::druckvorlageQ41_inflated, pluginProperties(), context));
     });
 }
 

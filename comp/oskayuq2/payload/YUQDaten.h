@@ -62,6 +62,9 @@ public:
     // Whether any value's first path element is `kontext`.
     bool hatKontext(const std::string& kontext) const;
     std::size_t getAnzahlWerte() const { return werte_.size(); }
+    // The whole value map, and its replacement (print preparation renumbers a copy).
+    const YUQWertMap& getWerte() const { return werte_; }
+    void setWerte(YUQWertMap werte) { werte_ = std::move(werte); }
 
     bool operator==(const YUQDaten& other) const;
 

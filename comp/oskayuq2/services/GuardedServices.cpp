@@ -1,5 +1,7 @@
 #include "comp/oskayuq2/services/GuardedServices.h"
 
+#include "host/iface/PrintServices.h"
+
 #include "comp/oskayuq2/base/StatusCodes.h"
 #include "comp/oskayuq2/services/HostBoundary.h"
 
@@ -34,11 +36,11 @@ int32_t GuardedDataProcessingService::process(iface::IProcessingRequest& request
     return atHostBoundary("process", status::INTERN, [&] { return inner_->process(request, definitions, sink); });
 }
 
-int32_t GuardedDataProcessingService::print(iface::IProcessingRequest& request, void* printArgument1,
-                                            void* printArgument2)
+int32_t GuardedDataProcessingService::print(iface::IProcessingRequest& request, iface::IHostKonverter* konverter,
+                                            iface::IPdfGenerator* generator)
 {
     return atHostBoundary("print", status::INTERN,
-                          [&] { return inner_->print(request, printArgument1, printArgument2); });
+                          [&] { return inner_->print(request, konverter, generator); });
 }
 
 GuardedProcessingInfoService::GuardedProcessingInfoService(std::unique_ptr<iface::IProcessingInfoService> inner)

@@ -40,7 +40,7 @@ int32_t CheckPrintWriteAccess::process(iface::IProcessingRequest& request, const
 
     const std::size_t n = liste->size();
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string name = buildPdfFileName(context.hostContext, parameter.getPdfPfad(),
+        const std::string name = buildPdfFileName(parameter.getPdfPfad(),
                                                   liste->at(i).getNutzdatenTicket(), false, n > 1);
         if (name.empty()) {
             logLine(4, "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden");

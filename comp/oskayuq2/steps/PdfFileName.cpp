@@ -1,5 +1,6 @@
 #include "comp/oskayuq2/steps/PdfFileName.h"
 
+#include "comp/oskayuq2/print/run/CodePage.h"
 #include "util/FilePath.h"
 #include "util/utf8str/Utf8Edit.h"
 
@@ -14,26 +15,23 @@ bool istDateinamenTauglich(const std::string& ticket)
     return ticket.find_first_of(DATEINAME_VERBOTENE_ZEICHEN) == std::string::npos;
 }
 
-std::string buildPdfFileName(plugin2::iface::IHostContext*, const std::string& pdfPfad, const std::string& ticket,
-                             bool nurName, bool mehrereBloecke)
+std::string buildPdfFileName(const std::string& pdfPfad, const std::string& ticket, bool hatAusgabeobjekt,
+                             bool mehrereBloecke)
 {
-    if (nurName) {
-        if (ticket.empty())
-            return "Uebertragungsprotokoll";
-        return istDateinamenTauglich(ticket) ? ticket : std::string();
-    }
+    if (!istDateinamenTauglich(ticket))
+        return std::string();
+    if (hatAusgabeobjekt)
+        return ticket.empty() ? "Uebertragungsprotokoll" : ticket;
     const util::FilePath pfad(pdfPfad);
     if (!mehrereBloecke)
         return pfad.str();
-    if (!istDateinamenTauglich(ticket))
-        return std::string();
 
-    // The file API takes UTF-8 here, so the ticket goes in unconverted.
+    const std::string zeichen = convertUtf8ToAnsi(ticket);
     if (pfad.str().find("%t") != std::string::npos)
-        return util::FilePath(util::utf8str::replaceAll(pfad.str(), "%t", ticket)).str();
+        return util::FilePath(util::utf8str::replaceAll(pfad.str(), "%t", zeichen)).str();
     util::FilePath verzeichnis, stamm, endung;
     pfad.split(verzeichnis, stamm, endung);
-    return (verzeichnis / (stamm.str() + "_" + ticket + endung.str())).str();
+    return (verzeichnis / (stamm.str() + "_" + zeichen + endung.str())).str();
 }
 
 } // namespace oska::yuq2

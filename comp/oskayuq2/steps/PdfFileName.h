@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "host/iface/HostObjects.h"
-
 namespace oska::yuq2 {
 
 // The nine characters that no payload ticket may carry into a file name, in this order.
@@ -15,11 +13,12 @@ inline constexpr const char* DATEINAME_VERBOTENE_ZEICHEN = "<>?\":|\\/*";
 // place: none of the nine characters, no NUL byte, and not "." or "..".
 bool istDateinamenTauglich(const std::string& ticket);
 
-// In name-only mode the ticket ("Uebertragungsprotokoll" when empty); with one block
-// the configured path; with several the ticket in place of every "%t" or, without
-// "%t", appended as "_" + ticket to the file stem. Paths come back with backslash
-// separators. Empty when the ticket would have to be used but is not fit for a file name.
-std::string buildPdfFileName(plugin2::iface::IHostContext* hostContext, const std::string& pdfPfad,
-                             const std::string& ticket, bool nurName, bool mehrereBloecke);
+// With an output object the ticket ("Uebertragungsprotokoll" when empty); with one
+// block the configured path; with several the ticket (in the ANSI code page) in place
+// of every "%t" or, without "%t", appended as "_" + ticket to the file stem. Paths
+// come back with backslash separators. Empty when the ticket is not fit for a file
+// name, whichever way the name is built.
+std::string buildPdfFileName(const std::string& pdfPfad, const std::string& ticket, bool hatAusgabeobjekt,
+                             bool mehrereBloecke);
 
 } // namespace oska::yuq2

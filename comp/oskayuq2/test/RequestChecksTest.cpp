@@ -114,7 +114,7 @@ TEST(PdfFileName, FromThePathTheTicketAndTheBlockCount)
 {
     struct Case {
         std::string pfad, ticket;
-        bool nurName, mehrere;
+        bool ausgabeobjekt, mehrere;
         std::string expected;
     };
     const Case cases[] = {
@@ -125,9 +125,8 @@ TEST(PdfFileName, FromThePathTheTicketAndTheBlockCount)
         {"/tmp/out/print", "T1", false, true, "\\tmp\\out\\print_T1"},
         {"X:\\out\\print.pdf", "T1", true, true, "T1"},
         {"X:\\out\\print.pdf", "", true, false, "Uebertragungsprotokoll"},
-        // With one block the ticket plays no part, whatever it holds.
-        {"X:\\out\\print.pdf", "..\\..\\evil", false, false, "X:\\out\\print.pdf"},
-        // Tickets that would steer the file elsewhere give no name at all.
+        // Tickets that would steer the file elsewhere give no name at all, one block or many.
+        {"X:\\out\\print.pdf", "..\\..\\evil", false, false, ""},
         {"X:\\out\\%t\\print.pdf", "..", false, true, ""},
         {"X:\\out\\print.pdf", "..\\..\\evil", false, true, ""},
         {"X:\\out\\%t.pdf", "../evil", false, true, ""},
@@ -135,7 +134,7 @@ TEST(PdfFileName, FromThePathTheTicketAndTheBlockCount)
         {"X:\\out\\print.pdf", "a:b", true, false, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(buildPdfFileName(nullptr, c.pfad, c.ticket, c.nurName, c.mehrere), c.expected)
+        EXPECT_EQ(buildPdfFileName(c.pfad, c.ticket, c.ausgabeobjekt, c.mehrere), c.expected)
             << c.pfad << " " << c.ticket;
 }
 

@@ -5,7 +5,11 @@
 #include "comp/oskayuq2/payload/NutzdatenIO.h"
 #include "comp/oskayuq2/base/StatusCodes.h"
 #include "comp/oskayuq2/payload/YUQErklDaten.h"
+#include "comp/oskayuq2/print/PrintKlassen.h"
+#include "comp/oskayuq2/print/run/PrintRun.h"
+#include "comp/oskayuq2/print/run/PrintUtils.h"
 #include "comp/oskayuq2/zaru_q41/ZARUProcessingSteps.h"
+#include "host/print/ObjectFactory.h"
 
 namespace oska::zaru_q41 {
 namespace rt = sorvikrules_52_0;
@@ -64,11 +68,23 @@ int32_t ZARUDataProcessingService::process(iface::IProcessingRequest& request,
     return steps.process(request, context, sink);
 }
 
-int32_t ZARUDataProcessingService::print(iface::IProcessingRequest&, void*, void*)
+int32_t ZARUDataProcessingService::print(iface::IProcessingRequest& request, iface::IHostKonverter* konverter,
+                                         iface::IPdfGenerator* generator)
 {
-    // The host print engine is not part of this build.
-    logLine(4, "Der Ausdruck wird von dieser Umgebung nicht unterstuetzt");
-    return status::INTERN;
+    std::string vorlage;
+    if (!PrintUtils::getPageDescription(getHostContext(), druckvorlage_, druckvorlageKomprimiert_,
+                                        druckvorlageEntpackt_, vorlage)) {
+        logLine(4, "Die Druckvorlage konnte nicht bereitgestellt werden");
+        return status::LAUFZEITFEHLER;
+    }
+    if (!generator) {
+        logLine(4, "Keine PDF-Erstellung des Hosts vorhanden");
+        return status::LAUFZEITFEHLER;
+    }
+    print2::ObjectFactory factory;
+    registerPrintClasses(factory);
+    return static_cast<int32_t>(printNutzdatenBlocks(request, *generator, factory, konverter,
+                                                     getDataProcessingInfo().getProperties(), vorlage, validator_));
 }
 
 } // namespace oska::zaru_q41

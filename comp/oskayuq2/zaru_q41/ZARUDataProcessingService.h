@@ -19,7 +19,8 @@ public:
     int32_t writeNutzdaten(plugin2::iface::IProcessingRequest& request) override;
     int32_t process(plugin2::iface::IProcessingRequest& request, plugin2::iface::ISteuernummerDefinitionen& definitions,
                     plugin2::iface::IResultSink& sink) override;
-    int32_t print(plugin2::iface::IProcessingRequest& request, void* printArgument1, void* printArgument2) override;
+    int32_t print(plugin2::iface::IProcessingRequest& request, plugin2::iface::IHostKonverter* konverter,
+                  plugin2::iface::IPdfGenerator* generator) override;
 
 private:
     const sorvikrules_52_0::IYUValidator& validator_;

@@ -1,0 +1,88 @@
+#include "comp/oskayuq2/print/run/CodePage.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+#include "comp/oskayuq2/adapters/HostLogger.h"
+#include "util/platform/CodePageConversion.h"
+
+namespace oska::yuq2 {
+
+namespace {
+
+constexpr const char* ZIEL_CODEPAGE = "CP1252";
+constexpr const char* CODEPAGE_NAME = "ANSI";
+
+std::size_t laengeDesZeichens(unsigned char lead)
+{
+    return lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
+}
+
+struct IconvSchliesser {
+    void operator()(void* cd) const { ::iconv_close(static_cast<iconv_t>(cd)); }
+};
+
+// False when the text cannot be converted at all.
+bool konvertiere(const std::string& text, std::string& ergebnis, bool& ersetzt)
+{
+    std::u16string pruefung;
+    if (util::platform::utf8ToUtf16(text, pruefung) != 0)
+        return false;
+    const iconv_t cd = ::iconv_open(ZIEL_CODEPAGE, "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    std::unique_ptr<void, IconvSchliesser> schliesser(cd);
+
+    std::string eingabe = text;
+    char* ein = eingabe.data();
+    std::size_t einRest = eingabe.size();
+    std::string ausgabe(text.size() * 2 + 1, '\0');
+    char* aus = ausgabe.data();
+    std::size_t ausRest = ausgabe.size();
+    while (einRest > 0) {
+        if (::iconv(cd, &ein, &einRest, &aus, &ausRest) != static_cast<std::size_t>(-1))
+            break;
+        if (errno != EILSEQ || ausRest == 0)
+            return false;
+        // The input is valid UTF-8, so this character is one the code page lacks.
+        const std::size_t n = std::min(einRest, laengeDesZeichens(static_cast<unsigned char>(*ein)));
+        ein += n;
+        einRest -= n;
+        *aus++ = '_';
+        --ausRest;
+        ersetzt = true;
+    }
+    ausgabe.resize(ausgabe.size() - ausRest);
+    ergebnis = std::move(ausgabe);
+    return true;
+}
+
+} // namespace
+
+bool isAscii(const std::string& text)
+{
+    return std::none_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
+}
+
+std::string convertUtf8ToAnsi(const std::string& text)
+{
+    if (isAscii(text))
+        return text;
+    std::string ergebnis;
+    bool ersetzt = false;
+    if (!konvertiere(text, ergebnis, ersetzt)) {
+        logText(3, "Konvertierung von UTF-8 in die aktuelle ", CODEPAGE_NAME,
+                "-Codepage fehlgeschlagen: Es wird der Originalstring beibehalten");
+        return text;
+    }
+    if (ersetzt)
+        logText(3, "Problem bei der Konvertierung von UTF-8 in die aktuelle ", CODEPAGE_NAME,
+                "-Codepage: Mindestens ein Zeichen konnte nicht konvertiert werden und wurde durch einen "
+                "Unterstrich ersetzt");
+    return ergebnis;
+}
+
+} // namespace oska::yuq2
