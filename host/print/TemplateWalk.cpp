@@ -232,7 +232,9 @@ void TemplateWalk::evaluateLayout(const std::string& vorlage)
     for (const TemplateAlternative& alternative : it->second) {
         const bool antwort = evaluateCondition(alternative);
         json& zaehler = bedingungen_[alternative.bedingung];
-        zaehler[antwort ? "true" : "false"] = zaehler.value(antwort ? "true" : "false", 0) + 1;
+        if (!zaehler.is_object())
+            zaehler = {{"true", 0}, {"false", 0}};
+        zaehler[antwort ? "true" : "false"] = zaehler[antwort ? "true" : "false"].get<int>() + 1;
         if (antwort)
             return;
     }

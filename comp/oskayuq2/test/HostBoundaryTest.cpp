@@ -30,7 +30,7 @@ public:
     {
         return raise();
     }
-    int32_t print(iface::IProcessingRequest&, void*, void*) override { return raise(); }
+    int32_t print(iface::IProcessingRequest&, iface::IHostKonverter*, iface::IPdfGenerator*) override { return raise(); }
     int32_t getSelectList(const std::string&, std::string*) override { return raise(); }
     bool getProperty(const std::string&, std::string&) const override { return raise(); }
     void setProperty(const std::string&, const std::string&) override { raise(); }
