@@ -134,11 +134,14 @@ def build(args, order):
     put("/Vorsatz/Vorgang", "01")
     put("/Vorsatz/StNr", "2801012345675")
     put("/Vorsatz/Zeitraum", "2021")
-    put("/Vorsatz/AbsName", args.name)
+    if "10100" not in broken:
+        put("/Vorsatz/AbsName", args.name)
     put("/Vorsatz/AbsStr", "Hafenstraße 12")
     put("/Vorsatz/AbsPlz", "20457")
     put("/Vorsatz/AbsOrt", "Hamburg")
+    put("/Vorsatz/Copyright", "(C) 2021 " + args.name)
     put("/Vorsatz/OrdNrArt", "S")
+    put("/Vorsatz/Rueckuebermittlung/Bescheid", "2")  # no notice retrieval for this form
 
     if "main" in args.sections:
         allg = "/ZARU/Allg/"
@@ -263,7 +266,7 @@ def main(argv):
     ap.add_argument("--name", default="Holzwerk Petersen & Lund GbR", help="name of the partnership")
     ap.add_argument("--break", dest="breaks", action="append", default=[],
                     help="rule number to break (600013, 600014, 600052, 600067, 600250, 600253, 600271, "
-                         "and 6003nn of the income item lists); may repeat")
+                         "6003nn of the income item lists, 10100 of the header); may repeat")
     ap.add_argument("--out", help="output file (default stdout)")
     args = ap.parse_args(argv)
     args.sections = set(x.strip() for x in args.sections.split(",") if x.strip())

@@ -12,7 +12,8 @@ import tempfile
 # The rules the generator can break; the item lists of lines 12 and 13 (600303 to
 # 600308) need other statements and are covered in-process.
 RULES = ["600013", "600014", "600052", "600067", "600250", "600253", "600271"] + \
-        [str(600300 + n) for n in range(30) if not 3 <= n <= 8]
+        [str(600300 + n) for n in range(30) if not 3 <= n <= 8] + \
+        ["10100"]  # the submission header's sender name
 
 
 def validate(oskahost, gen, breaks):

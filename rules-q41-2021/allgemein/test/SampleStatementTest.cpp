@@ -57,6 +57,9 @@ protected:
         sorvikrules_52_0::XMLReaderWarnungen warnungen;
         reader->read(inhalt, ziele, logger, warnungen);
         EXPECT_TRUE(warnungen.empty());
+        // Before the validation the processing chain fills the header's federal tax office number
+        // from the block's recipient (2801 in the sample); the payload itself must not carry it.
+        p.add("Bundesfinanzamtsnummer", {1, 1}, "2801");
         test::Lauf lauf;
         lauf.regelart = sorvikrules_52_0::ValidierungsModus::ALLE;
         return lauf.alle(p);
