@@ -29,7 +29,7 @@ public:
     plugin2::iface::IPrintDaten* getPrintDaten() const { return printDaten_; }
     void getCurrentDataField(BaseIntrusivePtr<DataField>& field) const { field = current_; }
     // A field by its path (first occurrence with every index 1) or, without a leading '/', by its name.
-    bool getDataField(const std::string& id, BaseIntrusivePtr<DataField>& field) const;
+    virtual bool getDataField(const std::string& id, BaseIntrusivePtr<DataField>& field) const;
 
     // The engine's own operations.
     void setCurrentDataField(BaseIntrusivePtr<DataField> field) { current_ = std::move(field); }

@@ -1,0 +1,159 @@
+// The print run over the payload blocks: PDF names, the engine's answers, failures.
+
+#include <gtest/gtest.h>
+
+#include "comp/oskayuq2/print/PrintKlassen.h"
+#include "comp/oskayuq2/print/run/CodePage.h"
+#include "comp/oskayuq2/print/run/PrintRun.h"
+#include "comp/oskayuq2/steps/PdfFileName.h"
+#include "comp/oskayuq2/test/FakeMeta.h"
+#include "comp/oskayuq2/test/PipelineTestSupport.h"
+
+namespace oska::yuq2 {
+namespace {
+
+namespace iface = plugin2::iface;
+
+class LeerValidator : public sorvikrules_52_0::IYUValidator {
+public:
+    void checkAll(sorvikrules_52_0::IDaten*, const sorvikrules_52_0::ApplikationsBedingungen&,
+                  sorvikrules_52_0::IErgebnis*, const sorvikrules_52_0::ValidierungsModus&,
+                  sorvikrules_52_0::ILogger*) const override
+    {
+    }
+    const sorvikrules_52_0::IMetaDatenartVZApp* getMeta() const override { return &meta; }
+    boost::any getProperty(const std::string&) const override { return {}; }
+    testing::FakeMeta meta;
+};
+
+// Answers a code per block (0 when none is set), or throws at one block.
+class AntwortendeErstellung : public iface::IPdfGenerator {
+public:
+    int32_t generatePdf(iface::IProcessingRequest&, iface::IPrintDaten& daten, print2::ObjectFactory&,
+                        const iface::PrintPropertyList&, const std::string&, bool, void*, bool) override
+    {
+        namen.push_back(daten.getDateiname());
+        if (daten.getNutzdatenblockIndex() == wirftBei)
+            throw std::runtime_error("Seite zu lang");
+        const auto it = antworten.find(daten.getNutzdatenblockIndex());
+        return it == antworten.end() ? 0 : it->second;
+    }
+    std::map<uint32_t, int32_t> antworten;
+    uint32_t wirftBei = 99;
+    std::vector<std::string> namen;
+};
+
+class PrintRun : public ::testing::Test {
+protected:
+    uint32_t drucke()
+    {
+        print2::ObjectFactory factory;
+        registerPrintClasses(factory);
+        return printNutzdatenBlocks(host.request, erstellung, factory, nullptr, {}, "<oskaprint/>", validator);
+    }
+
+    testing::PipelineHost host;
+    LeerValidator validator;
+    AntwortendeErstellung erstellung;
+};
+
+TEST_F(PrintRun, EveryBlockGetsItsOwnPdfName)
+{
+    for (const char* t : {"T1", "T2", "T3"})
+        host.addBlock(t);
+    host.parameter().pdfPfad = "X:\\out\\print.pdf";
+    EXPECT_EQ(drucke(), 0u);
+    EXPECT_EQ(erstellung.namen,
+              (std::vector<std::string>{"X:\\out\\print_T1.pdf", "X:\\out\\print_T2.pdf", "X:\\out\\print_T3.pdf"}));
+    EXPECT_EQ(host.zeilen(2), (std::vector<std::string>{"Beginne PDF-Erstellung von 3 Nutzdatenbloecken",
+                                                        "Beende PDF-Erstellung: Keine Fehler"}));
+    EXPECT_EQ(host.zeilen(1).front(), "Beginn PDF-Erstellung des 0-ten Nutzdatenblocks");
+}
+
+TEST_F(PrintRun, AnEmptyListPrintsNothing)
+{
+    host.liste();
+    EXPECT_EQ(drucke(), 0u);
+    EXPECT_TRUE(erstellung.namen.empty());
+    EXPECT_EQ(host.zeilen(2), (std::vector<std::string>{"Beginne PDF-Erstellung von 0 Nutzdatenbloecken",
+                                                        "Beende PDF-Erstellung: Keine Fehler"}));
+}
+
+TEST_F(PrintRun, TheEnginesCodeEndsTheRun)
+{
+    for (const char* t : {"T1", "T2", "T3"})
+        host.addBlock(t);
+    host.parameter().pdfPfad = "X:\\out\\%t.pdf";
+    erstellung.antworten[1] = 5;
+    EXPECT_EQ(drucke(), 5u);
+    EXPECT_EQ(erstellung.namen.size(), 2u);
+    EXPECT_EQ(host.zeilen(4), std::vector<std::string>{"Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = 5"});
+    EXPECT_EQ(host.zeilen(2).back(), "Beende PDF-Erstellung: Fehler sind aufgetreten");
+}
+
+TEST_F(PrintRun, FailuresInsideABlockBecomeTheRunsStatus)
+{
+    host.addBlock("T1");
+    host.parameter().pdfPfad = "X:\\out\\print.pdf";
+    erstellung.wirftBei = 0;
+    EXPECT_EQ(drucke(), 610001001u);
+    EXPECT_EQ(host.zeilen(4),
+              std::vector<std::string>{"Es wurde eine Ausnahme beim Druck erzeugt und gefangen: Seite zu lang"});
+
+    testing::PipelineHost ohneListe;
+    print2::ObjectFactory factory;
+    EXPECT_EQ(printNutzdatenBlocks(ohneListe.request, erstellung, factory, nullptr, {}, "", validator), 610001001u);
+    EXPECT_EQ(ohneListe.zeilen(4), std::vector<std::string>{"Keine Nutzdaten vorhanden"});
+}
+
+TEST_F(PrintRun, TicketsThatNameAnotherPlaceAreRefusedForOneBlockToo)
+{
+    host.addBlock("..");
+    host.parameter().pdfPfad = "X:\\out\\print.pdf";
+    EXPECT_EQ(drucke(), 610001001u);
+    EXPECT_TRUE(erstellung.namen.empty());
+    EXPECT_EQ(host.zeilen(4), std::vector<std::string>{"Vollstaendiger PDF-Dateiname kann nicht bestimmt werden"});
+}
+
+TEST_F(PrintRun, AnOutputObjectTakesTheTicketAsName)
+{
+    host.addBlock("");
+    host.addBlock("T2");
+    host.parameter().druckziel = "Drucker";
+    EXPECT_EQ(drucke(), 0u);
+    EXPECT_EQ(erstellung.namen, (std::vector<std::string>{"Uebertragungsprotokoll", "T2"}));
+}
+
+TEST(PdfCodePage, TicketsAreConvertedIntoTheAnsiCodePage)
+{
+    testing::PipelineHost host;
+    EXPECT_TRUE(isAscii(""));
+    EXPECT_FALSE(isAscii("T\xC3\xA4"));
+    EXPECT_EQ(convertUtf8ToAnsi("T1"), "T1");
+    EXPECT_EQ(convertUtf8ToAnsi("T\xC3\xA4"), "T\xE4");
+    EXPECT_TRUE(host.zeilen(3).empty());
+    EXPECT_EQ(convertUtf8ToAnsi("T\xE2\x9C\x93x"), "T_x");
+    EXPECT_EQ(host.zeilen(3).back().rfind("Problem bei der Konvertierung von UTF-8 in die aktuelle ANSI-Codepage", 0),
+              0u);
+    EXPECT_EQ(convertUtf8ToAnsi("T\xFF"), "T\xFF");
+    EXPECT_EQ(host.zeilen(3).back(), "Konvertierung von UTF-8 in die aktuelle ANSI-Codepage fehlgeschlagen: Es wird "
+                                     "der Originalstring beibehalten");
+    EXPECT_EQ(buildPdfFileName("X:\\out\\%t.pdf", "T\xE2\x9C\x93", false, true), "X:\\out\\T_.pdf");
+}
+
+TEST(PrintClasses, SixteenUniqueNamesInRegistrationOrder)
+{
+    const auto& namen = printClassNames();
+    ASSERT_EQ(namen.size(), 16u);
+    EXPECT_EQ(namen.front(), "PropertyPublisherAttendant");
+    EXPECT_EQ(namen[2], "ZARUVorbereitung");
+    EXPECT_EQ(namen.back(), "BlockVariableAttendant");
+    print2::ObjectFactory factory;
+    registerPrintClasses(factory);
+    EXPECT_EQ(factory.getClassNames(), namen);
+    for (const std::string& n : namen)
+        EXPECT_TRUE(factory.create(n)) << n;
+}
+
+} // namespace
+} // namespace oska::yuq2
