@@ -224,6 +224,9 @@ def build(args, order):
             for feld in ("Uebertrag/E6305501", "Uebertrag/E6305601", "Korrektur_GuV/E6306801", "Stpfl_GuV/E6307002",
                          "Stpfl_GuV/E6307202"):
                 put("/SE/Sonderberechnung/Ermittlung_Gewinn/" + feld, "0,00", [p, 1, 1, 1, 1])
+            if p == 1 and "637901" in broken:
+                # AfA on land claimed in the supplement that the partner's asset register lacks.
+                put("/SE/Sonderberechnung/Sonder_BAus/AfA/E6301901", amount(100000), [p, 1, 1, 1, 1])
         if "avse" in args.sections:
             put("/AVSE/Beteiligter", key, [p, 1])
             put("/AVSE/Bet/E6500001", name, [p, 1, 1])
@@ -266,7 +269,8 @@ def main(argv):
     ap.add_argument("--name", default="Holzwerk Petersen & Lund GbR", help="name of the partnership")
     ap.add_argument("--break", dest="breaks", action="append", default=[],
                     help="rule number to break (600013, 600014, 600052, 600067, 600250, 600253, 600271, "
-                         "6003nn of the income item lists, 10100 of the header); may repeat")
+                         "6003nn of the income item lists, 10100 of the header, 637901 of the partner transfers); "
+                         "may repeat")
     ap.add_argument("--out", help="output file (default stdout)")
     args = ap.parse_args(argv)
     args.sections = set(x.strip() for x in args.sections.split(",") if x.strip())

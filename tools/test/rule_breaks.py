@@ -13,7 +13,8 @@ import tempfile
 # 600308) need other statements and are covered in-process.
 RULES = ["600013", "600014", "600052", "600067", "600250", "600253", "600271"] + \
         [str(600300 + n) for n in range(30) if not 3 <= n <= 8] + \
-        ["10100"]  # the submission header's sender name
+        ["10100",   # the submission header's sender name
+         "637901"]  # a partner's AfA without its asset register's value
 
 
 def validate(oskahost, gen, breaks):
