@@ -3,22 +3,20 @@
 #include "comp/oskayuq2/adapters/HostLogger.h"
 #include "host/iface/FactoryLookup.h"
 
+#include <memory>
+
 namespace oska::yuq2 {
 namespace iface = plugin2::iface;
 
 YuqLoggerAdapter::YuqLoggerAdapter(iface::IHostContext* context)
 {
     static const iface::FactoryFunc settingsFactory = iface::getFactoryFuncById(iface::FACTORY_SETTINGS);
-    if (settingsFactory)
-        settings_ = static_cast<iface::ISettings*>(settingsFactory(context));
-}
-
-YuqLoggerAdapter::~YuqLoggerAdapter() { delete settings_; }
-
-bool YuqLoggerAdapter::isDebugEnabled() const
-{
+    if (!settingsFactory)
+        return;
+    // Asked once per run: the runtime asks before every rule.
+    std::unique_ptr<iface::ISettings> settings(static_cast<iface::ISettings*>(settingsFactory(context)));
     bool on = false;
-    return settings_ && settings_->getBool(SETTING_LOGGER_DEBUG, on) == 0 && on;
+    debug_ = settings && settings->getBool(SETTING_LOGGER_DEBUG, on) == 0 && on;
 }
 
 void YuqLoggerAdapter::write(uint32_t level, const std::string& text) { logLine(level, "YUQ  " + text); }

@@ -11,8 +11,8 @@ inline constexpr const char* SETTING_LOGGER_DEBUG = "yuq.logger.debug";
 
 class YuqLoggerAdapter : public sorvikrules_52_0::ILogger {
 public:
+    // Reads the debug switch from the host settings; it holds for the adapter's lifetime (one run).
     explicit YuqLoggerAdapter(plugin2::iface::IHostContext* context);
-    ~YuqLoggerAdapter() override;
     YuqLoggerAdapter(const YuqLoggerAdapter&) = delete;
     YuqLoggerAdapter& operator=(const YuqLoggerAdapter&) = delete;
 
@@ -22,7 +22,7 @@ public:
     void warn(const std::string& text) override { write(3, text); }
     void error(const std::string& text) override { write(4, text); }
     void fatal(const std::string& text) override { write(4, text); }
-    bool isDebugEnabled() const override;
+    bool isDebugEnabled() const override { return debug_; }
     bool isInfoEnabled() const override { return true; }
     bool isTraceEnabled() const override { return isDebugEnabled(); }
     bool isWarnEnabled() const override { return true; }
@@ -32,7 +32,7 @@ public:
 private:
     static void write(uint32_t level, const std::string& text);
 
-    plugin2::iface::ISettings* settings_ = nullptr;
+    bool debug_ = false;
 };
 
 } // namespace oska::yuq2

@@ -69,6 +69,22 @@ TEST_F(AdapterFixture, ErrorRecordCarriesAllValues)
     EXPECT_EQ(adapter.getAnzahlFehler(), 1u);
 }
 
+TEST_F(AdapterFixture, WithTheEmptyContextCheckContainerPathsCountAsFilled)
+{
+    // An index field that names a container: filled only for the empty-context check.
+    auto& se = meta.container("/SE");
+    meta.setIndexFelder(se, {&meta.feld("/SE/Einz")});
+    for (const bool leereKontexte : {false, true}) {
+        oska::host::RecordingResultSink s;
+        YuqErgebnisAdapter adapter(params, block, meta, s, leereKontexte);
+        adapter.addFehler("/SE/R", "600100", YUQIdentifier("/SE/Einz/Betrag", Ids{3, 2, 4}), "T");
+        ASSERT_EQ(s.findings.size(), 1u);
+        const auto expected = leereKontexte ? oska::plugin2::iface::IndexFieldList{{"Einz", "x"}, {"Zeile", "z2"}}
+                                            : oska::plugin2::iface::IndexFieldList{{"Zeile", "z2"}};
+        EXPECT_EQ(s.findings[0].indexFelder, expected) << leereKontexte;
+    }
+}
+
 TEST_F(AdapterFixture, FieldFormAndOptionalValues)
 {
     meta.values["W58DV"] = false;
@@ -117,6 +133,7 @@ TEST(YuqLoggerAdapter, PrefixesLinesAndMapsLevels)
     EXPECT_EQ(env.logger.lines[3].level, 4u);
 
     env.settings[SETTING_LOGGER_DEBUG] = "true";
+    EXPECT_FALSE(logger.isTraceEnabled()) << "the switch is read once, when the run's adapter is made";
     YuqLoggerAdapter tracing(nullptr);
     EXPECT_TRUE(tracing.isTraceEnabled());
     EXPECT_TRUE(tracing.isDebugEnabled());

@@ -31,10 +31,26 @@ const FeldListe* indexFeldListe(const rt::IMetaEntity& entity)
 
 std::string ersterIndexText(int32_t index) { return index == -5 ? "0" : std::to_string(index); }
 
+// Where the index-field values of a finding come from: the payload block, and with the
+// empty-context check on, "x" for every container path.
+struct IndexFeldQuelle {
+    const YUQDaten& block;
+    const rt::IMetaDatenartVZApp& meta;
+    bool containerGefuellt;
+
+    std::string wert(const std::string& pfad, const std::vector<int32_t>& indizes) const
+    {
+        if (containerGefuellt && findeMetaContainer(meta, pfad))
+            return "x";
+        const YUQIdentifier identifier(pfad, indizes);
+        return block.getWert(&identifier);
+    }
+};
+
 // The index fields of every group on the path, outermost first, with the values
 // of the group occurrence that holds the finding.
 void sammleIndexFelder(const ContainerListe* liste, std::size_t tiefe, const std::vector<std::string>& teile,
-                       const rt::IIdentifier& identifier, const YUQDaten& block, iface::IndexFieldList& out)
+                       const rt::IIdentifier& identifier, const IndexFeldQuelle& quelle, iface::IndexFieldList& out)
 {
     if (!liste || tiefe + 1 >= teile.size())
         return;
@@ -51,7 +67,7 @@ void sammleIndexFelder(const ContainerListe* liste, std::size_t tiefe, const std
             std::vector<int32_t> indizes(alle.begin(), alle.begin() + std::min(ebenen, alle.size()));
             if (!indizes.empty())
                 indizes.back() = 1;
-            const std::string wert = block.getWert(std::make_unique<YUQIdentifier>(pfad, indizes).get());
+            const std::string wert = quelle.wert(pfad, indizes);
             const std::string name = boost::any_cast<std::string>(feld->getWert("Name"));
             if (!wert.empty()) {
                 out.emplace_back(name, wert);
@@ -60,14 +76,16 @@ void sammleIndexFelder(const ContainerListe* liste, std::size_t tiefe, const std
             }
         }
     }
-    sammleIndexFelder(containerListe(container), tiefe + 1, teile, identifier, block, out);
+    sammleIndexFelder(containerListe(container), tiefe + 1, teile, identifier, quelle, out);
 }
 
 } // namespace
 
 YuqErgebnisAdapter::YuqErgebnisAdapter(const iface::IProcessingParameters& parameter, const YUQDaten& block,
-                                       const rt::IMetaDatenartVZApp& meta, iface::IResultSink& sink)
-    : pfadModus_(false), testfall_(parameter.istTestfall()), block_(block), sink_(sink), meta_(meta)
+                                       const rt::IMetaDatenartVZApp& meta, iface::IResultSink& sink,
+                                       bool leereKontextePruefen)
+    : pfadModus_(false), testfall_(parameter.istTestfall()), leereKontextePruefen_(leereKontextePruefen),
+      block_(block), sink_(sink), meta_(meta)
 {
     if (const bool* w58 = jaNeinWert(meta.getWert("W58DV")))
         pfadModus_ = *w58;
@@ -97,7 +115,8 @@ iface::IndexFieldList YuqErgebnisAdapter::indexFelder(const rt::IIdentifier& ide
     boost::algorithm::split(teile, name, [](char c) { return c == '/'; });
     teile.erase(std::remove(teile.begin(), teile.end(), std::string()), teile.end());
     iface::IndexFieldList out;
-    sammleIndexFelder(containerListe(meta_), 0, teile, identifier, block_, out);
+    sammleIndexFelder(containerListe(meta_), 0, teile, identifier, IndexFeldQuelle{block_, meta_, leereKontextePruefen_},
+                      out);
     return out;
 }
 

@@ -13,8 +13,11 @@ namespace oska::yuq2 {
 
 class YuqErgebnisAdapter : public sorvikrules_52_0::IErgebnis {
 public:
+    // With leereKontextePruefen, container paths count as filled when the index fields of a finding
+    // are looked up, so that a context that holds no field still answers.
     YuqErgebnisAdapter(const plugin2::iface::IProcessingParameters& parameter, const YUQDaten& block,
-                       const sorvikrules_52_0::IMetaDatenartVZApp& meta, plugin2::iface::IResultSink& sink);
+                       const sorvikrules_52_0::IMetaDatenartVZApp& meta, plugin2::iface::IResultSink& sink,
+                       bool leereKontextePruefen = false);
 
     void addInfo(const std::string&, const std::string&, const sorvikrules_52_0::IIdentifier&,
                  const std::string&) override
@@ -48,6 +51,7 @@ private:
 
     bool pfadModus_;
     bool testfall_;
+    bool leereKontextePruefen_;
     const YUQDaten& block_;
     plugin2::iface::IResultSink& sink_;
     uint32_t anzahlHinweise_ = 0;

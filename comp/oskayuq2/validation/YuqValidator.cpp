@@ -15,57 +15,6 @@ namespace oska::yuq2 {
 namespace rt = sorvikrules_52_0;
 namespace iface = plugin2::iface;
 
-namespace {
-
-// With the empty-context check on, the result adapter sees container paths as
-// filled, so that index-field lookups of a context that holds no field still answer.
-template <class Base>
-class DatenWrapper : public Base {
-public:
-    DatenWrapper(const Base& wrapped, const rt::IMetaDatenartVZApp& meta) : Base(wrapped), wrapped_(wrapped), meta_(meta) {}
-
-    std::string getWert(const rt::IIdentifier* identifier) const override
-    {
-        if (identifier && findeMetaContainer(meta_, identifier->getName()))
-            return "x";
-        return wrapped_.getWert(identifier);
-    }
-    rt::IDatenIterator* createIterator() const override { return wrapped_.createIterator(); }
-    std::string getNutzdatenTicket() const override { return wrapped_.getNutzdatenTicket(); }
-    std::string getAnzeigetext(const rt::IIdentifier* identifier) const override
-    {
-        return wrapped_.getAnzeigetext(identifier);
-    }
-    void addWert(const rt::IIdentifier&, const std::string&) override
-    {
-        throw std::runtime_error("Die Methode 'addWert()' wird vom YUQDatenWrapper nicht unterstuetzt");
-    }
-
-protected:
-    const Base& wrapped_;
-    const rt::IMetaDatenartVZApp& meta_;
-};
-
-using YUQDatenWrapper = DatenWrapper<YUQDaten>;
-
-class YUQErklDatenWrapper : public DatenWrapper<YUQErklDaten> {
-public:
-    using DatenWrapper::DatenWrapper;
-    std::string getFeldZusatzwert(const rt::IIdentifier& identifier) const override
-    {
-        return wrapped_.getFeldZusatzwert(identifier);
-    }
-};
-
-std::unique_ptr<YUQDaten> wrap(const YUQDaten& block, const rt::IMetaDatenartVZApp& meta)
-{
-    if (const auto* erkl = dynamic_cast<const YUQErklDaten*>(&block))
-        return std::make_unique<YUQErklDatenWrapper>(*erkl, meta);
-    return std::make_unique<YUQDatenWrapper>(block, meta);
-}
-
-} // namespace
-
 YuqValidator::YuqValidator(const rt::IYUValidator& validator, bool leereKontextePruefen)
     : validator_(validator), leereKontextePruefen_(leereKontextePruefen)
 {
@@ -188,8 +137,7 @@ int32_t YuqValidator::process(iface::IProcessingParameters& parameter, YUQDaten&
             return code;
 
     const rt::IMetaDatenartVZApp& meta = *validator_.getMeta();
-    std::unique_ptr<YUQDaten> wrapper = leereKontextePruefen_ ? wrap(block, meta) : nullptr;
-    YuqErgebnisAdapter ergebnis(parameter, wrapper ? *wrapper : block, meta, sink);
+    YuqErgebnisAdapter ergebnis(parameter, block, meta, sink, leereKontextePruefen_);
     prepareApplikationsbedingungen(parameter, block, context, ergebnis);
 
     validator_.checkAll(&block, bedingungen_, &ergebnis, modus, &logger);
