@@ -122,6 +122,9 @@ public:
     // Helpers of the tests that other rule operations share.
     bool keinerHatWert(const IterationState& zustand, const OperandListe& operanden) const;
     bool istEineWiederholungVorhanden(OperandCursor& cursor) const;
+    // No combination of the cursor can have a value: the data hold none under its name
+    // and walking it would ask nothing else.
+    bool keineWerteZu(const OperandCursor& cursor) const;
     bool istEineWiederholungNichtLeer(OperandCursor& cursor) const;
     // Cuts the cursor's range to the counts of the data; true when a bound changed.
     bool begrenzeAufDaten(OperandCursor& cursor) const;

@@ -36,8 +36,16 @@ bool RuntimeController::begrenzeAufDaten(OperandCursor& cursor) const
     return geaendert;
 }
 
+bool RuntimeController::keineWerteZu(const OperandCursor& cursor) const
+{
+    return cursor.istEinfacheAufzaehlung() && !datenKontext->hatWerteZu(cursor.getName());
+}
+
 bool RuntimeController::istEineWiederholungVorhanden(OperandCursor& cursor) const
 {
+    if (keineWerteZu(cursor)) {
+        return false;
+    }
     begrenzeAufDaten(cursor);
     cursor.setVorhandeneIndizes(*datenKontext);
     return !durchlaufe(cursor, [this](const RtInternalIdentifier& id) {
@@ -136,6 +144,9 @@ ValidType RuntimeController::mehrAlsEinerVorhanden(const IterationState& zustand
     for (const auto& operand : operanden) {
         if (operand.istWiederholt()) {
             OperandCursor cursor(operand, zustand);
+            if (keineWerteZu(cursor)) {
+                continue;
+            }
             begrenzeAufDaten(cursor);
             const bool zuEnde = durchlaufe(cursor, [&](const RtInternalIdentifier& id) {
                 if (getWertstatus(id, false) != Wertstatus::WERT) {

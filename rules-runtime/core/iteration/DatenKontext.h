@@ -88,6 +88,8 @@ public:
     // The payload value, or empty.
     const std::string& getEingabewert(const RtInternalIdentifier& identifier) const;
     bool istWertVorhanden(const RtInternalIdentifier& identifier) const;
+    // Whether any value was registered under the name, at any indices.
+    bool hatWerteZu(const std::string& name) const { return namensInfos.count(name) != 0; }
     std::string getSchluesselwert(const SemanticIndexSpec& spec) const;
 
     RtExternalIdentifier bildeExternenIdentifier(const RtInternalIdentifier& identifier) const;
@@ -121,7 +123,8 @@ public:
 private:
     using Werte = std::pair<std::string, std::string>;  // payload value, internal value
 
-    // What registration needs of a name's metadata, asked once per name.
+    // What registration needs of a name's metadata, asked once per name; every name
+    // with a registered value has one.
     struct NamensInfo {
         bool uniqueFeld = false;
         bool mitUsb = false;

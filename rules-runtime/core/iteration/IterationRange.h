@@ -46,6 +46,7 @@ public:
     IterationState ersterZustand() const;
 
     int32_t getAnzahlKombinationen() const;
+    bool hatFilter() const { return filter != nullptr; }
     std::size_t getDimensionen() const { return untergrenzen.size(); }
     const std::vector<int32_t>& getUntergrenzen() const { return untergrenzen; }
     const std::vector<int32_t>& getObergrenzen() const { return obergrenzen; }

@@ -45,6 +45,11 @@ public:
     bool istFeld() const { return feld; }
     bool istWiederholtIn(std::size_t dimension) const;
     bool istErsteDimensionWiederholt() const { return istWiederholtIn(0); }
+    // Neither a filter nor a semantic index: enumerating the combinations asks nothing of the data.
+    bool istEinfacheAufzaehlung() const
+    {
+        return !bereich->hatFilter() && indexTemplate.getModus() == SemanticIndexTemplate::OHNE;
+    }
 
     bool begrenzeOben(std::size_t dimension, int32_t wert) { return bereich->begrenzeOben(dimension, wert); }
     void fixiere(std::size_t dimension, int32_t wert);
