@@ -9,11 +9,22 @@
 namespace sorvikrules_52_0 {
 
 RtInternalIdentifier::RtInternalIdentifier(std::string n, std::vector<int32_t> i, uint32_t u)
-    : usb(u), indizes(std::move(i)), name(std::move(n))
+    : RtInternalIdentifier(FeldName::aus(std::move(n)), std::move(i), u)
 {
 }
 
 RtInternalIdentifier::RtInternalIdentifier(std::string n, std::vector<int32_t> i, uint32_t u, std::string zweit,
+                                           const SemanticIndexSpec& spec)
+    : RtInternalIdentifier(FeldName::aus(std::move(n)), std::move(i), u, std::move(zweit), spec)
+{
+}
+
+RtInternalIdentifier::RtInternalIdentifier(FeldName::Zeiger n, std::vector<int32_t> i, uint32_t u)
+    : usb(u), indizes(std::move(i)), name(std::move(n))
+{
+}
+
+RtInternalIdentifier::RtInternalIdentifier(FeldName::Zeiger n, std::vector<int32_t> i, uint32_t u, std::string zweit,
                                            const SemanticIndexSpec& spec)
     : usb(u), indizes(std::move(i)), name(std::move(n)), zusatz(bildeZusatz(std::move(zweit), spec))
 {
@@ -23,7 +34,7 @@ RtInternalIdentifier::RtInternalIdentifier(std::string n, const std::vector<int3
                                            const SemanticIndexSpec& spec)
     : usb(kombiniert.empty() ? KEIN_USB_U : static_cast<uint32_t>(kombiniert.front())),
       indizes(kombiniert.empty() ? std::vector<int32_t>{} : std::vector<int32_t>(kombiniert.begin() + 1, kombiniert.end())),
-      name(std::move(n)),
+      name(FeldName::aus(std::move(n))),
       zusatz(bildeZusatz(std::move(zweit), spec))
 {
 }
@@ -106,7 +117,7 @@ std::optional<RtInternalIdentifier> RtInternalIdentifier::getElternContainer(con
 
 uint64_t RtInternalIdentifier::hashWert() const
 {
-    uint64_t s = hashKombiniere(0, fnv1a(name));
+    uint64_t s = hashKombiniere(0, feldName().hash());
     uint64_t r = 0;
     for (int32_t index : indizes) {
         r = hashKombiniere(r, fnv1aGanzzahl(index));
@@ -119,8 +130,10 @@ uint64_t RtInternalIdentifier::hashWert() const
 bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const
 {
     // Lengths before contents: cheap to decide on the hot path of ordered containers.
-    if (name.size() != other.name.size()) {
-        return name.size() < other.name.size();
+    const std::string& text = getName();
+    const std::string& otherText = other.getName();
+    if (text.size() != otherText.size()) {
+        return text.size() < otherText.size();
     }
     if (indizes.size() != other.indizes.size()) {
         return indizes.size() < other.indizes.size();
@@ -133,16 +146,18 @@ bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const
             return indizes[i] < other.indizes[i];
         }
     }
-    const int c = name.compare(other.name);
-    if (c != 0) {
-        return c < 0;
+    if (name != other.name) {
+        const int c = text.compare(otherText);
+        if (c != 0) {
+            return c < 0;
+        }
     }
     return getSemanticIndexSpec() < other.getSemanticIndexSpec();
 }
 
 bool RtInternalIdentifier::operator==(const RtInternalIdentifier& other) const
 {
-    return usb == other.usb && indizes == other.indizes && name == other.name &&
+    return usb == other.usb && indizes == other.indizes && hatGleichenNamen(other) &&
            getSemanticIndexSpec() == other.getSemanticIndexSpec();
 }
 
@@ -151,7 +166,7 @@ namespace {
 // Sub-area (0 matches any), name and index count agree.
 bool kopfPasst(const RtInternalIdentifier& muster, const RtInternalIdentifier& kandidat)
 {
-    return (muster.getUsb() == 0 || muster.getUsb() == kandidat.getUsb()) && muster.getName() == kandidat.getName() &&
+    return (muster.getUsb() == 0 || muster.getUsb() == kandidat.getUsb()) && muster.hatGleichenNamen(kandidat) &&
            muster.getIndizes().size() == kandidat.getIndizes().size();
 }
 

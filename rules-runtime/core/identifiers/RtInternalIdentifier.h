@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules-runtime/core/identifiers/FeldName.h"
 #include "rules-runtime/core/identifiers/SemanticIndexSpec.h"
 
 #include <cstddef>
@@ -24,13 +25,18 @@ public:
     // kombiniert = sub-area number followed by the indices (the inverse of alsVektor).
     RtInternalIdentifier(std::string name, const std::vector<int32_t>& kombiniert,
                          std::string zweitname, const SemanticIndexSpec& spec);
+    // The same with a name shared with other identifiers.
+    RtInternalIdentifier(FeldName::Zeiger name, std::vector<int32_t> indizes, uint32_t usb);
+    RtInternalIdentifier(FeldName::Zeiger name, std::vector<int32_t> indizes, uint32_t usb,
+                         std::string zweitname, const SemanticIndexSpec& spec);
     RtInternalIdentifier(const RtInternalIdentifier& other);
     RtInternalIdentifier(RtInternalIdentifier&&) noexcept = default;
     RtInternalIdentifier& operator=(const RtInternalIdentifier& other);
     RtInternalIdentifier& operator=(RtInternalIdentifier&&) noexcept = default;
     virtual ~RtInternalIdentifier() = default;
 
-    const std::string& getName() const { return name; }
+    const std::string& getName() const { return feldName().text(); }
+    FeldName::Zeiger getFeldName() const { return name ? name : FeldName::aus(std::string()); }
     const std::vector<int32_t>& getIndizes() const { return indizes; }
     uint32_t getUsb() const { return usb; }
     const SemanticIndexSpec& getSemanticIndexSpec() const { return zusatz ? zusatz->spec : ohneSpec(); }
@@ -46,7 +52,11 @@ public:
 
     // Unchecked: the identifier must have at least one index.
     int32_t getLetzterIndex() const { return indizes.back(); }
-    bool istContainerName() const { return !name.empty() && name.front() == '/'; }
+    bool istContainerName() const { return !getName().empty() && getName().front() == '/'; }
+    bool hatGleichenNamen(const RtInternalIdentifier& other) const
+    {
+        return FeldName::gleich(feldName(), other.feldName());
+    }
 
     RtInternalIdentifier* clone() const { return new RtInternalIdentifier(*this); }
 
@@ -71,11 +81,13 @@ private:
     };
     static std::unique_ptr<Zusatz> bildeZusatz(std::string zweitname, const SemanticIndexSpec& spec);
     static const SemanticIndexSpec& ohneSpec();
+    // A moved-from identifier holds no name object; it reads as the empty name.
+    const FeldName& feldName() const { return name ? *name : *FeldName::aus(std::string()); }
     static const std::string& ohneZweitname();
 
     uint32_t usb;
     std::vector<int32_t> indizes;
-    std::string name;
+    FeldName::Zeiger name;
     std::unique_ptr<Zusatz> zusatz;
 };
 

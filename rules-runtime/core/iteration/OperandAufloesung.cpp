@@ -63,11 +63,17 @@ RtInternalIdentifier getInternenIdentifier(const OperandSpec& operand, const Ite
     if (semantisch && spec.istOhne()) {
         spec = SemanticIndexSpec(zustand.getSchluessel());
     }
-    return RtInternalIdentifier(operand.getName(), std::move(indizes), static_cast<uint32_t>(usb),
+    return RtInternalIdentifier(operand.getFeldName(), std::move(indizes), static_cast<uint32_t>(usb),
                                 operand.getZweitname(), spec);
 }
 
 RtInternalIdentifier identifierAusZustand(const std::string& name, const IterationState& zustand,
+                                          const std::string& zweitname, const SemanticIndexSpec& spec)
+{
+    return identifierAusZustand(FeldName::aus(name), zustand, zweitname, spec);
+}
+
+RtInternalIdentifier identifierAusZustand(const FeldName::Zeiger& name, const IterationState& zustand,
                                           const std::string& zweitname, const SemanticIndexSpec& spec)
 {
     const auto& kombiniert = zustand.getIndizes();

@@ -21,6 +21,9 @@ RtInternalIdentifier getInternenIdentifier(const OperandSpec& operand, const Ite
 RtInternalIdentifier identifierAusZustand(const std::string& name, const IterationState& zustand,
                                           const std::string& zweitname, const SemanticIndexSpec& spec);
 RtInternalIdentifier identifierAusZustand(const std::string& name, const IterationState& zustand);
+// The same with a shared name.
+RtInternalIdentifier identifierAusZustand(const FeldName::Zeiger& name, const IterationState& zustand,
+                                          const std::string& zweitname, const SemanticIndexSpec& spec);
 
 // An operand naming exactly the identifier: one single-index layer per index.
 OperandSpec operandAusIdentifier(const RtInternalIdentifier& identifier);

@@ -45,7 +45,7 @@ std::unique_ptr<IterationRange> bereichFuerIdentifier(const RtInternalIdentifier
 } // namespace
 
 OperandCursor::OperandCursor(const OperandSpec& operand, const IterationState& z)
-    : name(operand.getName()),
+    : name(operand.getFeldName()),
       bereich(bereichFuerOperand(operand, z, &z)),
       feld(operand.istFeld()),
       indexTemplate(operand.getIndexTemplate() != nullptr ? *operand.getIndexTemplate() : SemanticIndexTemplate()),
@@ -56,7 +56,7 @@ OperandCursor::OperandCursor(const OperandSpec& operand, const IterationState& z
 }
 
 OperandCursor::OperandCursor(const OperandSpec& operand)
-    : name(operand.getName()),
+    : name(operand.getFeldName()),
       bereich(bereichFuerOperand(operand, IterationState(), nullptr)),
       feld(operand.istFeld()),
       indexTemplate(operand.getIndexTemplate() != nullptr ? *operand.getIndexTemplate() : SemanticIndexTemplate()),
@@ -66,7 +66,7 @@ OperandCursor::OperandCursor(const OperandSpec& operand)
 }
 
 OperandCursor::OperandCursor(const RtInternalIdentifier& identifier, const IterationState& z)
-    : name(identifier.getName()),
+    : name(identifier.getFeldName()),
       bereich(bereichFuerIdentifier(identifier, z)),
       feld(!identifier.istContainerName()),
       indexTemplate(SemanticIndexTemplate::ausSpec(identifier.getSemanticIndexSpec())),

@@ -41,7 +41,7 @@ public:
     int32_t getAnzahlKombinationen() const { return bereich->getAnzahlKombinationen(); }
     std::size_t getDimensionen() const { return bereich->getDimensionen(); }
     const IterationRange& getBereich() const { return *bereich; }
-    const std::string& getName() const { return name; }
+    const std::string& getName() const { return name->text(); }
     bool istFeld() const { return feld; }
     bool istWiederholtIn(std::size_t dimension) const;
     bool istErsteDimensionWiederholt() const { return istWiederholtIn(0); }
@@ -68,7 +68,7 @@ public:
 private:
     friend class OperandIterator;
 
-    std::string name;
+    FeldName::Zeiger name;  // never null
     std::unique_ptr<IterationRange> bereich;
     bool feld;
     SemanticIndexTemplate indexTemplate;

@@ -10,7 +10,7 @@
 namespace sorvikrules_52_0 {
 
 OperandSpec::OperandSpec()
-    : start{0, 0}, indexTemplate(nullptr), wiederholt(0), filter(nullptr), art(ART_KEINE),
+    : name(FeldName::aus(std::string())), start{0, 0}, indexTemplate(nullptr), wiederholt(0), filter(nullptr), art(ART_KEINE),
       aeussererZustandVerwenden(false)
 {
 }
@@ -18,7 +18,7 @@ OperandSpec::OperandSpec()
 OperandSpec::OperandSpec(std::string name_, LayerSpec start_, std::vector<LayerSpec> layers_,
                          const SemanticIndexTemplate& indexTemplate_, bool flag, std::string zweitname_,
                          const IterationsFilter* filter_, bool aeussererZustandVerwenden_)
-    : name(std::move(name_)), start(start_), layers(std::move(layers_)),
+    : name(FeldName::aus(std::move(name_))), start(start_), layers(std::move(layers_)),
       indexTemplate(new SemanticIndexTemplate(indexTemplate_)), zweitname(std::move(zweitname_)),
       wiederholt(0), filter(filter_), art(flag ? ART_FELD : ART_CONTAINER),
       aeussererZustandVerwenden(aeussererZustandVerwenden_)
@@ -82,8 +82,8 @@ bool OperandSpec::hatBereichsLayer() const
 
 bool OperandSpec::operator<(const OperandSpec& other) const
 {
-    if (name != other.name) {
-        return name < other.name;
+    if (!FeldName::gleich(*name, *other.name)) {
+        return name->text() < other.name->text();
     }
     if (start != other.start) {
         return start < other.start;

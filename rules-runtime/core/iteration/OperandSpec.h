@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules-runtime/core/identifiers/FeldName.h"
 #include "rules-runtime/core/iteration/LayerSpec.h"
 
 #include <cstdint>
@@ -35,7 +36,9 @@ public:
 
     void swap(OperandSpec& other) noexcept;
 
-    const std::string& getName() const { return name; }
+    const std::string& getName() const { return name->text(); }
+    // The name as every identifier made from this operand shares it.
+    const FeldName::Zeiger& getFeldName() const { return name; }
     const LayerSpec& getStart() const { return start; }
     const std::vector<LayerSpec>& getLayers() const { return layers; }
     // Throws std::out_of_range "invalid vector subscript" beyond the layers.
@@ -60,7 +63,7 @@ public:
     bool operator<(const OperandSpec& other) const;
 
 private:
-    std::string name;
+    FeldName::Zeiger name;  // never null
     LayerSpec start;
     std::vector<LayerSpec> layers;
     SemanticIndexTemplate* indexTemplate;  // owned

@@ -94,6 +94,29 @@ TEST(RtInternalIdentifierTest, HashFollowsTheCombineRuleOverFnv)
     EXPECT_EQ(RtInternalIdentifier("", {}, KEIN).hashWert(), s);
 }
 
+TEST(RtInternalIdentifierTest, SharedNameActsLikeItsText)
+{
+    // Identifiers made from an operand share its name object; they must meet identifiers
+    // made from the payload's text as equals, with the same hash and order.
+    const FeldName::Zeiger geteilt = FeldName::aus("/SE/Einz/E6000402");
+    const RtInternalIdentifier ausText = id("/SE/Einz/E6000402", {1, 2}, 3);
+    const RtInternalIdentifier ausGeteiltem(geteilt, {1, 2}, 3);
+    EXPECT_EQ(ausGeteiltem, ausText);
+    EXPECT_EQ(ausGeteiltem.hashWert(), ausText.hashWert());
+    EXPECT_FALSE(ausGeteiltem < ausText);
+    EXPECT_FALSE(ausText < ausGeteiltem);
+    EXPECT_EQ(ausGeteiltem.getFeldName(), geteilt) << "shared, not copied";
+    EXPECT_EQ(RtInternalIdentifier(ausGeteiltem).getFeldName(), geteilt);
+
+    const RtInternalIdentifier anderer(FeldName::aus("/SE/Einz/E6000403"), {1, 2}, 3);
+    EXPECT_NE(anderer, ausText);
+    EXPECT_TRUE(ausText < anderer) << "same length: the text decides";
+
+    RtInternalIdentifier verschoben(geteilt, {1}, 3);
+    const RtInternalIdentifier ziel(std::move(verschoben));
+    EXPECT_EQ(ziel.getName(), "/SE/Einz/E6000402");
+}
+
 TEST(RtInternalIdentifierTest, CombinedVectorRoundTrip)
 {
     const RtInternalIdentifier a("E1", {4, 5, 6}, 3);
