@@ -20,38 +20,39 @@ int32_t ersteVerknuepfteDimension(const std::vector<int32_t>& untergrenzen)
 
 } // namespace
 
-IterationRange::IterationRange(const std::vector<int32_t>& unter, std::vector<int32_t> ober)
-    : untergrenzen(unter), obergrenzen(std::move(ober)), verknuepfteDimension(ersteVerknuepfteDimension(unter))
+IterationRange::IterationRange(std::vector<int32_t> unter, std::vector<int32_t> ober)
+    : untergrenzen(std::move(unter)), obergrenzen(std::move(ober)),
+      verknuepfteDimension(ersteVerknuepfteDimension(untergrenzen))
 {
 }
 
-IterationRange::IterationRange(const std::vector<int32_t>& unter, std::vector<int32_t> ober,
+IterationRange::IterationRange(std::vector<int32_t> unter, std::vector<int32_t> ober,
                                VorhandeneIndizes* vorhandene, int32_t ebene)
-    : IterationRange(unter, std::move(ober))
+    : IterationRange(std::move(unter), std::move(ober))
 {
     vorhandeneIndizes = vorhandene;
     platzhalterEbene = ebene;
 }
 
-IterationRange::IterationRange(const std::vector<int32_t>& unter, std::vector<int32_t> ober,
+IterationRange::IterationRange(std::vector<int32_t> unter, std::vector<int32_t> ober,
                                std::vector<std::string> container, const DatenKontext* kontext)
-    : IterationRange(unter, std::move(ober))
+    : IterationRange(std::move(unter), std::move(ober))
 {
     schluesselContainer = std::move(container);
     datenKontext = kontext;
 }
 
-IterationRange::IterationRange(const std::vector<int32_t>& unter, std::vector<int32_t> ober,
+IterationRange::IterationRange(std::vector<int32_t> unter, std::vector<int32_t> ober,
                                VorhandeneIndizes* vorhandene, std::vector<std::string> container,
                                const DatenKontext* kontext)
-    : IterationRange(unter, std::move(ober), std::move(container), kontext)
+    : IterationRange(std::move(unter), std::move(ober), std::move(container), kontext)
 {
     vorhandeneIndizes = vorhandene;
 }
 
-IterationRange::IterationRange(const std::vector<int32_t>& unter, std::vector<int32_t> ober,
+IterationRange::IterationRange(std::vector<int32_t> unter, std::vector<int32_t> ober,
                                const IterationsFilter* f, const IterationState* aeusserer)
-    : IterationRange(unter, std::move(ober))
+    : IterationRange(std::move(unter), std::move(ober))
 {
     filter = f;
     aeussererZustand = aeusserer;

@@ -21,19 +21,19 @@ class VorhandeneIndizes;
 class IterationRange {
 public:
     // Document form: no presence check.
-    IterationRange(const std::vector<int32_t>& untergrenzen, std::vector<int32_t> obergrenzen);
+    IterationRange(std::vector<int32_t> untergrenzen, std::vector<int32_t> obergrenzen);
     // Group form: combinations above a lower bound are visited only when present.
-    IterationRange(const std::vector<int32_t>& untergrenzen, std::vector<int32_t> obergrenzen,
+    IterationRange(std::vector<int32_t> untergrenzen, std::vector<int32_t> obergrenzen,
                    VorhandeneIndizes* vorhandeneIndizes, int32_t platzhalterEbene);
     // Linked form: the keys of the linked dimension come from the key-field index.
-    IterationRange(const std::vector<int32_t>& untergrenzen, std::vector<int32_t> obergrenzen,
+    IterationRange(std::vector<int32_t> untergrenzen, std::vector<int32_t> obergrenzen,
                    std::vector<std::string> schluesselContainer, const DatenKontext* datenKontext);
     // Full form: presence check and linked dimension.
-    IterationRange(const std::vector<int32_t>& untergrenzen, std::vector<int32_t> obergrenzen,
+    IterationRange(std::vector<int32_t> untergrenzen, std::vector<int32_t> obergrenzen,
                    VorhandeneIndizes* vorhandeneIndizes, std::vector<std::string> schluesselContainer,
                    const DatenKontext* datenKontext);
     // Filtered form: the filter sees every combination with the given outer state.
-    IterationRange(const std::vector<int32_t>& untergrenzen, std::vector<int32_t> obergrenzen,
+    IterationRange(std::vector<int32_t> untergrenzen, std::vector<int32_t> obergrenzen,
                    const IterationsFilter* filter, const IterationState* aeussererZustand);
 
     // Fixes dimension j+1 to element j; 0 leaves a dimension free. False at the

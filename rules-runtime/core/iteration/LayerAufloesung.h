@@ -3,6 +3,7 @@
 #include "rules-runtime/core/iteration/LayerSpec.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace sorvikrules_52_0 {
@@ -13,5 +14,12 @@ namespace sorvikrules_52_0 {
 // whole. std::invalid_argument when the state is too short for a -1 layer.
 std::vector<LayerSpec> loeseLayerSpecsAuf(const std::vector<LayerSpec>& layers,
                                           const std::vector<int32_t>& indizes);
+
+// Lower and upper bounds of the start layer followed by the layers, resolved as above:
+// zerlegeLayerSpecs(loeseLayerSpecsAuf(start + layers, indizes)) in one pass, for every
+// cursor an operand makes.
+std::pair<std::vector<int32_t>, std::vector<int32_t>> grenzenAufgeloest(const LayerSpec& start,
+                                                                      const std::vector<LayerSpec>& layers,
+                                                                      const std::vector<int32_t>& indizes);
 
 } // namespace sorvikrules_52_0

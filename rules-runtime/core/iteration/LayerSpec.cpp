@@ -22,6 +22,8 @@ std::vector<LayerSpec> startEndIndicesToLayerSpecs(const std::vector<int32_t>& s
 std::pair<std::vector<int32_t>, std::vector<int32_t>> zerlegeLayerSpecs(const std::vector<LayerSpec>& layers)
 {
     std::pair<std::vector<int32_t>, std::vector<int32_t>> teile;
+    teile.first.reserve(layers.size());
+    teile.second.reserve(layers.size());
     for (const auto& layer : layers) {
         teile.first.push_back(layer.start);
         teile.second.push_back(layer.ende);

@@ -26,9 +26,9 @@ std::unique_ptr<IterationRange> bereichFuerOperand(const OperandSpec& operand, c
                                                    const IterationState* filterZustand)
 {
     const IterationState& zustand = wirksamerZustand(operand.istAeussererZustandVerwenden(), gegeben);
-    const auto grenzen = zerlegeLayerSpecs(loeseLayerSpecsAuf(operand.alleLayer(), zustand.getIndizes()));
-    auto bereich =
-        std::make_unique<IterationRange>(grenzen.first, grenzen.second, operand.getFilter(), filterZustand);
+    auto grenzen = grenzenAufgeloest(operand.getStart(), operand.getLayers(), zustand.getIndizes());
+    auto bereich = std::make_unique<IterationRange>(std::move(grenzen.first), std::move(grenzen.second),
+                                                    operand.getFilter(), filterZustand);
     bereich->setFesterSchluessel(zustand.getSchluessel());
     return bereich;
 }

@@ -17,6 +17,27 @@ TEST(LayerAufloesung, MinusEinsNimmtIndexDesZustands)
     EXPECT_EQ(loeseLayerSpecsAuf({{2, 2}, {1, 9}}, {}), (std::vector<LayerSpec>{{2, 2}, {1, 9}}));
 }
 
+TEST(LayerAufloesung, GrenzenInEinemSchrittWieAufloesenUndZerlegen)
+{
+    struct Fall {
+        LayerSpec start;
+        std::vector<LayerSpec> layers;
+        std::vector<int32_t> indizes;
+    };
+    const Fall faelle[] = {
+        {{-1, -1}, {{-1, -1}, {1, 99}}, {3, 4}},
+        {{2, 2}, {{-1, 5}, {-2, -2}}, {1, 7}},
+        {{0, 0}, {}, {}},
+        {{-6, -6}, {{1, 9}, {-1, -1}}, {1, 2, 3}},
+    };
+    for (const auto& f : faelle) {
+        std::vector<LayerSpec> alle{f.start};
+        alle.insert(alle.end(), f.layers.begin(), f.layers.end());
+        EXPECT_EQ(grenzenAufgeloest(f.start, f.layers, f.indizes), zerlegeLayerSpecs(loeseLayerSpecsAuf(alle, f.indizes)));
+    }
+    EXPECT_THROW(grenzenAufgeloest({-2, -2}, {{-1, -1}}, {3}), std::invalid_argument);
+}
+
 TEST(LayerAufloesung, ZuKurzerZustandWirft)
 {
     try {
