@@ -117,8 +117,13 @@ std::string TemplateElement::attribute(const std::string& name) const
 PrintTemplate PrintTemplate::parse(const std::string& xml)
 {
     pt::ptree tree;
+    // Blanks and a byte-order mark before the declaration are tolerated.
+    std::size_t anfang = 0;
+    while (anfang < xml.size() && (xml[anfang] == ' ' || xml[anfang] == '\t' || xml[anfang] == '\r' ||
+                                    xml[anfang] == '\n' || xml.compare(anfang, 3, "\xEF\xBB\xBF") == 0))
+        anfang += xml[anfang] == '\xEF' ? 3 : 1;
     try {
-        std::istringstream in(xml);
+        std::istringstream in(xml.substr(anfang));
         pt::read_xml(in, tree);
     } catch (const pt::ptree_error& e) {
         throw PrintException(std::string("Die Druckvorlage ist kein gueltiges XML: ") + e.what(), __FILE__, __LINE__);

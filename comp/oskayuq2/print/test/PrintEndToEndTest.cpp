@@ -1,0 +1,129 @@
+// Printing through the plug-in's exported entry points, as the host does.
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "host/iface/PluginServices.h"
+#include "host/print/StandInPdfGenerator.h"
+#include "host/standin/StandInEnvironment.h"
+#include "host/standin/StandInPluginHost.h"
+#include "host/standin/StandInRequest.h"
+
+namespace {
+
+namespace iface = oska::plugin2::iface;
+using namespace oska::host;
+
+std::string leseDatei(const std::string& pfad)
+{
+    std::ifstream in(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+const std::string BEISPIEL = std::string(OSKA_SOURCE_DIR) + "/examples/zaru_2021_partnership.xml";
+const char* const EINSTELLUNG = "Druck.Vorlage.Extern";
+
+class PrintThroughThePlugin : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        xercesc::XMLPlatformUtils::Initialize();
+        handle = ::dlopen(OSKA_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle, nullptr) << ::dlerror();
+    }
+    static void TearDownTestSuite()
+    {
+        ::dlclose(handle);
+        xercesc::XMLPlatformUtils::Terminate();
+    }
+    void SetUp() override { env.install(); }
+    void TearDown() override { env.uninstall(); }
+
+    std::unique_ptr<iface::ISorvikDataProcessingService> dienst()
+    {
+        auto fn = reinterpret_cast<oska_get_dataprocessing_service_fn>(
+            ::dlsym(handle, "oska_plugin_get_dataprocessing_service_zaru"));
+        return std::unique_ptr<iface::ISorvikDataProcessingService>(fn(new StandInHostContext));
+    }
+
+    // Reads the statement and prints it; the status of the print.
+    int32_t drucke(StandInRequest& request, oska::print2::StandInPdfGenerator& generator)
+    {
+        const auto service = dienst();
+        EXPECT_EQ(service->readNutzdaten(request), 0);
+        request.parameters.pdfPfad = "X:\\out\\druck.pdf";
+        StandInKonverter konverter;
+        return service->print(request, &konverter, &generator);
+    }
+
+    bool geloggt(const std::string& text) const { return !env.logger.matching(text).empty(); }
+
+    static void* handle;
+    StandInEnvironment env;
+};
+void* PrintThroughThePlugin::handle = nullptr;
+
+TEST_F(PrintThroughThePlugin, PrintingLeavesThePayloadAsItWasRead)
+{
+    StandInRequest nurGelesen(leseDatei(BEISPIEL));
+    const auto service = dienst();
+    ASSERT_EQ(service->readNutzdaten(nurGelesen), 0);
+    ASSERT_EQ(service->writeNutzdaten(nurGelesen), 0);
+
+    StandInRequest gedruckt(leseDatei(BEISPIEL));
+    oska::print2::StandInPdfGenerator generator;
+    ASSERT_EQ(drucke(gedruckt, generator), 0);
+    ASSERT_EQ(dienst()->writeNutzdaten(gedruckt), 0);
+    EXPECT_EQ(gedruckt.writtenText, nurGelesen.writtenText);
+    ASSERT_EQ(generator.getRecords().size(), 1u);
+    EXPECT_EQ(generator.getRecords()[0]["exports"]["export.meta.veranlagungszeitraum"], "2021");
+}
+
+TEST_F(PrintThroughThePlugin, AnExternalTemplateFromTheSettings)
+{
+    const std::string vorlage = " \xEF\xBB\xBF<?xml version=\"1.0\"?><oskaprint template=\"extern\"><laufdaten/></oskaprint>";
+    env.settings[EINSTELLUNG] = vorlage;
+    StandInRequest request(leseDatei(BEISPIEL));
+    oska::print2::StandInPdfGenerator generator;
+    EXPECT_EQ(drucke(request, generator), 0);
+    EXPECT_TRUE(geloggt("oska::yuq2::PrintUtils::getPageDescription  Externe Druckvorlage verwendet"));
+    EXPECT_TRUE(generator.getRecords().at(0)["fields"].empty());
+
+    const std::string datei = std::filesystem::temp_directory_path() / "oska_print_vorlage.xml";
+    std::ofstream(datei) << "<oskaprint><laufdaten/></oskaprint>";
+    env.settings[EINSTELLUNG] = datei;
+    StandInRequest ausDatei(leseDatei(BEISPIEL));
+    EXPECT_EQ(drucke(ausDatei, generator), 0);
+    EXPECT_TRUE(geloggt("Interpretiere sie als Dateipfad."));
+    std::filesystem::remove(datei);
+}
+
+TEST_F(PrintThroughThePlugin, ATemplatePathThatIsNoRegularFileIsRefused)
+{
+    env.settings[EINSTELLUNG] = std::filesystem::temp_directory_path().string();
+    StandInRequest request(leseDatei(BEISPIEL));
+    oska::print2::StandInPdfGenerator generator;
+    EXPECT_EQ(drucke(request, generator), 610001001);
+    EXPECT_TRUE(generator.getRecords().empty());
+    EXPECT_TRUE(geloggt("Die Druckvorlage konnte nicht bereitgestellt werden"));
+}
+
+TEST_F(PrintThroughThePlugin, ATemplateThatIsNoTemplateFailsThePrint)
+{
+    env.settings[EINSTELLUNG] = "<?xml version=\"1.0\"?><anders/>";
+    StandInRequest request(leseDatei(BEISPIEL));
+    oska::print2::StandInPdfGenerator generator;
+    EXPECT_EQ(drucke(request, generator), 610001001);
+    EXPECT_TRUE(geloggt("Es wurde eine Ausnahme beim Druck erzeugt und gefangen: Die Druckvorlage hat kein "
+                        "Wurzelelement oskaprint"));
+}
+
+} // namespace
