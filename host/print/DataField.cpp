@@ -39,28 +39,24 @@ bool AbstractDataItem::getProperty(const std::string& name, std::string& value) 
 }
 
 namespace {
+DataItemProperty eigenschaft(const std::string& name, int32_t typ, std::string text, int64_t zahl = 0)
+{
+    DataItemProperty p;
+    p.name = name;
+    p.typ = typ;
+    p.text = std::move(text);
+    p.intWert = static_cast<int32_t>(zahl);
+    p.unsignedWert = static_cast<uint32_t>(zahl);
+    return p;
+}
 DataItemProperty text(const std::string& name, const std::string& value)
 {
-    DataItemProperty p;
-    p.name = name;
-    p.text = value;
-    return p;
+    return eigenschaft(name, DataItemProperty::TYP_TEXT, value);
 }
-DataItemProperty zahl(const std::string& name, int32_t value)
-{
-    DataItemProperty p;
-    p.name = name;
-    p.typ = DataItemProperty::TYP_INT;
-    p.intWert = value;
-    return p;
-}
+DataItemProperty zahl(const std::string& name, int32_t value) { return eigenschaft(name, DataItemProperty::TYP_INT, {}, value); }
 DataItemProperty positiv(const std::string& name, uint32_t value)
 {
-    DataItemProperty p;
-    p.name = name;
-    p.typ = DataItemProperty::TYP_UNSIGNED;
-    p.unsignedWert = value;
-    return p;
+    return eigenschaft(name, DataItemProperty::TYP_UNSIGNED, {}, value);
 }
 } // namespace
 

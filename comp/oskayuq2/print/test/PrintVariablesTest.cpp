@@ -205,5 +205,40 @@ TEST_F(PrintVariables, PeriodsThatAreNoYearEndTheFixation)
     EXPECT_TRUE(state.globals()->getStringVariable("oska.print.PluginName", name));
 }
 
+TEST_F(PrintVariables, DocumentTypeFrom2022On)
+{
+    struct Case {
+        bool berater, sendAuth, ohneDokumenttyp;
+        const char* typ;
+        const char* nachnameVariable;
+    };
+    const Case cases[] = {
+        {true, false, false, "FZD", "export.mitwirkung.nachname.ende"},
+        {false, true, false, "FZDoMStB", "export.mitwirkung.nachname.ende"},
+        {false, false, false, "KE", "export.mitwirkung.nachname"},
+        {true, true, true, "", "export.mitwirkung.nachname"},
+    };
+    for (const Case& c : cases) {
+        yuq2::YUQEErklDaten neu;
+        block = neu;
+        block.setZeitraum("2022");
+        // Without the form's metadata a field's first occurrence has two indices.
+        if (c.berater)
+            block.addWert(yuq2::YUQIdentifier("/ZARU/Steuerberater/Mitwirkung/E6000035", {1, 1}), "1");
+        block.addWert(yuq2::YUQIdentifier("/ZARU/Steuerberater/Mitwirkung/Anfertigung/E6000028", {1, 1, 1, 1, 1}),
+                      "Berater");
+        fall().sendAuth = c.sendAuth;
+        host.parameter().printParameters.ohneDokumenttyp = c.ohneDokumenttyp;
+        parameterWerte["mitwirkung.berater"] = "StB";
+        FormatState frisch;
+        state = frisch;
+        const auto exports = fixiere();
+        EXPECT_EQ(exports.at("export.dokument.typ"), c.typ) << c.typ;
+        EXPECT_EQ(exports.at(c.nachnameVariable), "Berater") << c.typ;
+        EXPECT_EQ(exports.count("export.mitwirkung.ende"), std::string(c.typ).rfind("FZD", 0) == 0 ? 1u : 0u) << c.typ;
+        EXPECT_EQ(exports.count("export.mitwirkung.berater"), c.berater ? 1u : 0u) << c.typ;
+    }
+}
+
 } // namespace
 } // namespace oska::print2::businesslogic
