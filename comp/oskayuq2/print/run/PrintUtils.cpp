@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <map>
 #include <mutex>
 
 #include "comp/oskayuq2/adapters/HostLogger.h"
@@ -67,24 +68,26 @@ struct EntpackteVorlage {
     std::string text;
 };
 
-// The carried template, inflated once per process.
+// The carried template, inflated once per process (per stream, should a process carry several).
 const EntpackteVorlage& entpacke(const unsigned char* eingebettet, uint32_t komprimiert, uint32_t entpackt)
 {
-    static EntpackteVorlage vorlage;
-    static std::once_flag einmal;
-    std::call_once(einmal, [&] {
-        std::string text(entpackt, '\0');
-        uLongf laenge = entpackt;
-        const int rc = eingebettet ? ::uncompress(reinterpret_cast<Bytef*>(text.data()), &laenge, eingebettet,
-                                                  komprimiert)
-                                   : Z_DATA_ERROR;
-        if (rc == Z_OK && laenge == entpackt) {
-            vorlage.ok = true;
-            vorlage.text = std::move(text);
-        } else {
-            logText(4, "Die eingebettete Druckvorlage konnte nicht entpackt werden, zlib-Fehler ", rc);
-        }
-    });
+    static std::mutex mutex;
+    static std::map<const unsigned char*, EntpackteVorlage> vorlagen;
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto [it, neu] = vorlagen.try_emplace(eingebettet);
+    if (!neu)
+        return it->second;
+    EntpackteVorlage& vorlage = it->second;
+    std::string text(entpackt, '\0');
+    uLongf laenge = entpackt;
+    const int rc = eingebettet ? ::uncompress(reinterpret_cast<Bytef*>(text.data()), &laenge, eingebettet, komprimiert)
+                               : Z_DATA_ERROR;
+    if (rc == Z_OK && laenge == entpackt) {
+        vorlage.ok = true;
+        vorlage.text = std::move(text);
+    } else {
+        logText(4, "Die eingebettete Druckvorlage konnte nicht entpackt werden, zlib-Fehler ", rc);
+    }
     return vorlage;
 }
 

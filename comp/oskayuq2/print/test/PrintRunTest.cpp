@@ -1,10 +1,12 @@
 // The print run over the payload blocks: PDF names, the engine's answers, failures.
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "comp/oskayuq2/print/PrintKlassen.h"
 #include "comp/oskayuq2/print/run/CodePage.h"
 #include "comp/oskayuq2/print/run/PrintRun.h"
+#include "comp/oskayuq2/print/run/PrintUtils.h"
 #include "comp/oskayuq2/steps/PdfFileName.h"
 #include "comp/oskayuq2/test/FakeMeta.h"
 #include "comp/oskayuq2/test/PipelineTestSupport.h"
@@ -153,6 +155,30 @@ TEST(PrintClasses, SixteenUniqueNamesInRegistrationOrder)
     EXPECT_EQ(factory.getClassNames(), namen);
     for (const std::string& n : namen)
         EXPECT_TRUE(factory.create(n)) << n;
+}
+
+} // namespace
+} // namespace oska::yuq2
+
+namespace oska::yuq2 {
+namespace {
+
+TEST(PrintTemplateSource, ACarriedTemplateThatDoesNotInflateIsAnError)
+{
+    testing::PipelineHost host;
+    const unsigned char kaputt[] = {0x78, 0x9c, 0x01, 0x02, 0x03};
+    std::string vorlage = "alt";
+    EXPECT_FALSE(PrintUtils::getPageDescription(nullptr, kaputt, sizeof kaputt, 100, vorlage));
+    EXPECT_TRUE(vorlage.empty());
+    EXPECT_EQ(host.zeilen(4).back().rfind("Die eingebettete Druckvorlage konnte nicht entpackt werden", 0), 0u);
+
+    const std::string text = "<?xml version=\"1.0\"?><oskaprint/>";
+    std::vector<unsigned char> gepackt(compressBound(text.size()));
+    uLongf laenge = gepackt.size();
+    ASSERT_EQ(compress(gepackt.data(), &laenge, reinterpret_cast<const Bytef*>(text.data()), text.size()), Z_OK);
+    EXPECT_TRUE(PrintUtils::getPageDescription(nullptr, gepackt.data(), static_cast<uint32_t>(laenge),
+                                               static_cast<uint32_t>(text.size()), vorlage));
+    EXPECT_EQ(vorlage, text);
 }
 
 } // namespace
