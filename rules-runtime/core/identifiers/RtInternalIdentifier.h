@@ -37,6 +37,7 @@ public:
 
     const std::string& getName() const { return feldName().text(); }
     FeldName::Zeiger getFeldName() const { return name ? name : FeldName::aus(std::string()); }
+    uint64_t getNamensHash() const { return feldName().hash(); }
     const std::vector<int32_t>& getIndizes() const { return indizes; }
     uint32_t getUsb() const { return usb; }
     const SemanticIndexSpec& getSemanticIndexSpec() const { return zusatz ? zusatz->spec : ohneSpec(); }

@@ -123,6 +123,25 @@ public:
 private:
     using Werte = std::pair<std::string, std::string>;  // payload value, internal value
 
+    // The value store is only ever searched, never walked, so its hash need not be the
+    // identifier's own: the name's hash mixed with sub-area and indices (the key spec,
+    // which equality also compares, is left out).
+    struct WerteHash {
+        std::size_t operator()(const RtInternalIdentifier& id) const noexcept
+        {
+            uint64_t h = mische(id.getNamensHash(), id.getUsb());
+            for (const int32_t index : id.getIndizes()) {
+                h = mische(h, static_cast<uint32_t>(index));
+            }
+            return static_cast<std::size_t>(h);
+        }
+        static uint64_t mische(uint64_t h, uint32_t wert)
+        {
+            h = (h ^ wert) * 0x9e3779b97f4a7c15ULL;
+            return h ^ (h >> 29);
+        }
+    };
+
     // What registration needs of a name's metadata, asked once per name; every name
     // with a registered value has one.
     struct NamensInfo {
@@ -137,7 +156,7 @@ private:
     const Werte* finde(const RtInternalIdentifier& identifier) const;
 
     std::map<std::string, std::map<std::vector<int32_t>, int32_t>> maxZeilenJeFeld;
-    std::unordered_map<RtInternalIdentifier, Werte, RtInternalIdentifierHash> werte;
+    std::unordered_map<RtInternalIdentifier, Werte, WerteHash> werte;
     std::set<RtInternalIdentifier> fehlerhafteFelder;
     std::set<RtExternalIdentifier> formalFehlerhafte;
     std::map<std::string, RtExternalIdentifier> unbekannteFelder;
