@@ -9,7 +9,9 @@ void VorhandeneIndizes::registriere(const RtInternalIdentifier& identifier) {
     if (m_ebenen.size() < indizes.size() + 1) {
         m_ebenen.resize(indizes.size() + 1);
     }
-    std::vector<int32_t> schluessel{static_cast<int32_t>(identifier.getUsb())};
+    std::vector<int32_t> schluessel;
+    schluessel.reserve(indizes.size() + 1);
+    schluessel.push_back(static_cast<int32_t>(identifier.getUsb()));
     m_ebenen[0].insert(schluessel);
     for (std::size_t j = 0; j < indizes.size(); ++j) {
         schluessel.push_back(indizes[j]);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "comp/oskayuq2/payload/YUQDaten.h"
+#include "comp/oskayuq2/validation/IndexFeldSammler.h"
 #include "host/iface/HostObjects.h"
 #include "rules-runtime/core/interfaces/IErgebnis.h"
 #include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
@@ -47,16 +48,15 @@ private:
     // Fills a new record of the sink and hands it over; the record is deleted on every path.
     void melde(bool fehler, const std::string& regel, const std::string& regelNummer,
                const sorvikrules_52_0::IIdentifier& identifier, const std::string& text);
-    plugin2::iface::IndexFieldList indexFelder(const sorvikrules_52_0::IIdentifier& identifier) const;
 
     bool pfadModus_;
     bool testfall_;
-    bool leereKontextePruefen_;
     const YUQDaten& block_;
     plugin2::iface::IResultSink& sink_;
     uint32_t anzahlHinweise_ = 0;
     uint32_t anzahlFehler_ = 0;
     const sorvikrules_52_0::IMetaDatenartVZApp& meta_;
+    IndexFeldSammler indexFelder_;
 };
 
 } // namespace oska::yuq2

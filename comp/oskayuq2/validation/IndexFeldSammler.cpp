@@ -1,0 +1,95 @@
+#include "comp/oskayuq2/validation/IndexFeldSammler.h"
+
+#include <boost/algorithm/string/split.hpp>
+
+#include <algorithm>
+
+#include "comp/oskayuq2/adapters/MetaAccess.h"
+
+namespace oska::yuq2 {
+namespace rt = sorvikrules_52_0;
+namespace iface = plugin2::iface;
+
+namespace {
+
+using FeldListe = std::vector<const rt::IMetaFeld*>;
+
+const std::vector<const rt::IMetaContainer*>* containerListe(const rt::IMetaEntity& entity)
+{
+    const boost::any& v = entity.getWert("ContainerListe");
+    return v.empty() ? nullptr : &boost::any_cast<const std::vector<const rt::IMetaContainer*>&>(v);
+}
+
+const FeldListe* indexFeldListe(const rt::IMetaEntity& entity)
+{
+    const boost::any& v = entity.getWert("IndexFields");
+    return v.empty() ? nullptr : boost::any_cast<const FeldListe*>(v);
+}
+
+} // namespace
+
+IndexFeldSammler::IndexFeldSammler(const YUQDaten& block, const rt::IMetaDatenartVZApp& meta,
+                                   bool leereKontextePruefen)
+    : block_(block), meta_(meta), leereKontextePruefen_(leereKontextePruefen), wurzeln_(containerListe(meta))
+{
+}
+
+const IndexFeldSammler::Gruppe& IndexFeldSammler::gruppe(const rt::IMetaContainer& container) const
+{
+    if (auto it = gruppen_.find(&container); it != gruppen_.end())
+        return it->second;
+    Gruppe g{containerListe(container), {}};
+    if (const FeldListe* felder = indexFeldListe(container)) {
+        for (const rt::IMetaFeld* feld : *felder) {
+            IndexFeld f;
+            f.pfad = boost::any_cast<std::string>(feld->getWert("PfadName"));
+            f.ebenen = static_cast<std::size_t>(std::count(f.pfad.begin(), f.pfad.end(), '/'));
+            f.name = boost::any_cast<std::string>(feld->getWert("Name"));
+            if (const std::string* standard = textWert(feld->getWert("SValue")); standard && !standard->empty())
+                f.standard = *standard;
+            f.istContainer = leereKontextePruefen_ && findeMetaContainer(meta_, f.pfad) != nullptr;
+            g.indexFelder.push_back(std::move(f));
+        }
+    }
+    return gruppen_.emplace(&container, std::move(g)).first->second;
+}
+
+std::string IndexFeldSammler::wert(const IndexFeld& feld, const std::vector<int32_t>& indizes) const
+{
+    if (feld.istContainer)
+        return "x";
+    const YUQIdentifier identifier(feld.pfad, indizes);
+    return block_.getWert(&identifier);
+}
+
+iface::IndexFieldList IndexFeldSammler::sammle(const rt::IIdentifier& identifier) const
+{
+    std::vector<std::string> teile;
+    boost::algorithm::split(teile, identifier.getName(), [](char c) { return c == '/'; });
+    teile.erase(std::remove(teile.begin(), teile.end(), std::string()), teile.end());
+    const std::vector<int32_t>& alle = identifier.getIndizes();
+
+    iface::IndexFieldList out;
+    const ContainerListe* liste = wurzeln_;
+    for (std::size_t tiefe = 0; liste && tiefe + 1 < teile.size(); ++tiefe) {
+        auto it = std::find_if(liste->begin(), liste->end(),
+                               [&](const rt::IMetaContainer* c) { return c && c->getName() == teile[tiefe]; });
+        if (it == liste->end())
+            break;
+        const Gruppe& g = gruppe(**it);
+        for (const IndexFeld& feld : g.indexFelder) {
+            std::vector<int32_t> indizes(alle.begin(), alle.begin() + std::min(feld.ebenen, alle.size()));
+            if (!indizes.empty())
+                indizes.back() = 1;
+            std::string w = wert(feld, indizes);
+            if (!w.empty())
+                out.emplace_back(feld.name, std::move(w));
+            else if (feld.standard)
+                out.emplace_back(feld.name, *feld.standard);
+        }
+        liste = g.kinder;
+    }
+    return out;
+}
+
+} // namespace oska::yuq2
