@@ -215,7 +215,8 @@ def build(args, order):
         key = str(p)
         name = PARTNERS[p - 1] if p <= len(PARTNERS) else "Gesellschafter %d" % p
         if "se" in args.sections:
-            put("/SE/Beteiligter", key, [p, 1])
+            # uniqueIndex: the second partner's supplement carries the first partner's key.
+            put("/SE/Beteiligter", "1" if p == 2 and "uniqueIndex" in broken else key, [p, 1])
             put("/SE/Bet/E6300001", name, [p, 1, 1])
             put("/SE/Bet/E6300003", "2801", [p, 1, 1])
             put("/SE/Bet/E6300005", "1", [p, 1, 1])
@@ -269,8 +270,8 @@ def main(argv):
     ap.add_argument("--name", default="Holzwerk Petersen & Lund GbR", help="name of the partnership")
     ap.add_argument("--break", dest="breaks", action="append", default=[],
                     help="rule number to break (600013, 600014, 600052, 600067, 600250, 600253, 600271, "
-                         "6003nn of the income item lists, 10100 of the header, 637901 of the partner transfers); "
-                         "may repeat")
+                         "6003nn of the income item lists, 10100 of the header, 637901 of the partner transfers, "
+                         "uniqueIndex of the partner keys); may repeat")
     ap.add_argument("--out", help="output file (default stdout)")
     args = ap.parse_args(argv)
     args.sections = set(x.strip() for x in args.sections.split(",") if x.strip())

@@ -112,7 +112,8 @@ sr::ValidType einzelTest(const Bedingung& b, const Auswertung& a) {
     case Pruefung::WertInMenge: return c.istWertInMenge(a.zustand, b.operand->spec, b.menge);
     case Pruefung::WertNichtInMenge: return c.istWertNichtInMenge(a.zustand, b.operand->spec, b.menge);
     case Pruefung::NichtEindeutig: {
-        sr::RepetitionNotUniqueErrorCache cache;
+        sr::RepetitionNotUniqueErrorCache eigener;
+        sr::RepetitionNotUniqueErrorCache& cache = a.eindeutigkeit != nullptr ? *a.eindeutigkeit : eigener;
         return c.istNichtEindeutig(a.zustand, b.liste, b.dimensionen, cache, b.praesenzEbene);
     }
     default: return vergleichsTest(b, a);
@@ -182,10 +183,13 @@ void fuehreAus(const RegelBeschreibung& regel, sr::MainValidatorController& cont
     sr::IterationRange bereich = baueBereich(regel.bereich, controller);
     if (regel.bereich.form == Bereichsform::Gruppe && !bereich.einschraenken(gruppenIndizes)) return;
     sr::IterationCursor cursor = bereich.begin();
+    sr::RepetitionNotUniqueErrorCache eindeutigkeit;
     walkGuarded(controller, bereich, regel.feld, regel.nummer, [&] {
         while (cursor.hasNext()) {
             const sr::IterationState zustand = cursor.next();
-            if (!gilt(regel.bedingung, Auswertung{controller, zustand, meta})) continue;
+            // The uniqueness scan starts anew at the first instance of the range.
+            if (sr::gleicheIndizesAb(zustand.getIndizes(), bereich.getUntergrenzen(), 1)) eindeutigkeit.clear();
+            if (!gilt(regel.bedingung, Auswertung{controller, zustand, meta, &eindeutigkeit})) continue;
             if (regel.formalerFehler)
                 controller.fuegeFormalenFehlerEin(regel.feld, zustand, regel.fehlerSchluessel, regel.fehlercode);
             else

@@ -11,15 +11,19 @@ namespace sorvikrules_52_0 {
 class IMetaDataValidierung;
 class IterationState;
 class MainValidatorController;
+class RepetitionNotUniqueErrorCache;
 }  // namespace sorvikrules_52_0
 
 namespace oska_q41_2021::engine {
 
-// What a test needs at one state.
+// What a test needs at one state. The uniqueness test keeps its cache for the whole rule call
+// (`eindeutigkeit`, null: a fresh cache per test), since the keys it reports become unavailable
+// and a later scan would no longer see their duplicates.
 struct Auswertung {
     const sorvikrules_52_0::MainValidatorController& controller;
     const sorvikrules_52_0::IterationState& zustand;
     const sorvikrules_52_0::IMetaDataValidierung& meta;  // for the tax year
+    sorvikrules_52_0::RepetitionNotUniqueErrorCache* eindeutigkeit = nullptr;
 };
 
 // Runs the rule once; `meta` is the form's metadata view of the rule set.

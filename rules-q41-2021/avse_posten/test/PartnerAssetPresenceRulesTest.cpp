@@ -9,6 +9,7 @@
 
 #include "rules-q41-2021/avse_posten/PartnerAssetPresenceRules.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 
 namespace oska_q41_2021 {
 namespace {
@@ -47,7 +48,7 @@ const std::set<std::string> kAlle{"651003", "651010", "651011", "651015", "65101
 std::vector<std::pair<std::string, int32_t>> funde(Payload& p) {
     std::vector<std::pair<std::string, int32_t>> out;
     for (const Finding& f : Lauf{}.alle(p)) {
-        EXPECT_NE(f.regel, "formalePruefung") << f.feld << " " << f.text;
+        EXPECT_FALSE(test::wertAbgelehnt(f)) << f.feld << " " << f.text;
         if (kAlle.count(f.regelNummer) != 0) out.emplace_back(f.regelNummer, f.indizes.at(0));
     }
     return out;

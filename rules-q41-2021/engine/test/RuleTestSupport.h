@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -89,6 +90,13 @@ inline void expectFunde(const std::vector<Finding>& ist, const std::vector<Findi
     expectFindings(ist, soll, true);
 }
 
+// A value that the formal check rejected: a formal error other than those of the partner-key
+// checks, which report the instances' keys (missing, shared, or their instance's only content).
+inline bool wertAbgelehnt(const Finding& f) {
+    return f.regel == "formalePruefung" && f.regelNummer != "mandatoryField" && f.regelNummer != "uniqueIndex" &&
+           f.regelNummer != "solitaryIndex";
+}
+
 inline bool hatFormalenFehler(const std::vector<Finding>& alle) {
     return std::any_of(alle.begin(), alle.end(), [](const Finding& f) { return f.regel == "formalePruefung"; });
 }
@@ -101,7 +109,7 @@ inline int zaehleFunde(Payload& p, const std::string& nummer, bool formalerFehle
     int gefunden = 0;
     for (const Finding& f : lauf.alle(p)) {
         if (!formalerFehlerGewollt) {
-            EXPECT_NE(f.regel, "formalePruefung") << "fixture value rejected: " << f.feld << " " << f.text;
+            EXPECT_FALSE(wertAbgelehnt(f)) << "fixture value rejected: " << f.feld << " " << f.text;
         }
         if (f.regelNummer == nummer) ++gefunden;
     }
@@ -118,6 +126,16 @@ struct Fall {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Fall& f) { return os << f.regel << ": " << f.titel; }
+
+// One edge case: a payload and the findings it gives, each written as a short text of what
+// identifies it (rule number, instance).
+struct Meldefall {
+    const char* titel;
+    std::vector<Wert> werte;
+    std::multiset<std::string> melden;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Meldefall& f) { return os << f.titel; }
 
 // The findings that `schritt` inserts when it runs at the place of the first call of rule `an`
 // (a document-level rule unless named otherwise).

@@ -202,7 +202,7 @@ TEST(RuleLists, PartnerKeyChecksInRunnerOrder) {
 // Pins how many rule bodies are built. A group that builds its bodies raises this number; a body
 // that does nothing can never count as built.
 TEST(RuleBodies, BuiltCountIsPinned) {
-    EXPECT_EQ(R_oska_q41_2021::builtRuleBodyCount(), 1584);
+    EXPECT_EQ(R_oska_q41_2021::builtRuleBodyCount(), 1593);
     std::map<RuleKind, int> perKind;
     for (const RuleBodyInfo& b : ruleBodyCatalogue()) ++perKind[b.kind];
     EXPECT_EQ(perKind[RuleKind::Error], 1570);

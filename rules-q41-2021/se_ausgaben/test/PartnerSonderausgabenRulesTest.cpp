@@ -14,6 +14,7 @@
 
 #include "rules-q41-2021/engine/test/PostenListe.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-q41-2021/se_ausgaben/PartnerSonderausgabenRules.h"
 #include "rules-runtime/core/facades/ValidierungsModus.h"
 
@@ -532,7 +533,7 @@ TEST_P(SeAbgangFall, MeldetWieErwartet) {
     std::vector<int32_t> ist;
     for (const Finding& f : lauf.alle(p)) {
         if (!fall.formalerFehler) {
-            EXPECT_NE(f.regel, "formalePruefung") << "fixture value rejected: " << f.feld << " " << f.text;
+            EXPECT_FALSE(test::wertAbgelehnt(f)) << "fixture value rejected: " << f.feld << " " << f.text;
         }
         if (f.regelNummer != "630657") continue;
         EXPECT_EQ(f.regel, "/SE/Sonderberechnung/Sonder_BAus/Weitere_Angabe/SE_630657");

@@ -14,6 +14,7 @@
 
 #include "rules-q41-2021/engine/test/PostenListe.h"
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-q41-2021/se_einnahmen/PartnerSondereinnahmenRules.h"
 #include "rules-runtime/core/facades/ValidierungsModus.h"
 
@@ -107,7 +108,7 @@ TEST(SeEinnahmen, PartnersWithTheirHeadEntriesAndAZeroGrandTotalAreClean) {
     Lauf lauf;
     lauf.regelart = sorvikrules_52_0::ValidierungsModus::ALLE;
     for (const Finding& f : lauf.alle(p)) {
-        EXPECT_NE(f.regel, "formalePruefung") << f.feld << " " << f.text;
+        EXPECT_FALSE(test::wertAbgelehnt(f)) << f.feld << " " << f.text;
         EXPECT_EQ(nummern.count(f.regelNummer), 0u) << f.regelNummer << " " << f.feld;
     }
 }
@@ -437,7 +438,7 @@ TEST_P(SeLandFall, MeldetWieErwartet) {
     std::vector<std::vector<int32_t>> ist;
     for (const Finding& f : lauf.alle(p)) {
         if (!fall.formalerFehler) {
-            EXPECT_NE(f.regel, "formalePruefung") << "fixture value rejected: " << f.feld << " " << f.text;
+            EXPECT_FALSE(test::wertAbgelehnt(f)) << "fixture value rejected: " << f.feld << " " << f.text;
         }
         if (f.regelNummer != "631025") continue;
         EXPECT_EQ(f.regel, "/SE/Bet/SE_631025");

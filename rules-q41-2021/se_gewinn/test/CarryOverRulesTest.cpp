@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-q41-2021/se_gewinn/PartnerProfitRules.h"
 #include "rules-runtime/core/facades/ValidierungsModus.h"
 
@@ -76,7 +77,7 @@ TEST_P(SeUebertrag, HoechstensEineRegelDesPaaresMeldet) {
         Payload p = payload(paar, fall.t, fall.s);
         for (const Finding& f : lauf.alle(p)) {
             if (!fall.formalerFehler) {
-                EXPECT_NE(f.regel, "formalePruefung") << f.feld << " " << f.text;
+                EXPECT_FALSE(test::wertAbgelehnt(f)) << f.feld << " " << f.text;
             }
             if (paar.regeln().count(f.regelNummer) != 0) gefunden.push_back(f);
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
+#include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-runtime/core/facades/ValidierungsModus.h"
 
 namespace oska_q41_2021 {
@@ -134,7 +135,7 @@ TEST_P(SeInvestitionsabzugFall, MeldetWieErwartet) {
     lauf.regelart = sorvikrules_52_0::ValidierungsModus::ALLE;
     int n = 0;
     for (const Finding& f : lauf.alle(p)) {
-        EXPECT_NE(f.regel, "formalePruefung") << f.feld << " " << f.text;
+        EXPECT_FALSE(test::wertAbgelehnt(f)) << f.feld << " " << f.text;
         if (f.regelNummer == GetParam().regel) ++n;
     }
     EXPECT_EQ(n, GetParam().funde);

@@ -38,6 +38,17 @@ std::vector<Wert> partnerEins(std::vector<std::pair<const char*, const char*>> f
     return w;
 }
 
+// Every instance that carries a key gets its partner's name as well: an instance that held only
+// its key would be reported by the partner-key checks and its key would be unavailable.
+std::vector<Wert> mitNamen(std::vector<Wert> werte) {
+    const std::size_t n = werte.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (werte[i].feld == "Beteiligter_2") werte.push_back({"E6300001", {werte[i].indizes[0], 1, 1}, "Partner"});
+        if (werte[i].feld == "Beteiligter_0") werte.push_back({"E6500001", {werte[i].indizes[0], 1, 1}, "Partner"});
+    }
+    return werte;
+}
+
 std::set<std::string> transferRegeln() {
     std::set<std::string> n;
     for (const engine::RegelBeschreibung& r : partnerTransferRules().alle()) n.insert(r.nummer);
@@ -51,18 +62,12 @@ std::multiset<std::string> meldungen(Payload& p) {
     return m;
 }
 
-struct Fall {
-    const char* titel;
-    std::vector<Wert> werte;
-    std::multiset<std::string> melden;
-};
-
-std::ostream& operator<<(std::ostream& os, const Fall& f) { return os << f.titel; }
+using Fall = test::Meldefall;
 
 class UebertragFall : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(UebertragFall, MeldenGenauDiese) {
-    Payload p = payloadAus(GetParam().werte);
+    Payload p = payloadAus(mitNamen(GetParam().werte));
     EXPECT_EQ(meldungen(p), GetParam().melden);
 }
 
@@ -139,10 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
              {seSchluessel(1, "1"), avSchluessel(1, "1"), avSchluessel(2, "2"), bei(2, "E6507071", "10,00")},
              {"636840@-5"}},
         Fall{"a supplement without key is not seen", {bei(1, "E6301901", "1000,00")}, {}},
-        Fall{"two supplements with one key: the last recorded one",
+        // Both keys are reported as not unique and are then unavailable: neither supplement pairs.
+        Fall{"two supplements with one key",
              {seSchluessel(1, "1"), seSchluessel(2, "1"), avSchluessel(1, "1"), bei(1, "E6301901", "1000,00"),
               bei(2, "E6301901", "900,00"), bei(1, "E6507071", "1000,00")},
-             {"636846@2"}}));
+             {}}));
 
 TEST(UebertragReihenfolge, FindingsComeInTheByteOrderOfTheKeys) {
     std::vector<Wert> w;
@@ -153,7 +159,7 @@ TEST(UebertragReihenfolge, FindingsComeInTheByteOrderOfTheKeys) {
         w.push_back(bei(instanz, "E6507071", "10,00"));
         ++instanz;
     }
-    Payload p = payloadAus(w);
+    Payload p = payloadAus(mitNamen(w));
     std::vector<int32_t> instanzen;
     for (const Finding& f : Lauf{}.von(p, {"636840"})) instanzen.push_back(f.indizes[0]);
     // Keys "1", "10", "2": supplement instances 3, 2, 1.
@@ -161,8 +167,8 @@ TEST(UebertragReihenfolge, FindingsComeInTheByteOrderOfTheKeys) {
 }
 
 TEST(UebertragMeldung, PointsAtTheSupplementFieldOfThePartner) {
-    Payload p = payloadAus({seSchluessel(1, "2"), seSchluessel(2, "1"), avSchluessel(1, "1"),
-                            bei(2, "E6305102", "10,00"), bei(1, "E6507139", "100,00")});
+    Payload p = payloadAus(mitNamen({seSchluessel(1, "2"), seSchluessel(2, "1"), avSchluessel(1, "1"),
+                                     bei(2, "E6305102", "10,00"), bei(1, "E6507139", "100,00")}));
     const std::vector<Finding> f = Lauf{}.von(p, {"637908"});
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].kind, "Fehler");
@@ -176,7 +182,7 @@ TEST(UebertragMeldung, PointsAtTheSupplementFieldOfThePartner) {
 }
 
 TEST(UebertragMeldung, HintRunsReachNoneOfThem) {
-    Payload p = payloadAus(partnerEins({{"E6301901", "1000,00"}, {"E6507071", "1200,00"}}));
+    Payload p = payloadAus(mitNamen(partnerEins({{"E6301901", "1000,00"}, {"E6507071", "1200,00"}})));
     Lauf hinweise;
     hinweise.regelart = sorvikrules_52_0::ValidierungsModus::HINWEISE;
     EXPECT_TRUE(hinweise.von(p, transferRegeln()).empty());
