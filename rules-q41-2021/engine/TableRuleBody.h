@@ -4,8 +4,7 @@
 //
 //   OSKA_TABLE_RULE_BODY(generalDataAndIncomeRules, Zaru_600010)
 //
-// defines R_oska_q41_2021::Zaru_600010 over the description "Zaru_600010" of that table. The name
-// must also leave the group's unbuilt/<Group>.def list.
+// defines R_oska_q41_2021::Zaru_600010 over the description "Zaru_600010" of that table.
 
 #include "rules-q41-2021/engine/RuleEngine.h"
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"

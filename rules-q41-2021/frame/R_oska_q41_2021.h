@@ -50,8 +50,8 @@ public:
 
     const Meta_oska_q41_2021* getMeta() const { return meta; }
 
-    // How many of the kRuleBodyTotal rule bodies are built; the others do nothing yet.
-    static int builtRuleBodyCount();
+    // How many of the kRuleBodyTotal rule bodies are built (all of them), for the host's info.
+    static int builtRuleBodyCount() { return kRuleBodyTotal; }
 
     // The rule bodies, named after their rules.
 #define OSKA_RULE_BODY(name, kind, group) void name(Controller& controller, const IndexVector& indizes) const;
