@@ -44,13 +44,18 @@ std::string RandomGenerator::randomString(std::size_t length, const std::string&
     std::string result;
     if (length == 0) return result;
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    for (;;) {
+    // The forbidden substrings may rule out every character (or every text of the
+    // length): after this many draws there is no hope left, and no endless loop.
+    const std::size_t maxDraws = kMaxDrawsPerCharacter * length;
+    for (std::size_t draws = 0; draws < maxDraws; ++draws) {
         result += alphabet[pick(engine_)];
         if (result.size() < length) continue;
         for (const std::string& forbidden : forbiddenSubstrings)
             if (!forbidden.empty()) result = utf8str::removeAll(result, forbidden);
         if (result.size() == length) return result;
     }
+    throw std::runtime_error("Keine Zufallszeichenkette der Laenge " + std::to_string(length) +
+                             " ohne die verbotenen Teilzeichenketten gefunden");
 }
 
 int RandomGenerator::randomInt(int min, int max) {

@@ -12,6 +12,7 @@ namespace oska::util {
 class RandomGenerator {
 public:
     static const std::string kDefaultAlphabet;   // digits and capitals without 0 and O
+    static constexpr std::size_t kMaxDrawsPerCharacter = 10000;
 
     RandomGenerator();
 
@@ -19,7 +20,8 @@ public:
     std::string randomString(std::size_t length, const std::set<std::string>& forbiddenSubstrings);
     // Characters from the alphabet, containing none of the forbidden
     // substrings. Length 0 gives the empty text; an empty alphabet raises
-    // std::invalid_argument.
+    // std::invalid_argument; std::runtime_error when kMaxDrawsPerCharacter
+    // draws per character found no such text.
     std::string randomString(std::size_t length, const std::string& alphabet,
                              const std::set<std::string>& forbiddenSubstrings);
 

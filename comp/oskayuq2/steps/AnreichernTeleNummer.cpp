@@ -1,6 +1,7 @@
 #include "comp/oskayuq2/steps/AnreichernTeleNummer.h"
 
 #include <set>
+#include <stdexcept>
 
 #include "comp/oskayuq2/adapters/HostLogger.h"
 #include "util/RandomGenerator.h"
@@ -24,7 +25,14 @@ int32_t AnreichernTeleNummer::process(plugin2::iface::IProcessingParameters&, YU
     std::vector<std::string> verboten;
     if (context.steuernummerDefinitionen)
         verboten = context.steuernummerDefinitionen->getVerboteneTeilstrings();
-    const std::string tele = generateTeleNummer(verboten);
+    std::string tele;
+    try {
+        tele = generateTeleNummer(verboten);
+    } catch (const std::runtime_error& e) {
+        // The host's forbidden substrings leave no TeleNummer to draw.
+        logText(4, "Telenummer konnte nicht generiert werden: ", e.what());
+        return status::INTERN;
+    }
     block.setTeleNummer(tele);
     sink.meldeTeleNummer(tele, block.getNutzdatenTicket());
     if (schreibeInNutzdaten_)

@@ -10,6 +10,7 @@
 #include "comp/oskayuq2/steps/AnreichernErklOrdnungsbegriff.h"
 #include "comp/oskayuq2/steps/AnreichernMappingInfos.h"
 #include "comp/oskayuq2/steps/AnreichernTeleNummer.h"
+#include "util/RandomGenerator.h"
 #include "comp/oskayuq2/steps/Namenskuerzel.h"
 #include "comp/oskayuq2/test/FakeMeta.h"
 #include "comp/oskayuq2/test/PipelineTestSupport.h"
@@ -141,6 +142,21 @@ TEST_F(Enrichments, TeleNummerIsStoredReportedAndWritten)
     EXPECT_EQ(AnreichernTeleNummer(false).process(parameter(), ohne, context, sink), 0);
     EXPECT_FALSE(ohne.hatWert(feld));
     EXPECT_EQ(ohne.getTeleNummer().size(), 3u);
+}
+
+TEST_F(Enrichments, ForbiddenSubstringsThatRuleOutEveryCharacterFailTheTeleNummer)
+{
+    std::string json = "{\"laender\": [], \"finanzaemter\": [], \"verboteneTeilstrings\": [";
+    for (char c : oska::util::RandomGenerator::kDefaultAlphabet)
+        json += std::string(c == '1' ? "" : ", ") + "\"" + c + "\"";
+    auto alles = oska::host::JsonSteuernummerDefinitionen::fromText(json + "]}");
+    const ProcessingContext verbietend{&hostContext, &alles};
+    YUQEErklDaten& erkl = addBlock("T-9");
+    EXPECT_EQ(AnreichernTeleNummer(true).process(parameter(), erkl, verbietend, sink), 610001032);
+    EXPECT_EQ(zeilen(4), Texte{"Telenummer konnte nicht generiert werden: Keine Zufallszeichenkette der Laenge 3 "
+                               "ohne die verbotenen Teilzeichenketten gefunden"});
+    EXPECT_TRUE(erkl.getTeleNummer().empty());
+    EXPECT_TRUE(sink.teleNummern.empty());
 }
 
 namespace {
