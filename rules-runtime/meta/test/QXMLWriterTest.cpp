@@ -91,6 +91,8 @@ TEST_F(QXMLWriterTest, EscapingNurMitFlag) {
     EXPECT_EQ(schreibe(true), KOPF + "<A><F>a&lt;b&amp;c&apos;d&quot;&gt;\xc3\xa4</F></A>" + FUSS);
     EXPECT_EQ(schreibe(false), KOPF + "<A><F>a<b&c'd\">\xc3\xa4</F></A>" + FUSS);
     EXPECT_EQ(QXMLWriter::escape(""), "");
+    // A carriage return (read from "&#13;") must survive a write and a second read.
+    EXPECT_EQ(QXMLWriter::escape("a\rb\r\nc\t"), "a&#13;b&#13;\nc\t");
 }
 
 TEST_F(QXMLWriterTest, OhneWerteNurDieWurzel) {

@@ -21,6 +21,9 @@ const std::array<const char*, 256>& escapeTabelle() {
         t[static_cast<unsigned char>('\'')] = "&apos;";
         t[static_cast<unsigned char>('<')] = "&lt;";
         t[static_cast<unsigned char>('>')] = "&gt;";
+        // A carriage return written as itself reads back as a line feed (XML end-of-line
+        // handling), so a value that carried one would change on its way through.
+        t[static_cast<unsigned char>('\r')] = "&#13;";
         return t;
     }();
     return tabelle;
