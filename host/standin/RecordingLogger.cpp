@@ -6,6 +6,7 @@ void RecordingLogger::log(uint32_t level, const std::string& text)
 {
     if (level < minLevel)
         return;
+    const std::lock_guard<std::mutex> lock(mutex_);
     lines.push_back({level, text});
     if (echo)
         *echo << "[" << level << "] " << text << '\n';
@@ -14,6 +15,7 @@ void RecordingLogger::log(uint32_t level, const std::string& text)
 std::vector<std::string> RecordingLogger::matching(const std::string& needle) const
 {
     std::vector<std::string> out;
+    const std::lock_guard<std::mutex> lock(mutex_);
     for (const auto& l : lines)
         if (l.text.find(needle) != std::string::npos)
             out.push_back(l.text);

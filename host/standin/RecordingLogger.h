@@ -2,6 +2,7 @@
 // Host logger of the stand-in: keeps every line and can echo them to a stream.
 
 #include <cstdint>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct LogLine {
     std::string text;
 };
 
+// Safe for requests on several threads, as a real host's logger is: lines are added under
+// a lock. Read `lines` directly only while no request runs.
 class RecordingLogger : public plugin2::iface::IHostLogger {
 public:
     void log(uint32_t level, const std::string& text) override;
@@ -28,6 +31,9 @@ public:
 
     // Texts of the kept lines that contain `needle`, in order.
     std::vector<std::string> matching(const std::string& needle) const;
+
+private:
+    mutable std::mutex mutex_;
 };
 
 } // namespace oska::host

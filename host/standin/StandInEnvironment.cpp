@@ -85,7 +85,7 @@ public:
     explicit ForwardingProgress(StandInEnvironment& env) : env_(env) {}
     void meldeFortschritt(int32_t phase, uint32_t current, uint32_t total) override
     {
-        env_.progress.push_back({phase, current, total});
+        env_.recordProgress({phase, current, total});
     }
 
 private:
@@ -112,7 +112,7 @@ public:
     explicit FixedKeyChecker(StandInEnvironment& env) : env_(env) {}
     int32_t pruefeSchluessel(const std::string& decodedKey) override
     {
-        env_.checkedKeys.push_back(decodedKey);
+        env_.recordCheckedKey(decodedKey);
         return env_.publicKeyResult;
     }
 
@@ -174,6 +174,18 @@ void StandInEnvironment::uninstall()
 }
 
 StandInEnvironment* StandInEnvironment::current() { return g_current.load(); }
+
+void StandInEnvironment::recordProgress(const ProgressReport& report)
+{
+    const std::lock_guard<std::mutex> lock(recordMutex_);
+    progress.push_back(report);
+}
+
+void StandInEnvironment::recordCheckedKey(const std::string& key)
+{
+    const std::lock_guard<std::mutex> lock(recordMutex_);
+    checkedKeys.push_back(key);
+}
 
 void StandInEnvironment::offer(int32_t factoryId, bool offered)
 {

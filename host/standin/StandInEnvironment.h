@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,13 +47,19 @@ public:
     // Answer of the public-key checker (factory 6) and the keys it was asked about.
     int32_t publicKeyResult = 0;
     std::vector<std::string> checkedKeys;
-    // Every progress report, in order (factory 4).
+    // Every progress report, in order (factory 4). Read the recorded lists directly
+    // only while no request runs.
     std::vector<ProgressReport> progress;
     // The host logger (factory 8).
     RecordingLogger logger;
 
+    // Appends to `progress` and `checkedKeys`; requests on several threads record through these.
+    void recordProgress(const ProgressReport& report);
+    void recordCheckedKey(const std::string& key);
+
 private:
     std::set<int32_t> offered_;
+    std::mutex recordMutex_;
 };
 
 } // namespace oska::host
