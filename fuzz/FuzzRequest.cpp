@@ -1,0 +1,36 @@
+// A whole data-processing request from bytes: the plug-in's factory export hands out the
+// service, which reads, processes and writes the bytes as an envelope, as the host drives it.
+
+#include <memory>
+
+#include "fuzz/FuzzSupport.h"
+#include "host/iface/PluginServices.h"
+#include "host/standin/JsonSteuernummerDefinitionen.h"
+#include "host/standin/RecordingResultSink.h"
+#include "host/standin/StandInPluginHost.h"
+#include "host/standin/StandInRequest.h"
+
+extern "C" oska::plugin2::iface::ISorvikDataProcessingService* oska_plugin_get_dataprocessing_service_zaru(
+    oska::plugin2::iface::IHostContext* context);
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    using namespace oska;
+    fuzz::environment();
+    static auto definitionen =
+        host::JsonSteuernummerDefinitionen::fromFile(std::string(OSKA_SOURCE_DIR) + "/host/data/steuernummer-definitionen.json");
+    fuzz::forgetRecords();
+
+    std::unique_ptr<plugin2::iface::ISorvikDataProcessingService> service(
+        oska_plugin_get_dataprocessing_service_zaru(new host::StandInHostContext));
+    if (!service)
+        __builtin_trap();
+    host::StandInRequest request(fuzz::text(data, size));
+    host::RecordingResultSink sink;
+    int32_t status = service->readNutzdaten(request);
+    if (status == 0)
+        status = service->process(request, definitionen, sink);
+    if (status == 0 || status == 610001002 || status == 610001003)
+        service->writeNutzdaten(request);
+    return 0;
+}

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of every fuzz target and the dictionary of the form's element names.
+
+usage: make_seeds.py SOURCE_DIR OUT_DIR
+OUT_DIR/seeds/<target>/ gets the shipped statement, the test fixtures and hand-made hostile
+inputs; OUT_DIR/q41.dict the element and attribute names of the form and the envelope.
+"""
+import glob
+import hashlib
+import os
+import re
+import sys
+
+src, out = sys.argv[1], sys.argv[2]
+TARGETS = ["FuzzRequest", "FuzzTaxXmlReader", "FuzzXmlReader", "FuzzRoundTrip"]
+ENVELOPE_NS = "http://www.oska.example/sorvikxml/schema/v11"
+Q41_NS = "http://www.oska.example/sorvik/sorvikerklaerung/zaru/q41/v2021"
+
+
+def envelope(payload, header_extra=""):
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<Sorvik xmlns="%s" version="11">'
+            '<TransferHeader version="11"><Verfahren>SorvikErklaerung</Verfahren><DatenArt>ZARU</DatenArt>'
+            '</TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader version="11">'
+            '<NutzdatenTicket>T-1</NutzdatenTicket><Empfaenger id="F">2801</Empfaenger>%s</NutzdatenHeader>'
+            '<Nutzdaten>%s</Nutzdaten></Nutzdatenblock></DatenTeil></Sorvik>\n') % (ENVELOPE_NS, header_extra, payload)
+
+
+def q41(body):
+    return '<Q41 xmlns="%s" version="2021">%s</Q41>' % (Q41_NS, body)
+
+
+def vorsatz(extra=""):
+    return ("<Vorsatz><Unterfallart>77</Unterfallart><Vorgang>01</Vorgang><StNr>2801012345678</StNr>"
+            "<Zeitraum>2021</Zeitraum><AbsName>A</AbsName>%s</Vorsatz>" % extra)
+
+
+def nested(depth, name, inner):
+    return "<%s>" % name * depth + inner + "</%s>" % name * depth
+
+
+def hostile_payloads():
+    """Nutzdaten elements meant to hurt: nesting, entities, bad bytes, huge and odd numbers."""
+    yield "deep_payload", "<Nutzdaten>" + q41(nested(300, "ZARU", "1")) + "</Nutzdaten>"
+    yield "deep_transparent", nested(300, "Nutzdaten", q41(vorsatz()))
+    yield "entity_bomb", ('<!DOCTYPE Q41 [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;">'
+                          '<!ENTITY c "&b;&b;&b;&b;&b;&b;">]><Nutzdaten>' + q41("<ZARU><Allg><E6000016>&c;"
+                          "</E6000016></Allg></ZARU>") + "</Nutzdaten>")
+    yield "external_entity", ('<!DOCTYPE Q41 [<!ENTITY x SYSTEM "file:///etc/passwd">]><Nutzdaten>'
+                              + q41("<ZARU><Allg><E6000016>&x;</E6000016></Allg></ZARU>") + "</Nutzdaten>")
+    yield "invalid_utf8", ("<Nutzdaten>" + q41("<ZARU><Allg><E6000016>\udcff\udcfe</E6000016></Allg></ZARU>")
+                           + "</Nutzdaten>")
+    for number in ["0", "100", "99999", "100000", "9" * 400, "-" + "9" * 40, "1e999", "0,00000000001"]:
+        yield "number_" + hashlib.md5(number.encode()).hexdigest()[:6], (
+            "<Nutzdaten>" + q41(vorsatz() + "<ZARU><Allg><E6000602>%s</E6000602><E6000603>%s</E6000603>"
+                                "</Allg><BEin><Weitere_Angabe><E6001201>%s</E6001201></Weitere_Angabe></BEin></ZARU>"
+                                % (number, number, number)) + "</Nutzdaten>")
+    yield "repeated_partners", "<Nutzdaten>" + q41(vorsatz() + "<SE><Allg><E7>1</E7></Allg></SE>" * 100) + "</Nutzdaten>"
+    yield "empty_elements", "<Nutzdaten>" + q41("<Vorsatz/><ZARU><Allg/><Allg></Allg></ZARU><ZARU/>") + "</Nutzdaten>"
+    yield "unmodelled_field", "<Nutzdaten>" + q41(vorsatz("<Datum>1</Datum>")) + "</Nutzdaten>"
+    yield "attributes", ('<Nutzdaten>' + q41('<Anhaenge version="2"><X alias="a" referenzId="r" z="1"><F>1</F></X>'
+                                             '</Anhaenge>') + '</Nutzdaten>')
+    yield "carriage_return", "<Nutzdaten>" + q41(vorsatz("<AbsStr>a&#13;b\r\nc&#x9;</AbsStr>")) + "</Nutzdaten>"
+
+
+def payload_of(text):
+    m = re.search(r"<Nutzdaten>.*?</Nutzdaten>", text, re.S)
+    return m.group(0) if m else None
+
+
+def write(target, name, data):
+    d = os.path.join(out, "seeds", target)
+    os.makedirs(d, exist_ok=True)
+    if isinstance(data, str):
+        data = data.encode("utf-8", "surrogateescape")
+    with open(os.path.join(d, name), "wb") as f:
+        f.write(data)
+
+
+shipped = sorted(glob.glob(os.path.join(src, "examples", "*.xml")) +
+                 glob.glob(os.path.join(src, "comp", "oskayuq2", "test", "data", "*")) +
+                 glob.glob(os.path.join(src, "tools", "test", "data", "*.xml")))
+for path in shipped:
+    if not os.path.isfile(path) or os.path.getsize(path) > 256 * 1024:
+        continue
+    name = os.path.basename(path)
+    data = open(path, "rb").read()
+    write("FuzzRequest", name, data)
+    write("FuzzXmlReader", name, b"\x01" + data)
+    payload = payload_of(data.decode("utf-8", "surrogateescape"))
+    if payload:
+        write("FuzzTaxXmlReader", name, payload)
+        write("FuzzRoundTrip", name, payload)
+
+for name, payload in hostile_payloads():
+    write("FuzzTaxXmlReader", name, payload)
+    write("FuzzRoundTrip", name, payload)
+    inner = payload[len("<Nutzdaten>"):-len("</Nutzdaten>")] if payload.startswith("<Nutzdaten>") else payload
+    write("FuzzRequest", name, envelope(inner) if not inner.startswith("<!DOCTYPE") else payload)
+write("FuzzRequest", "deep_envelope", '<Sorvik xmlns="%s">' % ENVELOPE_NS + nested(300, "DatenTeil", "") + "</Sorvik>")
+write("FuzzRequest", "two_blocks_zusatz", envelope(q41(vorsatz()), "<Zusatz><Info/><Info>#!x</Info></Zusatz>"))
+write("FuzzXmlReader", "deep_descendants", b"\x00" + nested(2000, "a", "<Info>x</Info>").encode())
+write("FuzzXmlReader", "deep_limited", b"\x01" + nested(2000, "a", "").encode())
+write("FuzzXmlReader", "bom_utf16", b"\x00\xff\xfe" + "<r/>".encode("utf-16-le"))
+
+# The dictionary: every element name of the form's field and container paths and of the envelope.
+names = set()
+for path in glob.glob(os.path.join(src, "rules-q41-2021", "frame", "meta", "*.cpp")):
+    for p in re.findall(r'"(/[A-Za-z0-9_/]+)"', open(path, encoding="utf-8").read()):
+        names.update(n for n in p.split("/") if n)
+names.update(["Sorvik", "TransferHeader", "DatenTeil", "Nutzdatenblock", "NutzdatenHeader", "NutzdatenTicket",
+              "Empfaenger", "Hersteller", "ProduktName", "ProduktVersion", "DatenLieferant", "Zusatz", "Info",
+              "Nutzdaten", "Q41", "Anhaenge"])
+with open(os.path.join(out, "q41.dict"), "w") as d:
+    for n in sorted(names):
+        d.write('"<%s>"\n"</%s>"\n' % (n, n))
+    for a in ["version", "art", "alias", "referenzId", "kuvoId", "verifikationsId", "id"]:
+        d.write('" %s=\\"1\\""\n' % a)
+    for token in ["<![CDATA[", "]]>", "&amp;", "&#13;", "<!DOCTYPE", "<!ENTITY", "xmlns=", "\\xc3\\xa4"]:
+        d.write('"%s"\n' % token.replace('"', '\\"'))
+print("seeds in %s/seeds, dictionary %s/q41.dict (%d names)" % (out, out, len(names)))
