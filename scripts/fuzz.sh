@@ -33,14 +33,17 @@ for t in "${targets[@]}"; do
   pids+=($!)
 done
 failed=0
+passed=0
 for i in "${!targets[@]}"; do
   t=${targets[$i]}
   if wait "${pids[$i]}"; then
+    passed=$((passed + 1))
     echo "fuzz $t: $(grep -E '^#[0-9]+.*DONE' "$logs/$t.log" | tail -1 | sed 's/^#\([0-9]*\)\s*DONE\s*/\1 executions, /')"
   else
-    failed=1
+    failed=$((failed + 1))
     echo "fuzz $t FAILED; the end of $logs/$t.log:" >&2
     tail -40 "$logs/$t.log" >&2
   fi
 done
-exit $failed
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

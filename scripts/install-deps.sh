@@ -9,6 +9,7 @@ PACKAGES=(
   libpcre2-dev zlib1g-dev libxerces-c-dev
   nlohmann-json3-dev libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev libasan8 libubsan1 libtsan2
 )
 
 missing=()
