@@ -151,7 +151,9 @@ IndexFeldInfos sammleIndexFelder(const rt::IMetaDatenartVZApp& meta, const YUQDa
 void ergaenzeIndexFeldVorgaben(const IndexFeldInfos& infos, YUQDaten& block)
 {
     YUQWertMap vorgaben;
-    for (const auto& [id, wert] : block.getWerte()) {
+    for (const auto& eintrag : block.getWerte()) {
+        // A named reference, not a structured binding: clang 14 (the fuzz build) cannot capture those.
+        const YUQIdentifier& id = eintrag.first;
         fuerJedenKontext(infos, id.getName(), [&](const IndexFeldInfo& info) {
             YUQIdentifier j = indexFeldIn(info, id.getIndizes());
             if (block.getWert(&j).empty() && !info.vorgabe.empty())
@@ -167,7 +169,8 @@ void ordneWiederholungenNeu(const IndexFeldInfos& infos, const rt::IMetaDatenart
     YUQKuvoDaten kuvo = block.getKuvoDaten();
     kuvo.clearWerte();
     YUQWertMap neu;
-    for (const auto& [id, wert] : block.getWerte()) {
+    for (const auto& [eintragId, wert] : block.getWerte()) {
+        const YUQIdentifier& id = eintragId; // captured below; see ergaenzeIndexFeldVorgaben
         std::vector<int32_t> indizes = id.getIndizes();
         std::optional<std::string> letzterWert;
         fuerJedenKontext(infos, id.getName(), [&](const IndexFeldInfo& info) {
