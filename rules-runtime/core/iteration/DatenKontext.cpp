@@ -106,6 +106,21 @@ DatenKontext::NamensInfo& DatenKontext::namensInfo(const std::string& name)
 
 void DatenKontext::erfasseStatistik(const RtInternalIdentifier& identifier)
 {
+    NamensInfo& info = zaehleVorkommen(identifier);
+    const auto& indizes = identifier.getIndizes();
+    const auto usb = static_cast<int32_t>(identifier.getUsb());
+    maxUsb = std::max(maxUsb, usb);
+    hatUsb = hatUsb || info.mitUsb;
+    if (!indizes.empty()) {
+        if (info.gruppe == nullptr) {
+            info.gruppe = &gruppenInstanzen[ersterPfadteil(metadaten->getPfadName(identifier.getName()))];
+        }
+        (*info.gruppe)[usb].insert(indizes.front());
+    }
+}
+
+DatenKontext::NamensInfo& DatenKontext::zaehleVorkommen(const RtInternalIdentifier& identifier)
+{
     const auto& name = identifier.getName();
     const auto& indizes = identifier.getIndizes();
     NamensInfo& info = namensInfo(name);
@@ -130,16 +145,8 @@ void DatenKontext::erfasseStatistik(const RtInternalIdentifier& identifier)
     for (std::size_t k = 0; k < gezaehlt; ++k) {
         anzahlen[k] = std::max(anzahlen[k], indizes[k]);
     }
-    const auto usb = static_cast<int32_t>(identifier.getUsb());
-    maxUsb = std::max(maxUsb, usb);
-    hatUsb = hatUsb || info.mitUsb;
-    if (!indizes.empty()) {
-        if (info.gruppe == nullptr) {
-            info.gruppe = &gruppenInstanzen[ersterPfadteil(metadaten->getPfadName(name))];
-        }
-        (*info.gruppe)[usb].insert(indizes.front());
-    }
     vorhandeneIndizes->registriere(identifier);
+    return info;
 }
 
 void DatenKontext::ergaenzeSchluesselVorgaben()
@@ -161,6 +168,10 @@ void DatenKontext::uebernehmeFormalFehlerhafte()
     for (const auto& extern_ : formalFehlerhafte) {
         RtInternalIdentifier intern = zuInternemIdentifier(extern_, *metadaten);
         intern.setUsb(static_cast<uint32_t>(usbMapping->interneNummer(intern)));
+        // The rejected occurrence has no value, but it is there: it counts for the repetition
+        // counts and the record of present index paths, so that a walk over the rows reaches it
+        // and reads it as not available instead of passing over it.
+        zaehleVorkommen(intern);
         markiereFehlerhaft(intern);
         if (metadaten->istIndexFeld(intern.getName())) {
             indexFeldVerzeichnis->markiereFehlerhaftesIndexFeld(intern);

@@ -153,6 +153,8 @@ private:
 
     NamensInfo& namensInfo(const std::string& name);
     void erfasseStatistik(const RtInternalIdentifier& identifier);
+    // Repetition counts and present index paths of one occurrence, value or not.
+    NamensInfo& zaehleVorkommen(const RtInternalIdentifier& identifier);
     const Werte* finde(const RtInternalIdentifier& identifier) const;
 
     std::map<std::string, std::map<std::vector<int32_t>, int32_t>> maxZeilenJeFeld;

@@ -162,6 +162,24 @@ TEST_F(DatenKontextTest, VorhandeneIndizesWerdenBeiRegistrierungGefuellt)
     EXPECT_FALSE(vorhanden.enthaelt({-2, 3}, -1));
 }
 
+// An occurrence that failed the formal check is there without a value: it counts for the
+// repetitions and the present index paths, so a walk over the rows reaches it (and finds it not
+// available), but it registers no value and no group instance of its own.
+TEST_F(DatenKontextTest, FormalAbgelehntesVorkommenZaehltOhneWert)
+{
+    registriere("E1", {1, 1}, "a");
+    kontext.erfasseFormalFehlerhaft(RtExternalIdentifier("/G/H/E1", {2, 3}, OHNE_USB));
+    kontext.uebernehmeFormalFehlerhafte();
+    EXPECT_EQ(2, kontext.getAnzahl(0));
+    EXPECT_EQ(3, kontext.getMaxZeilen());
+    EXPECT_EQ(3, kontext.getMaxZeilenJeFeld("E1")->at(Vektor{-2, 2}));
+    EXPECT_TRUE(kontext.getVorhandeneIndizes()->enthaelt({-2, 2, 3}, -1));
+    const RtInternalIdentifier abgelehnt("E1", {2, 3}, OHNE_USB);
+    EXPECT_FALSE(kontext.istWertVorhanden(abgelehnt));
+    EXPECT_TRUE(kontext.istFehlerhaft(abgelehnt, false));
+    EXPECT_EQ(1, kontext.getAnzahlInstanzen("G", -2));
+}
+
 TEST_F(DatenKontextTest, ExternerIdentifierTraegtPfadname)
 {
     const RtExternalIdentifier extern_ = kontext.bildeExternenIdentifier(RtInternalIdentifier("E1", {2, 3}, OHNE_USB));
