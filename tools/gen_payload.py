@@ -200,6 +200,14 @@ def build(args, order):
             put("/ZARU/Ermittlung_Gewinn/Stpfl_GuV/E6007002", gewinn)
             put("/ZARU/Ermittlung_Gewinn/Stpfl_GuV/E6007202", gewinn)
 
+    if "670102" in broken:
+        # The forestry flat rate of timber sold on the stump, one cent above 20 percent of its receipts.
+        put("/LuF/Allg/E6700401", "1")
+        put("/LuF/Forst_BAus_P51/E6701201", "1")
+        put("/LuF/Forst_BAus_P51/Holz_Stamm/E6701301", amount(100000))
+        put("/LuF/Forst_BAus_P51/Holz_Stamm/E6701302", amount(20001))
+        put("/LuF/Forst_BAus_P51/GesamtSum/E6701501", amount(20001))
+
     if "av" in args.sections:
         base = "/AVZARU/Grundstueck/Grund_u_Boden/"
         for r in range(1, args.rows + 1):
@@ -271,6 +279,7 @@ def main(argv):
     ap.add_argument("--break", dest="breaks", action="append", default=[],
                     help="rule number to break (600013, 600014, 600052, 600067, 600250, 600253, 600271, "
                          "6003nn of the income item lists, 10100 of the header, 637901 of the partner transfers, "
+                         "670102 of the forestry flat rates, "
                          "uniqueIndex of the partner keys); may repeat")
     ap.add_argument("--out", help="output file (default stdout)")
     args = ap.parse_args(argv)

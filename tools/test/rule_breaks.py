@@ -15,6 +15,7 @@ RULES = ["600013", "600014", "600052", "600067", "600250", "600253", "600271"] +
         [str(600300 + n) for n in range(30) if not 3 <= n <= 8] + \
         ["10100",   # the submission header's sender name
          "637901",  # a partner's AfA without its asset register's value
+         "670102",  # a forestry flat rate one cent off
          "uniqueIndex"]  # two supplements with one partner key
 
 
