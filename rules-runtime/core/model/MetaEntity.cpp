@@ -3,15 +3,40 @@
 #include "rules-runtime/core/support/SchluesselNichtDefiniertException.h"
 #include "rules-runtime/meta/MetaRecords.h"
 
+#include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 namespace sorvikrules_52_0 {
 
-MetaEntity::MetaEntity(const char* const* schluessel) {
+MetaVokabular::MetaVokabular(const char* const* schluessel) {
     for (const char* const* s = schluessel; s != nullptr && *s != nullptr; ++s) {
         m_schluessel.insert(*s);
     }
+    for (const std::string& s : m_schluessel) {
+        m_geordnet.push_back(&s);
+    }
 }
+
+const MetaVokabular& MetaVokabular::zu(const char* const* schluessel) {
+    static std::mutex sperre;
+    static std::map<const char* const*, std::unique_ptr<MetaVokabular>> bekannte;
+    const std::lock_guard<std::mutex> gesperrt(sperre);
+    std::unique_ptr<MetaVokabular>& vokabular = bekannte[schluessel];
+    if (!vokabular) {
+        vokabular.reset(new MetaVokabular(schluessel));
+    }
+    return *vokabular;
+}
+
+int MetaVokabular::position(const std::string& schluessel) const {
+    const auto it = std::lower_bound(m_geordnet.begin(), m_geordnet.end(), schluessel,
+                                     [](const std::string* a, const std::string& b) { return *a < b; });
+    return it == m_geordnet.end() || **it != schluessel ? -1 : static_cast<int>(it - m_geordnet.begin());
+}
+
+MetaEntity::MetaEntity(const char* const* schluessel)
+    : m_vokabular(&MetaVokabular::zu(schluessel)), m_werte(new boost::any[m_vokabular->anzahl()]) {}
 
 const std::string& MetaEntity::getName() const {
     static const std::string name("MetaEntity");
@@ -23,21 +48,20 @@ const boost::any& MetaEntity::leererWert() {
     return leer;
 }
 
-void MetaEntity::pruefeSchluessel(const std::string& schluessel) const {
-    if (m_schluessel.find(schluessel) == m_schluessel.end()) {
+std::size_t MetaEntity::position(const std::string& schluessel) const {
+    const int position = m_vokabular->position(schluessel);
+    if (position < 0) {
         throw SchluesselNichtDefiniertException(schluessel, this);
     }
+    return static_cast<std::size_t>(position);
 }
 
 const boost::any& MetaEntity::getWert(const std::string& schluessel) const {
-    pruefeSchluessel(schluessel);
-    const auto it = m_werte.find(schluessel);
-    return it == m_werte.end() ? leererWert() : it->second;
+    return m_werte[position(schluessel)];
 }
 
 void MetaEntity::setWert(const std::string& schluessel, const boost::any& wert) {
-    pruefeSchluessel(schluessel);
-    m_werte[schluessel] = wert;
+    m_werte[position(schluessel)] = wert;
 }
 
 boost::any MetaEntity::getWertParams(const std::string& schluessel, const MetaParameterListe& parameter) const {

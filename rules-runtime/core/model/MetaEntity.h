@@ -5,8 +5,10 @@
 #include "rules-runtime/core/interfaces/IMetaEntity.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace sorvikrules_52_0 {
 
@@ -15,12 +17,31 @@ struct AnnotationEntry;
 // Annotation map of an entity (annotation key -> value).
 using AnnotationMap = std::map<std::string, std::string>;
 
+// The keys of one kind of entity, built once per vocabulary array and shared by every entity of
+// that kind: the form has thousands of fields, each with the same thirty-odd keys.
+class MetaVokabular {
+public:
+    // The vocabulary that an array of texts ending with null names (the same object for the same array).
+    static const MetaVokabular& zu(const char* const* schluessel);
+
+    const std::set<std::string>& getSchluessel() const { return m_schluessel; }
+    // Position of a key among the keys in order; -1 outside the vocabulary.
+    int position(const std::string& schluessel) const;
+    std::size_t anzahl() const { return m_schluessel.size(); }
+
+private:
+    explicit MetaVokabular(const char* const* schluessel);
+
+    std::set<std::string> m_schluessel;
+    std::vector<const std::string*> m_geordnet;
+};
+
 class MetaEntity : public IMetaEntity {
 public:
     // The vocabulary: an array of texts ending with null.
     explicit MetaEntity(const char* const* schluessel);
 
-    const std::set<std::string>& getSchluessel() const override { return m_schluessel; }
+    const std::set<std::string>& getSchluessel() const override { return m_vokabular->getSchluessel(); }
     const std::string& getName() const override;
     // A key outside the vocabulary raises SchluesselNichtDefiniertException.
     const boost::any& getWert(const std::string& schluessel) const override;
@@ -34,10 +55,11 @@ public:
     static const boost::any& leererWert();
 
 private:
-    void pruefeSchluessel(const std::string& schluessel) const;
+    std::size_t position(const std::string& schluessel) const;
 
-    std::set<std::string> m_schluessel;
-    std::map<std::string, boost::any> m_werte;
+    const MetaVokabular* m_vokabular;
+    // One value per key of the vocabulary, in key order; empty for a key without a value.
+    std::unique_ptr<boost::any[]> m_werte;
 };
 
 // Reads a generated annotation list (ended by a null name; a null value is "")

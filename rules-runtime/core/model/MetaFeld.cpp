@@ -10,6 +10,7 @@
 #include "rules-runtime/meta/MetaRecords.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace sorvikrules_52_0 {
@@ -79,13 +80,12 @@ MetaFeld::MetaFeld(const IMetaDatenartVZApp* datenart, const MetaFeldRecord& rec
     if (!annotationen.empty()) {
         m_entity.setWert(KEY_Annotation, annotationen);
     }
-    if (record.explicitlyMandatory) {
-        std::string meldung = text(record.customErrorMessageForRequired);
-        if (meldung.empty()) {
-            meldung = getDefaultFehlerLookup().getFehlertext(FEHLER_MANDATORY_FIELD);
-        }
-        m_entity.setWert(KEY_CustomErrorMessageForRequired, meldung);
+    if (record.explicitlyMandatory && record.customErrorMessageForRequired != nullptr &&
+        *record.customErrorMessageForRequired != '\0') {
+        m_entity.setWert(KEY_CustomErrorMessageForRequired, text(record.customErrorMessageForRequired));
     }
+    // Without a text of its own, the standard text is looked up on first use (getWert).
+    m_pflichtStandardtext = record.explicitlyMandatory && m_entity.getWert(KEY_CustomErrorMessageForRequired).empty();
 }
 
 MetaFeld::~MetaFeld() = default;
@@ -115,6 +115,12 @@ const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
             m_indexFeld = zeiger ? *zeiger : static_cast<const IMetaFeld*>(nullptr);
         });
         return m_indexFeld;
+    }
+    if (m_pflichtStandardtext && schluessel == KEY_CustomErrorMessageForRequired) {
+        std::call_once(m_pflichtFlag, [this] {
+            m_pflichtText = getDefaultFehlerLookup().getFehlertext(FEHLER_MANDATORY_FIELD);
+        });
+        return m_pflichtText;
     }
     if (FORMAT_SCHLUESSEL.count(schluessel) != 0) {
         return getFormatWert(schluessel);
@@ -178,7 +184,21 @@ const boost::any& MetaFeld::getFormatWert(const std::string& schluessel) const {
 void MetaFeld::initIndizes() {
     const std::string& pfad = boost::any_cast<const std::string&>(m_entity.getWert(KEY_PfadName));
     std::vector<int32_t> maxIndices;
-    for (auto pos = pfad.find('/', 1); pos != std::string::npos; pos = pfad.find('/', pos + 1)) {
+    // The parent's "MaxIndices" hold the "MaxIndex" of every container on the path, 0 for none.
+    const auto ende = pfad.rfind('/');
+    const boost::any elternWert =
+        ende == std::string::npos || ende == 0
+            ? boost::any()
+            : m_datenart->getWertParams(KEY_MetaContainer, {boost::any(pfad.substr(0, ende))});
+    const auto* eltern = wertAls<const IMetaContainer*>(elternWert);
+    const auto* kette = eltern != nullptr && *eltern != nullptr
+                            ? wertAls<std::vector<int32_t>>((*eltern)->getWert("MaxIndices"))
+                            : nullptr;
+    if (kette != nullptr) {
+        std::copy_if(kette->begin(), kette->end(), std::back_inserter(maxIndices), [](int32_t m) { return m != 0; });
+    }
+    for (auto pos = kette != nullptr ? std::string::npos : pfad.find('/', 1); pos != std::string::npos;
+         pos = pfad.find('/', pos + 1)) {
         const boost::any c = m_datenart->getWertParams(KEY_MetaContainer, {boost::any(pfad.substr(0, pos))});
         const auto* container = wertAls<const IMetaContainer*>(c);
         if (container != nullptr && *container != nullptr) {

@@ -120,6 +120,9 @@ private:
     mutable boost::any m_kategorien;
     mutable std::once_flag m_indexFeldFlag;
     mutable boost::any m_indexFeld;
+    bool m_pflichtStandardtext = false;
+    mutable std::once_flag m_pflichtFlag;
+    mutable boost::any m_pflichtText;
 
     const IMetaDatenartVZApp* m_datenart;
     std::unique_ptr<IFormatDefinition> m_format;
