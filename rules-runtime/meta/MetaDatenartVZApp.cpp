@@ -155,7 +155,6 @@ void MetaDatenartVZApp::baueFelder(const MetaFeldRecord* const* feldListen) {
             MetaFeld* feld = neu.get();
             m_felderNachUniqueName[uniqueName] = feld;
             m_felderNachPfad[pfad] = std::move(neu);
-            m_formate[uniqueName] = feld->getFormatDefinition();
             const auto container = m_container.find(getElternPfad(pfad));
             if (container == m_container.end()) {
                 throw std::invalid_argument("Container <" + getElternPfad(pfad) + "> in Regelmenge nicht definiert");
@@ -282,8 +281,8 @@ const MetaFeld* MetaDatenartVZApp::getMetaFeldZuUniqueName(const std::string& un
 }
 
 const IFormatDefinition* MetaDatenartVZApp::getFormatDefinitionZuUniqueName(const std::string& uniqueName) const {
-    const auto it = m_formate.find(uniqueName);
-    return it == m_formate.end() ? nullptr : it->second;
+    const MetaFeld* feld = getMetaFeldZuUniqueName(uniqueName);
+    return feld == nullptr ? nullptr : feld->getFormatDefinition();
 }
 
 } // namespace sorvikrules_52_0

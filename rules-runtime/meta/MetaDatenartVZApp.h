@@ -109,7 +109,6 @@ private:
 
     std::string m_name;
     MetaEntity m_entity;
-    std::map<std::string, const IFormatDefinition*> m_formate;
     std::map<std::string, std::unique_ptr<MetaContainer>> m_container;
     std::vector<const IMetaContainer*> m_wurzeln;
     std::vector<MetaContainer*> m_wurzelContainer;

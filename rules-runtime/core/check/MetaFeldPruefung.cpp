@@ -90,10 +90,10 @@ boost::any MetaFeld::pruefeGueltigkeit(const MetaParameterListe& parameter) cons
                                 typ == "Bundesfinanzamtsnummer" || typ == "Bundessteuernummer")) {
         return ValidType(ERFUELLT);
     }
-    if (m_format) {
+    if (format()) {
         const DarstellungsInformation darstellung(dezimaltrennerVon(m_datenart), DarstellungsParameter(), getVZJahr());
         const std::string& pfad = boost::any_cast<const std::string&>(m_entity.getWert(KEY_PfadName));
-        if (pruefe(*m_format, validierungVon(m_datenart), wert, pfad, 1, darstellung, defdaten).antwort == 1) {
+        if (pruefe(*format(), validierungVon(m_datenart), wert, pfad, 1, darstellung, defdaten).antwort == 1) {
             throw std::runtime_error("Der Wert '" + wert + "' ist fuer das Feld '" + pfad + "' nicht gueltig.");
         }
     }
@@ -133,17 +133,17 @@ boost::any MetaFeld::darstellungsLaenge(const std::string& schluessel, const Met
         return maximum ? std::max(ja, nein) : std::min(ja, nein);
     }
     if (typ == "DatumBereich") {
-        const auto& bereich = dynamic_cast<const FormatDefinitionDatumBereich&>(*m_format);
+        const auto& bereich = dynamic_cast<const FormatDefinitionDatumBereich&>(*format());
         return maximum ? r.getMaxLaengeDatumBereich(bereich.getMuster(), bereich.getTrenner())
                        : r.getMinLaengeDatumBereich(bereich.getMuster(), bereich.getTrenner());
     }
-    const auto& datum = dynamic_cast<const FormatDefinitionDatum&>(*m_format);
+    const auto& datum = dynamic_cast<const FormatDefinitionDatum&>(*format());
     return maximum ? r.getMaxLaengeDatum(datum.getMuster()) : r.getMinLaengeDatum(datum.getMuster());
 }
 
 void MetaFeld::pruefeFormal(const std::string& wert, const DarstellungsInformation& darstellung,
                             const IDefdatenSteuernummer* defdaten) const {
-    const PruefErgebnis e = pruefe(*m_format, validierungVon(m_datenart), wert, getName(), USB_NICHT_GESETZT,
+    const PruefErgebnis e = pruefe(*format(), validierungVon(m_datenart), wert, getName(), USB_NICHT_GESETZT,
                                    darstellung, defdaten);
     if (e.antwort == 1) {
         throw FormalUngueltigException("Der Wert '" + wert +
@@ -153,10 +153,10 @@ void MetaFeld::pruefeFormal(const std::string& wert, const DarstellungsInformati
 
 std::string MetaFeld::convert(const std::string& wert, const DarstellungsParameter* parameter, bool inDarstellung,
                               const IDefdatenSteuernummer* defdaten) const {
-    if (!m_format) {
+    if (!format()) {
         return wert;
     }
-    const auto* string = dynamic_cast<const FormatDefinitionString*>(m_format.get());
+    const auto* string = dynamic_cast<const FormatDefinitionString*>(format());
     if (string != nullptr && string->ersetztWertDurchX()) {
         return wert;
     }
@@ -167,14 +167,14 @@ std::string MetaFeld::convert(const std::string& wert, const DarstellungsParamet
         pruefeFormal(wert, DarstellungsInformation(trenner, DarstellungsParameter(), getVZJahr()), defdaten);
     } else {
         if (feldtyp() == "Steuernummer") {
-            steuernummer = m_format->konvertiere(wert, p, false, defdaten);
+            steuernummer = format()->konvertiere(wert, p, false, defdaten);
         }
         pruefeFormal(wert, p, defdaten);
     }
     if (!steuernummer.empty()) {
         return steuernummer;
     }
-    return m_format->konvertiere(wert, p, inDarstellung, defdaten);
+    return format()->konvertiere(wert, p, inDarstellung, defdaten);
 }
 
 } // namespace sorvikrules_52_0

@@ -3,7 +3,6 @@
 #include "rules-runtime/core/support/SchluesselNichtDefiniertException.h"
 #include "rules-runtime/meta/MetaRecords.h"
 
-#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 
@@ -14,7 +13,7 @@ MetaVokabular::MetaVokabular(const char* const* schluessel) {
         m_schluessel.insert(*s);
     }
     for (const std::string& s : m_schluessel) {
-        m_geordnet.push_back(&s);
+        m_positionen.emplace(s, static_cast<int>(m_positionen.size()));
     }
 }
 
@@ -30,9 +29,8 @@ const MetaVokabular& MetaVokabular::zu(const char* const* schluessel) {
 }
 
 int MetaVokabular::position(const std::string& schluessel) const {
-    const auto it = std::lower_bound(m_geordnet.begin(), m_geordnet.end(), schluessel,
-                                     [](const std::string* a, const std::string& b) { return *a < b; });
-    return it == m_geordnet.end() || **it != schluessel ? -1 : static_cast<int>(it - m_geordnet.begin());
+    const auto it = m_positionen.find(schluessel);
+    return it == m_positionen.end() ? -1 : it->second;
 }
 
 MetaEntity::MetaEntity(const char* const* schluessel)

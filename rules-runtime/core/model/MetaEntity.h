@@ -8,6 +8,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace sorvikrules_52_0 {
@@ -33,7 +35,8 @@ private:
     explicit MetaVokabular(const char* const* schluessel);
 
     std::set<std::string> m_schluessel;
-    std::vector<const std::string*> m_geordnet;
+    // Key -> position; the views point into m_schluessel.
+    std::unordered_map<std::string_view, int> m_positionen;
 };
 
 class MetaEntity : public IMetaEntity {

@@ -54,38 +54,56 @@ int32_t MetaFeld::zeichenAnzahl(const std::string& text) {
 }
 
 MetaFeld::MetaFeld(const IMetaDatenartVZApp* datenart, const MetaFeldRecord& record, const AnnotationMap& annotationen)
-    : m_datenart(datenart),
-      m_format(erzeugeFormatDefinition(record.formatTyp, record.formatRecord, datenart)),
-      m_entity(FELD_SCHLUESSEL), m_anzahlSbKz(record.sbKz ? record.anzahlSbKz : 0), m_sbKz(record.sbKz) {
+    : m_datenart(datenart), m_record(&record), m_entity(FELD_SCHLUESSEL),
+      m_anzahlSbKz(record.sbKz ? record.anzahlSbKz : 0), m_sbKz(record.sbKz) {
+    // What every field is asked for while the form is loaded; the rest is built on first use (werte()).
     const std::string pfad = text(record.pfadName);
     m_entity.setWert(KEY_Name, letzterPfadteil(pfad));
     m_entity.setWert(KEY_UniqueName, text(record.uniqueName));
     m_entity.setWert(KEY_PfadName, pfad);
-    m_entity.setWert(KEY_MaxZeile, static_cast<int32_t>(record.maxZeile));
-    m_entity.setWert(KEY_InterneValidierung, static_cast<int32_t>(record.feldNummer));
-    m_entity.setWert(KEY_FormatKennzeichen, text(record.formatKennzeichen));
-    m_entity.setWert(KEY_EingefuegtKennzeichen, text(record.eingefuegtKennzeichen));
-    m_entity.setWert(KEY_Sonderdruck, text(record.sonderdruck));
-    m_entity.setWert(KEY_VordruckZeilennummer, text(record.vordruckZeilennummer));
-    m_entity.setWert(KEY_TransientField, record.transient);
-    m_entity.setWert(KEY_ExplicitlyMandatory, record.explicitlyMandatory);
-    m_entity.setWert(KEY_IndexFieldRequired4SbKzQuery, text(record.indexFieldRequired4SbKzQuery));
-    m_entity.setWert(KEY_IndexField, record.indexField);
-    m_entity.setWert(KEY_HierarchyLevel4UsbMapping, static_cast<int32_t>(record.hierarchyLevel4UsbMapping));
-    if (record.sbKzRepetition1 != nullptr) {
-        m_entity.setWert(KEY_SbKzRepetition1,
-                         std::vector<int32_t>(record.sbKzRepetition1,
-                                              record.sbKzRepetition1 + std::max(0, record.anzahlSbKzRepetition1)));
-    }
     if (!annotationen.empty()) {
         m_entity.setWert(KEY_Annotation, annotationen);
     }
-    if (record.explicitlyMandatory && record.customErrorMessageForRequired != nullptr &&
-        *record.customErrorMessageForRequired != '\0') {
-        m_entity.setWert(KEY_CustomErrorMessageForRequired, text(record.customErrorMessageForRequired));
-    }
     // Without a text of its own, the standard text is looked up on first use (getWert).
-    m_pflichtStandardtext = record.explicitlyMandatory && m_entity.getWert(KEY_CustomErrorMessageForRequired).empty();
+    m_pflichtStandardtext = record.explicitlyMandatory &&
+                            (record.customErrorMessageForRequired == nullptr || *record.customErrorMessageForRequired == '\0');
+    if (record.formatTyp == 9) {
+        // A table enumeration needs the data type's table cache: a form without one fails while it is built.
+        format();
+    }
+}
+
+const MetaEntity& MetaFeld::werte() const {
+    std::call_once(m_werteFlag, [this] {
+        const MetaFeldRecord& record = *m_record;
+        m_entity.setWert(KEY_MaxZeile, static_cast<int32_t>(record.maxZeile));
+        m_entity.setWert(KEY_InterneValidierung, static_cast<int32_t>(record.feldNummer));
+        m_entity.setWert(KEY_FormatKennzeichen, text(record.formatKennzeichen));
+        m_entity.setWert(KEY_EingefuegtKennzeichen, text(record.eingefuegtKennzeichen));
+        m_entity.setWert(KEY_Sonderdruck, text(record.sonderdruck));
+        m_entity.setWert(KEY_VordruckZeilennummer, text(record.vordruckZeilennummer));
+        m_entity.setWert(KEY_TransientField, record.transient);
+        m_entity.setWert(KEY_ExplicitlyMandatory, record.explicitlyMandatory);
+        m_entity.setWert(KEY_IndexFieldRequired4SbKzQuery, text(record.indexFieldRequired4SbKzQuery));
+        m_entity.setWert(KEY_IndexField, record.indexField);
+        m_entity.setWert(KEY_HierarchyLevel4UsbMapping, static_cast<int32_t>(record.hierarchyLevel4UsbMapping));
+        if (record.sbKzRepetition1 != nullptr) {
+            m_entity.setWert(KEY_SbKzRepetition1,
+                             std::vector<int32_t>(record.sbKzRepetition1,
+                                                  record.sbKzRepetition1 + std::max(0, record.anzahlSbKzRepetition1)));
+        }
+        if (record.explicitlyMandatory && !m_pflichtStandardtext) {
+            m_entity.setWert(KEY_CustomErrorMessageForRequired, text(record.customErrorMessageForRequired));
+        }
+    });
+    return m_entity;
+}
+
+const IFormatDefinition* MetaFeld::format() const {
+    std::call_once(m_formatFlag, [this] {
+        m_format.reset(erzeugeFormatDefinition(m_record->formatTyp, m_record->formatRecord, m_datenart));
+    });
+    return m_format.get();
 }
 
 MetaFeld::~MetaFeld() = default;
@@ -96,10 +114,10 @@ const std::string& MetaFeld::getName() const {
 }
 
 std::string MetaFeld::feldtyp() const {
-    if (!m_format) {
+    if (!format()) {
         return std::string();
     }
-    const auto* typ = wertAls<std::string>(*m_format->getWert(KEY_Feldtyp));
+    const auto* typ = wertAls<std::string>(*format()->getWert(KEY_Feldtyp));
     return typ ? *typ : std::string();
 }
 
@@ -109,7 +127,7 @@ const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
     }
     if (schluessel == KEY_IndexFieldRequired4SbKzQuery) {
         std::call_once(m_indexFeldFlag, [this] {
-            const auto& name = boost::any_cast<const std::string&>(m_entity.getWert(KEY_IndexFieldRequired4SbKzQuery));
+            const auto& name = boost::any_cast<const std::string&>(werte().getWert(KEY_IndexFieldRequired4SbKzQuery));
             const boost::any feld = m_datenart->getWertParams(KEY_MetaFeld, {boost::any(name)});
             const auto* zeiger = wertAls<const IMetaFeld*>(feld);
             m_indexFeld = zeiger ? *zeiger : static_cast<const IMetaFeld*>(nullptr);
@@ -125,24 +143,32 @@ const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
     if (FORMAT_SCHLUESSEL.count(schluessel) != 0) {
         return getFormatWert(schluessel);
     }
-    return m_entity.getWert(schluessel);
+    if (schluessel == KEY_PfadName || schluessel == KEY_Name || schluessel == KEY_UniqueName ||
+        schluessel == KEY_Annotation) {
+        return m_entity.getWert(schluessel);
+    }
+    if (schluessel == KEY_MaxIndices || schluessel == KEY_SbKz) {
+        indizes();
+        return m_entity.getWert(schluessel);
+    }
+    return werte().getWert(schluessel);
 }
 
 const boost::any& MetaFeld::getFormatWert(const std::string& schluessel) const {
-    if (!m_format) {
+    if (!format()) {
         return MetaEntity::leererWert();
     }
     const std::string typ = feldtyp();
     if (schluessel == KEY_EnumerationCategoryValues) {
         std::call_once(m_kategorienFlag, [this, &typ] {
-            const auto* werte = wertAls<EnumerationKategorien>(*m_format->getWert(KEY_EnumerationCategoryValues));
+            const auto* werte = wertAls<EnumerationKategorien>(*format()->getWert(KEY_EnumerationCategoryValues));
             m_kategorien = typ == "Enumeration" && werte ? *werte : EnumerationKategorien();
         });
         return m_kategorien;
     }
     if (schluessel == KEY_Fehlertext && typ == "Enumeration") {
         std::call_once(m_enumFehlertextFlag, [this] {
-            const auto* eigener = wertAls<std::string>(*m_format->getWert(KEY_Fehlertext));
+            const auto* eigener = wertAls<std::string>(*format()->getWert(KEY_Fehlertext));
             m_enumFehlertext = eigener && !eigener->empty()
                                    ? *eigener
                                    : getDefaultFehlerLookup().getFehlertext(FEHLER_UNGUELTIGER_WERT);
@@ -150,14 +176,14 @@ const boost::any& MetaFeld::getFormatWert(const std::string& schluessel) const {
         return m_enumFehlertext;
     }
     if (schluessel != KEY_MinLaenge && schluessel != KEY_MaxLaenge) {
-        return *m_format->getWert(schluessel);
+        return *format()->getWert(schluessel);
     }
     const bool minimum = schluessel == KEY_MinLaenge;
     if (typ == "Enumeration") {
         std::call_once(m_enumLaengenFlag, [this] {
             int32_t kleinste = 0;
             int32_t groesste = 0;
-            if (const auto* werte = wertAls<std::vector<std::string>>(*m_format->getWert(KEY_EnumerationWerte))) {
+            if (const auto* werte = wertAls<std::vector<std::string>>(*format()->getWert(KEY_EnumerationWerte))) {
                 for (std::size_t i = 0; i < werte->size(); ++i) {
                     const int32_t n = zeichenAnzahl((*werte)[i]);
                     kleinste = i == 0 ? n : std::min(kleinste, n);
@@ -169,7 +195,7 @@ const boost::any& MetaFeld::getFormatWert(const std::string& schluessel) const {
         });
         return minimum ? m_enumMinLaenge : m_enumMaxLaenge;
     }
-    const auto* string = dynamic_cast<const FormatDefinitionString*>(m_format.get());
+    const auto* string = dynamic_cast<const FormatDefinitionString*>(format());
     if (typ == "String" && string != nullptr) {
         if (minimum) {
             std::call_once(m_stringMinFlag, [this, string] { m_stringMinLaenge = string->getMetadatenMinimum(); });
@@ -178,10 +204,21 @@ const boost::any& MetaFeld::getFormatWert(const std::string& schluessel) const {
         std::call_once(m_stringMaxFlag, [this, string] { m_stringMaxLaenge = string->getMetadatenMaximum(); });
         return m_stringMaxLaenge;
     }
-    return *m_format->getWert(schluessel);
+    return *format()->getWert(schluessel);
 }
 
 void MetaFeld::initIndizes() {
+    m_indizesGewuenscht = true;
+}
+
+void MetaFeld::indizes() const {
+    if (!m_indizesGewuenscht) {
+        return;
+    }
+    std::call_once(m_indizesFlag, [this] { baueIndizes(); });
+}
+
+void MetaFeld::baueIndizes() const {
     const std::string& pfad = boost::any_cast<const std::string&>(m_entity.getWert(KEY_PfadName));
     std::vector<int32_t> maxIndices;
     // The parent's "MaxIndices" hold the "MaxIndex" of every container on the path, 0 for none.
@@ -207,7 +244,7 @@ void MetaFeld::initIndizes() {
             }
         }
     }
-    maxIndices.push_back(boost::any_cast<int32_t>(m_entity.getWert(KEY_MaxZeile)));
+    maxIndices.push_back(static_cast<int32_t>(m_record->maxZeile));
     m_entity.setWert(KEY_MaxIndices, maxIndices);
 
     SbKzTabelle tabelle;
@@ -225,7 +262,7 @@ void MetaFeld::initIndizes() {
 
 const SbKzEintrag& MetaFeld::getSbKzEintrag(const std::vector<int32_t>& indizes, const std::string& indexWert) const {
     const auto* indexFeld = boost::any_cast<const IMetaFeld*>(getWert(KEY_IndexFieldRequired4SbKzQuery));
-    const auto& maxIndices = boost::any_cast<const std::vector<int32_t>&>(m_entity.getWert(KEY_MaxIndices));
+    const auto& maxIndices = boost::any_cast<const std::vector<int32_t>&>(getWert(KEY_MaxIndices));
     if (indizes.size() != maxIndices.size()) {
         return leererEintrag();
     }
@@ -250,7 +287,7 @@ const SbKzEintrag& MetaFeld::getSbKzEintrag(const std::vector<int32_t>& indizes,
         }
         wertPosition = static_cast<int32_t>(it - werte->begin());
     }
-    const auto& tabelle = boost::any_cast<const SbKzTabelle&>(m_entity.getWert(KEY_SbKz));
+    const auto& tabelle = boost::any_cast<const SbKzTabelle&>(getWert(KEY_SbKz));
     if (tabelle.empty()) {
         return leererEintrag();
     }
@@ -262,7 +299,7 @@ const SbKzEintrag& MetaFeld::getSbKzEintrag(const std::vector<int32_t>& indizes,
             schluessel[tiefe - 2] = wertPosition + 1;
         }
     }
-    if (const auto* wiederholung = wertAls<std::vector<int32_t>>(m_entity.getWert(KEY_SbKzRepetition1))) {
+    if (const auto* wiederholung = wertAls<std::vector<int32_t>>(werte().getWert(KEY_SbKzRepetition1))) {
         for (const int32_t position : *wiederholung) {
             if (position >= 0 && position < static_cast<int32_t>(schluessel.size())) {
                 schluessel[position] = 1;

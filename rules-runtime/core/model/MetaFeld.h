@@ -1,7 +1,7 @@
 #pragma once
 
-// Metadata of one field: the values of its generated record, its format
-// definition (owned) and the values computed from both on first use.
+// Metadata of one field over its generated record (which outlives it): name and paths at once,
+// the record's other values, its format definition (owned) and the values computed from both on first use.
 
 #include "rules-runtime/core/interfaces/IMetaFeld.h"
 #include "rules-runtime/core/model/MetaEntity.h"
@@ -84,9 +84,9 @@ public:
                         const IDefdatenSteuernummer* defdaten) const override;
 
     // The owned format definition; null when the record's type code is unknown.
-    const IFormatDefinition* getFormatDefinition() const { return m_format.get(); }
-    // Computes "MaxIndices" and "SbKz"; called once by the data type after all
-    // containers exist.
+    const IFormatDefinition* getFormatDefinition() const { return format(); }
+    // Lets the field answer "MaxIndices" and "SbKz" (computed on first use); called once by the data
+    // type after all containers exist.
     void initIndizes();
     // The data type's "VZ" as a number (leading digits, 0 when none); 2000 without "VZ".
     uint32_t getVZJahr() const;
@@ -95,6 +95,12 @@ public:
     static int32_t zeichenAnzahl(const std::string& text);
 
 private:
+    // The record's values beyond name, paths and annotations, built on first use.
+    const MetaEntity& werte() const;
+    const IFormatDefinition* format() const;
+    // "MaxIndices" and "SbKz", once initIndizes has been called.
+    void indizes() const;
+    void baueIndizes() const;
     const boost::any& getFormatWert(const std::string& schluessel) const;
     std::string feldtyp() const;
     // Validity request of getWertParams("Validierung", ...).
@@ -125,8 +131,13 @@ private:
     mutable boost::any m_pflichtText;
 
     const IMetaDatenartVZApp* m_datenart;
-    std::unique_ptr<IFormatDefinition> m_format;
-    MetaEntity m_entity;
+    const MetaFeldRecord* m_record;
+    mutable std::once_flag m_formatFlag;
+    mutable std::unique_ptr<IFormatDefinition> m_format;
+    mutable std::once_flag m_werteFlag;
+    mutable MetaEntity m_entity;
+    bool m_indizesGewuenscht = false;
+    mutable std::once_flag m_indizesFlag;
     int32_t m_anzahlSbKz;
     const SbKzRecord* m_sbKz;
 };
