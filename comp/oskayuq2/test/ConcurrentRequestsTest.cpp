@@ -2,10 +2,7 @@
 // plug-in: eight threads, each reading, processing and writing its own generated statement
 // through the same service object, many times, must get exactly what a serial run gets.
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-
-#include <xercesc/util/PlatformUtils.hpp>
 
 #include <memory>
 #include <regex>
@@ -13,11 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "comp/oskayuq2/test/LoadedPlugin.h"
 #include "host/iface/PluginServices.h"
 #include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/RecordingResultSink.h"
-#include "host/standin/StandInEnvironment.h"
-#include "host/standin/StandInPluginHost.h"
 #include "host/standin/StandInRequest.h"
 #include "tools/payload/PayloadGenerator.h"
 
@@ -48,20 +44,8 @@ std::string describe(const RecordingResultSink& sink)
     return out.str();
 }
 
-class ConcurrentRequests : public ::testing::Test {
+class ConcurrentRequests : public oska::yuq2::testing::LoadedPlugin {
 protected:
-    static void SetUpTestSuite()
-    {
-        xercesc::XMLPlatformUtils::Initialize();
-        handle = ::dlopen(OSKA_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handle, nullptr) << ::dlerror();
-    }
-    static void TearDownTestSuite()
-    {
-        ::dlclose(handle);
-        xercesc::XMLPlatformUtils::Terminate();
-    }
-
     Outcome run(const std::string& statement)
     {
         StandInRequest request(statement);
@@ -78,8 +62,6 @@ protected:
         return o;
     }
 
-    static inline void* handle = nullptr;
-    StandInEnvironment env;
     JsonSteuernummerDefinitionen definitionen =
         JsonSteuernummerDefinitionen::fromFile(std::string(OSKA_SOURCE_DIR) + "/host/data/steuernummer-definitionen.json");
     std::unique_ptr<iface::ISorvikDataProcessingService> service;
@@ -87,11 +69,7 @@ protected:
 
 TEST_F(ConcurrentRequests, EightThreadsGetWhatTheSerialRunGets)
 {
-    env.install();
-    auto factory = reinterpret_cast<oska_get_dataprocessing_service_fn>(
-        ::dlsym(handle, "oska_plugin_get_dataprocessing_service_zaru"));
-    ASSERT_NE(factory, nullptr);
-    service.reset(factory(new StandInHostContext));
+    service = dataProcessing();
 
     std::vector<std::string> statements;
     std::vector<Outcome> serial;

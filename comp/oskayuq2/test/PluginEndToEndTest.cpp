@@ -16,9 +16,11 @@
 #include "host/standin/StandInEnvironment.h"
 #include "host/standin/StandInPluginHost.h"
 #include "host/standin/StandInRequest.h"
+#include "comp/oskayuq2/test/LoadedPlugin.h"
 
 namespace iface = oska::plugin2::iface;
 using namespace oska::host;
+using oska::yuq2::testing::LoadedPlugin;
 
 namespace {
 
@@ -29,39 +31,6 @@ std::string readFixture(const std::string& name)
     s << in.rdbuf();
     return s.str();
 }
-
-class LoadedPlugin : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        xercesc::XMLPlatformUtils::Initialize();
-        handle = ::dlopen(OSKA_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handle, nullptr) << ::dlerror();
-    }
-    static void TearDownTestSuite()
-    {
-        ::dlclose(handle);
-        xercesc::XMLPlatformUtils::Terminate();
-    }
-    template <class Fn>
-    static Fn get(const char* name)
-    {
-        auto fn = reinterpret_cast<Fn>(::dlsym(handle, name));
-        EXPECT_NE(fn, nullptr) << name;
-        return fn;
-    }
-    void SetUp() override { env.install(); }
-
-    std::unique_ptr<iface::ISorvikDataProcessingService> dataProcessing()
-    {
-        return std::unique_ptr<iface::ISorvikDataProcessingService>(
-            get<oska_get_dataprocessing_service_fn>("oska_plugin_get_dataprocessing_service_zaru")(
-                new StandInHostContext));
-    }
-
-    static inline void* handle = nullptr;
-    StandInEnvironment env;
-};
 
 } // namespace
 
