@@ -3,6 +3,8 @@
 #include <boost/lexical_cast.hpp>
 #include <boost/numeric/conversion/cast.hpp>
 
+#include <limits>
+
 #include "util/CalendarArithmetic.h"
 #include "util/Clock.h"
 #include "util/OskaDate.h"
@@ -151,6 +153,24 @@ TEST(SimpleDate, AddDaysOverMonthAndYearEnds)
     EXPECT_EQ(util::SimpleDate(2021, 1, 1).dayNumber(), 737791);
     EXPECT_EQ(util::SimpleDate(2021, 1, 1).toMillis(), 737791LL * 86400000);
     EXPECT_EQ(util::SimpleDate(2020, 12, 31).dayOfYear(), 366);
+}
+
+TEST(SimpleDate, FarYearsCompareAndShiftButHaveNoMillis)
+{
+    // A date field is outside input: years far beyond the 64-bit millisecond range.
+    const util::SimpleDate far(2000000000, 1, 1);
+    const util::SimpleDate farther(2000000001, 1, 1);
+    EXPECT_LT(far, farther);
+    EXPECT_TRUE(far == util::SimpleDate(2000000000, 1, 1));
+    EXPECT_THROW(far.toMillis(), boost::numeric::positive_overflow);
+    EXPECT_THROW(util::SimpleDate(-2000000000, 1, 1).toMillis(), boost::numeric::negative_overflow);
+    util::SimpleDate shifted = far;
+    shifted.addDays(1);
+    EXPECT_EQ(shifted.getDay(), 2);
+    EXPECT_THROW(shifted.addDays(std::numeric_limits<std::int64_t>::max()), boost::numeric::positive_overflow);
+    const util::OskaDate a = makeDate(far.getYear(), 1, 1, 0, 0, 0, 0);
+    const util::OskaDate b = makeDate(far.getYear(), 1, 1, 0, 0, 0, 1);
+    EXPECT_LT(a, b);
 }
 
 TEST(SimpleDate, AddDateUsesCalendarAmounts)
