@@ -22,12 +22,14 @@ RtInternalIdentifier::RtInternalIdentifier(std::string n, std::vector<int32_t> i
 RtInternalIdentifier::RtInternalIdentifier(FeldName::Zeiger n, std::vector<int32_t> i, uint32_t u)
     : usb(u), indizes(std::move(i)), name(std::move(n))
 {
+    merkeName();
 }
 
 RtInternalIdentifier::RtInternalIdentifier(FeldName::Zeiger n, std::vector<int32_t> i, uint32_t u, std::string zweit,
                                            const SemanticIndexSpec& spec)
     : usb(u), indizes(std::move(i)), name(std::move(n)), zusatz(bildeZusatz(std::move(zweit), spec))
 {
+    merkeName();
 }
 
 RtInternalIdentifier::RtInternalIdentifier(std::string n, const std::vector<int32_t>& kombiniert, std::string zweit,
@@ -37,10 +39,12 @@ RtInternalIdentifier::RtInternalIdentifier(std::string n, const std::vector<int3
       name(FeldName::aus(std::move(n))),
       zusatz(bildeZusatz(std::move(zweit), spec))
 {
+    merkeName();
 }
 
 RtInternalIdentifier::RtInternalIdentifier(const RtInternalIdentifier& other)
-    : usb(other.usb), indizes(other.indizes), name(other.name),
+    : usb(other.usb), indizes(other.indizes), name(other.name), namensHash(other.namensHash),
+      namensLaenge(other.namensLaenge),
       zusatz(other.zusatz ? std::make_unique<Zusatz>(*other.zusatz) : nullptr)
 {
 }
@@ -117,7 +121,7 @@ std::optional<RtInternalIdentifier> RtInternalIdentifier::getElternContainer(con
 
 uint64_t RtInternalIdentifier::hashWert() const
 {
-    uint64_t s = hashKombiniere(0, feldName().hash());
+    uint64_t s = hashKombiniere(0, namensHash);
     uint64_t r = 0;
     for (int32_t index : indizes) {
         r = hashKombiniere(r, fnv1aGanzzahl(index));
@@ -130,10 +134,8 @@ uint64_t RtInternalIdentifier::hashWert() const
 bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const
 {
     // Lengths before contents: cheap to decide on the hot path of ordered containers.
-    const std::string& text = getName();
-    const std::string& otherText = other.getName();
-    if (text.size() != otherText.size()) {
-        return text.size() < otherText.size();
+    if (namensLaenge != other.namensLaenge) {
+        return namensLaenge < other.namensLaenge;
     }
     if (indizes.size() != other.indizes.size()) {
         return indizes.size() < other.indizes.size();
@@ -147,7 +149,7 @@ bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const
         }
     }
     if (name != other.name) {
-        const int c = text.compare(otherText);
+        const int c = getName().compare(other.getName());
         if (c != 0) {
             return c < 0;
         }

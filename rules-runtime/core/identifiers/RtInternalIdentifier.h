@@ -37,7 +37,7 @@ public:
 
     const std::string& getName() const { return feldName().text(); }
     FeldName::Zeiger getFeldName() const { return name ? name : FeldName::aus(std::string()); }
-    uint64_t getNamensHash() const { return feldName().hash(); }
+    uint64_t getNamensHash() const { return namensHash; }
     const std::vector<int32_t>& getIndizes() const { return indizes; }
     uint32_t getUsb() const { return usb; }
     const SemanticIndexSpec& getSemanticIndexSpec() const { return zusatz ? zusatz->spec : ohneSpec(); }
@@ -56,7 +56,8 @@ public:
     bool istContainerName() const { return !getName().empty() && getName().front() == '/'; }
     bool hatGleichenNamen(const RtInternalIdentifier& other) const
     {
-        return FeldName::gleich(feldName(), other.feldName());
+        return namensHash == other.namensHash && namensLaenge == other.namensLaenge &&
+               (name == other.name || getName() == other.getName());
     }
 
     RtInternalIdentifier* clone() const { return new RtInternalIdentifier(*this); }
@@ -80,6 +81,11 @@ private:
         SemanticIndexSpec spec;
         std::string zweitname;
     };
+    void merkeName()
+    {
+        namensHash = feldName().hash();
+        namensLaenge = static_cast<uint32_t>(feldName().text().size());
+    }
     static std::unique_ptr<Zusatz> bildeZusatz(std::string zweitname, const SemanticIndexSpec& spec);
     static const SemanticIndexSpec& ohneSpec();
     // A moved-from identifier holds no name object; it reads as the empty name.
@@ -89,6 +95,10 @@ private:
     uint32_t usb;
     std::vector<int32_t> indizes;
     FeldName::Zeiger name;
+    // Hash and length of the name, held here too: ordered containers compare lengths
+    // first and hashes before texts, and need not follow the pointer to decide.
+    uint64_t namensHash = 0;
+    uint32_t namensLaenge = 0;
     std::unique_ptr<Zusatz> zusatz;
 };
 
