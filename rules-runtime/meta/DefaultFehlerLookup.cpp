@@ -49,6 +49,26 @@ boost::optional<int32_t> optionaleZahl(const boost::property_tree::ptree& eintra
     return kind->get_value<int32_t>();
 }
 
+// Takes one entry of a formal-error table into the tables; counts the codes taken.
+void nimmAuf(Fehlertexte& t, const std::string& key, const std::string& text, const boost::optional<int32_t>& fehlerId,
+             const boost::optional<int32_t>& code, std::size_t& anzahlCodes) {
+    if (fehlerId) {
+        fuegeFehlerIdEin(t, key, *fehlerId, konvertierePlatzhalter(text));
+    } else if (code) {
+        if (t.nachCode.count(*code) != 0) {
+            throw LadeFehler("Mehrmals verwendeter runtimeFormalError " + dezimaltext(*code));
+        }
+        t.nachCode[*code] = konvertierePlatzhalter(text);
+        ++anzahlCodes;
+    }
+}
+
+void pruefeVollstaendig(std::size_t anzahlCodes) {
+    if (anzahlCodes != ANZAHL_CODES) {
+        throw LadeFehler("Nicht für alle RuntimeFormalErrorEnum ist ein Eintrag vorhanden.");
+    }
+}
+
 void leseEintraege(const std::string& dokument, Fehlertexte& t) {
     namespace pt = boost::property_tree;
     pt::ptree baum;
@@ -57,23 +77,23 @@ void leseEintraege(const std::string& dokument, Fehlertexte& t) {
     std::size_t anzahlCodes = 0;
     for (const auto& [name, eintrag] : baum.get_child("formalErrors")) {
         (void)name;
-        const std::string key = eintrag.get<std::string>("errorKey");
-        const std::string text = eintrag.get<std::string>("errorText");
-        const boost::optional<int32_t> fehlerId = optionaleZahl(eintrag, "feldTypVordefiniertFehlerId");
-        const boost::optional<int32_t> code = optionaleZahl(eintrag, "runtimeFormalError");
-        if (fehlerId) {
-            fuegeFehlerIdEin(t, key, *fehlerId, konvertierePlatzhalter(text));
-        } else if (code) {
-            if (t.nachCode.count(*code) != 0) {
-                throw LadeFehler("Mehrmals verwendeter runtimeFormalError " + dezimaltext(*code));
-            }
-            t.nachCode[*code] = konvertierePlatzhalter(text);
-            ++anzahlCodes;
-        }
+        nimmAuf(t, eintrag.get<std::string>("errorKey"), eintrag.get<std::string>("errorText"),
+                optionaleZahl(eintrag, "feldTypVordefiniertFehlerId"), optionaleZahl(eintrag, "runtimeFormalError"),
+                anzahlCodes);
     }
-    if (anzahlCodes != ANZAHL_CODES) {
-        throw LadeFehler("Nicht für alle RuntimeFormalErrorEnum ist ein Eintrag vorhanden.");
+    pruefeVollstaendig(anzahlCodes);
+}
+
+// The compiled table read straight, without writing and parsing its document.
+void leseTabelle(Fehlertexte& t) {
+    std::size_t anzahlCodes = 0;
+    for (const FormalFehlerEintrag& e : formaleFehlerEintraege()) {
+        const auto id = [&](FormalFehlerIdArt art) {
+            return e.art == art ? boost::optional<int32_t>(e.id) : boost::none;
+        };
+        nimmAuf(t, e.errorKey, e.errorText, id(FormalFehlerIdArt::FehlerId), id(FormalFehlerIdArt::Code), anzahlCodes);
     }
+    pruefeVollstaendig(anzahlCodes);
 }
 
 // The process-wide tables: loaded on first need; a failed load is retried.
@@ -83,7 +103,7 @@ public:
         if (!m_geladen.load(std::memory_order_acquire)) {
             std::lock_guard<std::mutex> sperre(m_mutex);
             if (!m_geladen.load(std::memory_order_relaxed)) {
-                m_texte = ladeFehlertexte(formaleFehlerDokument());
+                m_texte = fehlertexteDerTabelle();
                 m_geladen.store(true, std::memory_order_release);
             }
         }
@@ -103,14 +123,27 @@ const Fehlertexte& geladeneTexte() {
 
 } // namespace
 
-Fehlertexte ladeFehlertexte(const std::string& dokument) {
+namespace {
+
+template <typename Lesen>
+Fehlertexte lies(Lesen lesen) {
     Fehlertexte t;
     try {
-        leseEintraege(dokument, t);
+        lesen(t);
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("Fehler beim Initialisieren der Fehlertexte: ") + e.what());
     }
     return t;
+}
+
+} // namespace
+
+Fehlertexte ladeFehlertexte(const std::string& dokument) {
+    return lies([&](Fehlertexte& t) { leseEintraege(dokument, t); });
+}
+
+Fehlertexte fehlertexteDerTabelle() {
+    return lies(leseTabelle);
 }
 
 std::string DefaultFehlerLookup::getFehlertext(int32_t code) const {

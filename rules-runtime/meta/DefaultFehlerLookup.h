@@ -1,7 +1,7 @@
 #pragma once
 
-// Standard texts of formal errors, read once from the embedded formal-error
-// document. All instances share the loaded tables.
+// Standard texts of formal errors, read once from the compiled formal-error
+// table. All instances share the loaded tables.
 
 #include "rules-runtime/meta/IFeldtypVordefiniertFehlerIds.h"
 #include "rules-runtime/meta/IFormaleFehlerConstants.h"
@@ -25,6 +25,8 @@ struct Fehlertexte {
 // Reads a formal-error document; std::runtime_error "Fehler beim Initialisieren
 // der Fehlertexte: ..." on any fault of the document.
 Fehlertexte ladeFehlertexte(const std::string& dokument);
+// The same tables read straight from the compiled formal-error table (what the lookup uses).
+Fehlertexte fehlertexteDerTabelle();
 
 class DefaultFehlerLookup : public IFeldtypVordefiniertFehlerIds, public IFormaleFehlerConstants {
 public:

@@ -2,7 +2,6 @@
 // document that the lookup reads. Texts carry the table's German placeholders.
 #include "rules-runtime/meta/FormaleFehlerDokument.h"
 
-#include <cstdint>
 #include <locale>
 #include <sstream>
 #include <utility>
@@ -11,17 +10,9 @@ namespace sorvikrules_52_0 {
 
 namespace {
 
-enum class IdArt { Code, FehlerId, Keine };
+using IdArt = FormalFehlerIdArt;
 
-struct FehlerEintrag {
-    IdArt art;
-    int32_t id;
-    const char* fieldtype; // null: none
-    const char* errorKey;
-    const char* errorText;
-};
-
-const FehlerEintrag EINTRAEGE[] = {
+const FormalFehlerEintrag EINTRAEGE[] = {
     {IdArt::Code, 1, "Zahl", "", "Das Feld '$<FeldSchluessel>$' darf nur einen ganzzahligen Wert enthalten."},
     {IdArt::Code, 2, "Zahl", "", "Das Feld '$<FeldSchluessel>$' muss vom Format '0<DezimalTrenner><Nullen>' mit genau <AnzahlNachkommastellen> Nachkommastellen sein. Leerzeichen oder <DezimalTrennerFalsch> sind nicht zulässig."},
     {IdArt::Code, 3, "Zahl", "", "Das Feld '$<FeldSchluessel>$' muss vom Format '0<DezimalTrenner><Nullen>' oder '-0<DezimalTrenner><Nullen>' mit genau <AnzahlNachkommastellen> Nachkommastellen sein. Leerzeichen oder <DezimalTrennerFalsch> sind nicht zulässig."},
@@ -230,6 +221,10 @@ const char* beschreibung(IdArt art) {
 }
 
 } // namespace
+
+std::span<const FormalFehlerEintrag> formaleFehlerEintraege() {
+    return EINTRAEGE;
+}
 
 std::string formaleFehlerDokument() {
     std::ostringstream os;

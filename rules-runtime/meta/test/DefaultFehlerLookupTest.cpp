@@ -76,6 +76,10 @@ TEST(DefaultFehlerLookup, EmbeddedDocumentHoldsEveryCodeOnce) {
         EXPECT_TRUE(texte.count(-1) == 0 || texte.size() == 1) << key;
     }
     EXPECT_EQ(ids, 34u);
+    // The lookup reads the compiled table straight; it holds what its document holds.
+    const Fehlertexte direkt = fehlertexteDerTabelle();
+    EXPECT_EQ(direkt.nachCode, t.nachCode);
+    EXPECT_EQ(direkt.nachErrorKey, t.nachErrorKey);
 }
 
 TEST(DefaultFehlerLookup, FaultyDocumentsAreRefused) {
