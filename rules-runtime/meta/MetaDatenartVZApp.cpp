@@ -62,8 +62,12 @@ std::string ersterPfadteil(const std::string& pfad) {
 } // namespace
 
 std::string MetaDatenartVZApp::getElternPfad(const std::string& pfad) {
+    return std::string(elternPfad(pfad));
+}
+
+std::string_view MetaDatenartVZApp::elternPfad(std::string_view pfad) {
     const auto pos = pfad.rfind('/');
-    return pos == std::string::npos ? pfad : pfad.substr(0, pos);
+    return pos == std::string_view::npos ? pfad : pfad.substr(0, pos);
 }
 
 MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartRecord& datenart, const MetaFeldRecord* const* feldListen,
@@ -98,8 +102,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartRecord& datenart, const M
     }
     setzeWerte(datenart);
     m_validierung = std::make_unique<MetaDataValidierungIntern>(
-        this, datenart.dezimaltrenner, &m_usbIndexFeldNamen, static_cast<uint32_t>(datenart.vz), &m_jahresbeginn,
-        &m_maxUsb, &m_maxZeile);
+        this, datenart.dezimaltrenner, &m_usbIndexFeldNamen, static_cast<uint32_t>(datenart.vz), &m_jahresbeginn);
 }
 
 MetaDatenartVZApp::~MetaDatenartVZApp() = default;
@@ -111,61 +114,88 @@ void MetaDatenartVZApp::registriereAnnotationen(const AnnotationMap& annotatione
 }
 
 void MetaDatenartVZApp::baueContainer(const MetaContainerRecord* container) {
+    std::size_t anzahl = 0;
     for (const MetaContainerRecord* r = container; r != nullptr && r->pfad != nullptr; ++r) {
-        const std::string pfad = r->pfad;
+        ++anzahl;
+    }
+    m_container.reserve(anzahl);
+    for (const MetaContainerRecord* r = container; r != nullptr && r->pfad != nullptr; ++r) {
+        const std::string_view pfad = r->pfad;
         const AnnotationMap annotationen = leseAnnotationen(r->annotations);
-        registriereAnnotationen(annotationen, pfad);
+        if (!annotationen.empty()) {
+            registriereAnnotationen(annotationen, r->pfad);
+        }
         auto neu = std::make_unique<MetaContainer>(*r, annotationen);
         MetaContainer* c = neu.get();
         m_container[pfad] = std::move(neu);
-        const std::string eltern = getElternPfad(pfad);
+        const std::string_view eltern = elternPfad(pfad);
         if (r->indexFeldNamen != nullptr && *r->indexFeldNamen != '\0') {
             m_indexFields = true;
         }
         if (eltern.empty()) {
             m_wurzeln.push_back(c);
             m_wurzelContainer.push_back(c);
-            m_wurzelnNachName[letzterPfadteil(pfad)] = c;
+            m_wurzelnNachName[letzterPfadteil(r->pfad)] = c;
             c->setPfad(text(r->usbIndexFeldPfad));
             c->setMaxIndices(nullptr, r->maxIndex);
             continue;
         }
         const auto elternIt = m_container.find(eltern);
         if (elternIt == m_container.end()) {
-            throw std::invalid_argument("Container <" + eltern + "> in Regelmenge nicht definiert");
+            throw std::invalid_argument("Container <" + std::string(eltern) + "> in Regelmenge nicht definiert");
         }
         elternIt->second->addContainer(c);
         c->setMaxIndices(elternIt->second.get(), r->maxIndex);
     }
-    for (const MetaContainerRecord* r = container; r != nullptr && r->pfad != nullptr; ++r) {
-        const std::string pfad = r->pfad;
-        const auto wurzel = m_wurzelnNachName.find(ersterPfadteil(pfad));
-        m_maxUsb[pfad] = maxUsbVon(wurzel == m_wurzelnNachName.end() ? nullptr : wurzel->second);
-    }
 }
 
 void MetaDatenartVZApp::baueFelder(const MetaFeldRecord* const* feldListen) {
+    std::size_t anzahl = 0;
     for (const MetaFeldRecord* const* liste = feldListen; liste != nullptr && *liste != nullptr; ++liste) {
         for (const MetaFeldRecord* r = *liste; r->pfadName != nullptr; ++r) {
-            const std::string pfad = r->pfadName;
-            const std::string uniqueName = text(r->uniqueName);
+            ++anzahl;
+        }
+    }
+    m_felder.reserve(anzahl);
+    m_felderNachPfad.reserve(anzahl);
+    m_felderNachUniqueName.reserve(anzahl);
+    for (const MetaFeldRecord* const* liste = feldListen; liste != nullptr && *liste != nullptr; ++liste) {
+        for (const MetaFeldRecord* r = *liste; r->pfadName != nullptr; ++r) {
+            const std::string_view pfad = r->pfadName;
             const AnnotationMap annotationen = leseAnnotationen(r->annotations);
-            registriereAnnotationen(annotationen, pfad);
-            auto neu = std::make_unique<MetaFeld>(this, *r, annotationen);
-            MetaFeld* feld = neu.get();
-            m_felderNachUniqueName[uniqueName] = feld;
-            m_felderNachPfad[pfad] = std::move(neu);
-            const auto container = m_container.find(getElternPfad(pfad));
+            if (!annotationen.empty()) {
+                registriereAnnotationen(annotationen, r->pfadName);
+            }
+            m_felder.push_back(std::make_unique<MetaFeld>(this, *r, annotationen));
+            MetaFeld* feld = m_felder.back().get();
+            m_felderNachUniqueName[r->uniqueName ? std::string_view(r->uniqueName) : std::string_view()] = feld;
+            m_felderNachPfad[pfad] = feld;
+            const auto container = m_container.find(elternPfad(pfad));
             if (container == m_container.end()) {
-                throw std::invalid_argument("Container <" + getElternPfad(pfad) + "> in Regelmenge nicht definiert");
+                throw std::invalid_argument("Container <" + std::string(elternPfad(pfad)) +
+                                            "> in Regelmenge nicht definiert");
             }
             container->second->addFeld(feld);
             feld->initIndizes();
-            const auto wurzel = m_wurzelnNachName.find(ersterPfadteil(pfad));
-            m_maxUsb[uniqueName] = maxUsbVon(wurzel == m_wurzelnNachName.end() ? nullptr : wurzel->second);
-            m_maxZeile[uniqueName] = r->maxZeile;
         }
     }
+}
+
+int32_t MetaDatenartVZApp::getMaxUsb(const std::string& name) const {
+    // A field answers by its unique name, a container by its path: the "MaxUSB" of the root on the path.
+    const MetaFeld* feld = getMetaFeldZuUniqueName(name);
+    const MetaContainer* container = feld == nullptr ? getMetaContainer(name) : nullptr;
+    if (feld == nullptr && container == nullptr) {
+        return -2;
+    }
+    const std::string pfad = feld != nullptr ? std::string(feld->getRecord().pfadName) : name;
+    const auto wurzel = m_wurzelnNachName.find(ersterPfadteil(pfad));
+    return maxUsbVon(wurzel == m_wurzelnNachName.end() ? nullptr : wurzel->second);
+}
+
+int32_t MetaDatenartVZApp::getMaxZeile(const std::string& uniqueName) const {
+    const MetaFeld* feld = getMetaFeldZuUniqueName(uniqueName);
+    return feld == nullptr ? 0 : feld->getRecord().maxZeile;
 }
 
 void MetaDatenartVZApp::setzeWerte(const MetaDatenartRecord& r) {
@@ -197,11 +227,7 @@ void MetaDatenartVZApp::setzeWerte(const MetaDatenartRecord& r) {
         m_entity.setWert(KEY_Annotation, annotationen);
         registriereAnnotationen(annotationen, "");
     }
-    if (!r.w58dv) {
-        for (const auto& [uniqueName, feld] : m_felderNachUniqueName) {
-            m_uniqueNameZuPfad[uniqueName] = boost::any_cast<std::string>(feld->getWert(MetaFeld::KEY_PfadName));
-        }
-    }
+    m_w58dv = r.w58dv;
 }
 
 const boost::any& MetaDatenartVZApp::getWert(const std::string& schluessel) const {
@@ -233,9 +259,11 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& schluessel, const
     if (schluessel == KEY_MetaFeldUnique) {
         const std::string& name = einTextParameter(parameter, ANZAHL_EIN_PARAMETER,
                                                    "Falscher Datentyp fuer Parameter (erwartet: std::string als UniqueName).");
-        const auto pfad = m_uniqueNameZuPfad.find(name);
-        const MetaFeld* feld =
-            pfad != m_uniqueNameZuPfad.end() ? getMetaFeldZuPfad(pfad->second) : getMetaFeldZuUniqueName(name);
+        // Without W58DV the unique name stands for its field's path, and the field there answers.
+        const MetaFeld* feld = getMetaFeldZuUniqueName(name);
+        if (feld != nullptr && !m_w58dv) {
+            feld = getMetaFeldZuPfad(feld->getRecord().pfadName);
+        }
         return static_cast<const IMetaFeld*>(feld);
     }
     if (schluessel == KEY_Annotation) {
@@ -272,7 +300,7 @@ const MetaContainer* MetaDatenartVZApp::getMetaContainer(const std::string& pfad
 
 const MetaFeld* MetaDatenartVZApp::getMetaFeldZuPfad(const std::string& pfad) const {
     const auto it = m_felderNachPfad.find(pfad);
-    return it == m_felderNachPfad.end() ? nullptr : it->second.get();
+    return it == m_felderNachPfad.end() ? nullptr : it->second;
 }
 
 const MetaFeld* MetaDatenartVZApp::getMetaFeldZuUniqueName(const std::string& uniqueName) const {

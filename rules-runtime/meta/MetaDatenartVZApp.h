@@ -15,6 +15,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace sorvikrules_52_0 {
@@ -94,6 +96,12 @@ public:
     const IFormatDefinition* getFormatDefinitionZuUniqueName(const std::string& uniqueName) const;
     // The text before the last "/" (the whole text without "/"; "" for a root path).
     static std::string getElternPfad(const std::string& pfad);
+    static std::string_view elternPfad(std::string_view pfad);
+    // "MaxUSB" of the root container on the path of a field (by unique name) or a container (by
+    // path); -2 for an unknown name or a root without one.
+    int32_t getMaxUsb(const std::string& name) const;
+    // "MaxZeile" of a field by unique name; 0 for an unknown name.
+    int32_t getMaxZeile(const std::string& uniqueName) const;
 
     // The runtime's validation view of this data type.
     IMetaDataValidierung& getMetaDataValidierung() { return *m_validierung; }
@@ -109,19 +117,19 @@ private:
 
     std::string m_name;
     MetaEntity m_entity;
-    std::map<std::string, std::unique_ptr<MetaContainer>> m_container;
+    // Keyed by the records' texts, which outlive the data type.
+    std::unordered_map<std::string_view, std::unique_ptr<MetaContainer>> m_container;
     std::vector<const IMetaContainer*> m_wurzeln;
     std::vector<MetaContainer*> m_wurzelContainer;
     std::map<std::string, MetaContainer*> m_wurzelnNachName;
     bool m_indexFields = false;
     std::vector<std::string> m_usbIndexFeldNamen;
     std::unique_ptr<IMetaDataValidierung> m_validierung;
-    std::map<std::string, std::unique_ptr<MetaFeld>> m_felderNachPfad;
-    std::map<std::string, MetaFeld*> m_felderNachUniqueName;
-    std::map<std::string, std::string> m_uniqueNameZuPfad;
+    std::vector<std::unique_ptr<MetaFeld>> m_felder;
+    std::unordered_map<std::string_view, MetaFeld*> m_felderNachPfad;
+    std::unordered_map<std::string_view, MetaFeld*> m_felderNachUniqueName;
+    bool m_w58dv = false;
     boost::posix_time::ptime m_jahresbeginn;
-    std::map<std::string, int32_t> m_maxUsb;
-    std::map<std::string, int32_t> m_maxZeile;
     const ITableCache* m_tableCache;
     AnnotierteEntitaeten m_annotierteEntitaeten;
     std::shared_ptr<const void> m_reader;

@@ -29,11 +29,9 @@ std::invalid_argument feldFehlt(const std::string& name) {
 
 MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp* datenart, char dezimaltrenner,
                                                      const std::vector<std::string>* usbIndexFeldNamen,
-                                                     uint32_t vzJahr, const boost::posix_time::ptime* jahresbeginn,
-                                                     const std::map<std::string, int32_t>* maxUsb,
-                                                     const std::map<std::string, int32_t>* maxZeile)
+                                                     uint32_t vzJahr, const boost::posix_time::ptime* jahresbeginn)
     : m_datenart(datenart), m_dezimaltrenner(dezimaltrenner), m_usbIndexFeldNamen(usbIndexFeldNamen),
-      m_vzJahr(vzJahr), m_jahresbeginn(jahresbeginn), m_maxUsb(maxUsb), m_maxZeile(maxZeile) {}
+      m_vzJahr(vzJahr), m_jahresbeginn(jahresbeginn) {}
 
 const IMetaFeld* MetaDataValidierungIntern::feld(const std::string& name) const {
     return boost::any_cast<const IMetaFeld*>(m_datenart->getWertParams(KEY_MetaFeld, {boost::any(name)}));
@@ -200,8 +198,7 @@ std::set<std::string> MetaDataValidierungIntern::getFelder(const std::string& na
 }
 
 int32_t MetaDataValidierungIntern::getMaxUsb(const std::string& uniqueName) const {
-    const auto it = m_maxUsb->find(uniqueName);
-    return it == m_maxUsb->end() ? -2 : it->second;
+    return m_datenart->getMaxUsb(uniqueName);
 }
 
 const IFormatDefinition* MetaDataValidierungIntern::getFormatDefinition(const std::string& uniqueName) const {
@@ -209,8 +206,7 @@ const IFormatDefinition* MetaDataValidierungIntern::getFormatDefinition(const st
 }
 
 int32_t MetaDataValidierungIntern::getMaxZeile(const std::string& uniqueName) const {
-    const auto it = m_maxZeile->find(uniqueName);
-    return it == m_maxZeile->end() ? 0 : it->second;
+    return m_datenart->getMaxZeile(uniqueName);
 }
 
 std::string MetaDataValidierungIntern::getPflichtfeldFehlertext(const std::string& name) const {

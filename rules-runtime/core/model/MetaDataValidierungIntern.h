@@ -16,8 +16,7 @@ public:
     // The pointers belong to the data type and outlive this view.
     MetaDataValidierungIntern(const MetaDatenartVZApp* datenart, char dezimaltrenner,
                               const std::vector<std::string>* usbIndexFeldNamen, uint32_t vzJahr,
-                              const boost::posix_time::ptime* jahresbeginn, const std::map<std::string, int32_t>* maxUsb,
-                              const std::map<std::string, int32_t>* maxZeile);
+                              const boost::posix_time::ptime* jahresbeginn);
 
     void setErlaubteZeichenbereiche(ZeichenBereichMenge bereiche) override { m_bereiche = std::move(bereiche); }
     void setErlaubteZeichenfolgen(const TrieNode& folgen) override { m_folgen = folgen; }
@@ -71,8 +70,6 @@ private:
     const std::vector<std::string>* m_usbIndexFeldNamen;
     uint32_t m_vzJahr;
     const boost::posix_time::ptime* m_jahresbeginn;
-    const std::map<std::string, int32_t>* m_maxUsb;
-    const std::map<std::string, int32_t>* m_maxZeile;
 };
 
 } // namespace sorvikrules_52_0

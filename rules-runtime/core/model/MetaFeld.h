@@ -85,6 +85,8 @@ public:
 
     // The owned format definition; null when the record's type code is unknown.
     const IFormatDefinition* getFormatDefinition() const { return format(); }
+    // The generated record the field answers from.
+    const MetaFeldRecord& getRecord() const { return *m_record; }
     // Lets the field answer "MaxIndices" and "SbKz" (computed on first use); called once by the data
     // type after all containers exist.
     void initIndizes();
