@@ -8,7 +8,9 @@
 //   valgrind --tool=callgrind build/bench/StartupBench --child host    PLUGIN DEFS FILE
 //   valgrind --tool=callgrind build/bench/StartupBench --child load    PLUGIN DEFS FILE
 //   valgrind --tool=callgrind build/bench/StartupBench --child request PLUGIN DEFS FILE
-// ("load" stops after dlopen, "request" runs read, process and write once).
+//   valgrind --tool=callgrind build/bench/StartupBench --child twice   PLUGIN DEFS FILE
+// ("load" stops after dlopen, "request" runs read, process and write once, "twice" runs them twice:
+// the difference of the last two is what a request costs once the plug-in's one-time work is done).
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <sys/resource.h>
@@ -60,11 +62,12 @@ int runChild(const std::string& stage, const char* pluginPath, const char* defsP
             std::cerr << "cannot load the plug-in: " << ::dlerror() << "\n";
             return 2;
         }
-        if (stage == "request") {
-            auto factory = reinterpret_cast<oska_get_dataprocessing_service_fn>(
-                ::dlsym(plugin, "oska_plugin_get_dataprocessing_service_zaru"));
-            oska::host::StandInEnvironment env;
-            env.install();
+        const int requests = stage == "request" ? 1 : stage == "twice" ? 2 : 0;
+        auto factory = reinterpret_cast<oska_get_dataprocessing_service_fn>(
+            ::dlsym(plugin, "oska_plugin_get_dataprocessing_service_zaru"));
+        oska::host::StandInEnvironment env;
+        env.install();
+        for (int i = 0; i < requests; ++i) {
             auto defs = oska::host::JsonSteuernummerDefinitionen::fromFile(defsPath);
             oska::host::StandInRequest request(text);
             oska::host::RecordingResultSink sink;

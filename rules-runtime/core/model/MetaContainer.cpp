@@ -70,7 +70,7 @@ void MetaContainer::addContainer(const IMetaContainer* kind) {
 
 void MetaContainer::addFeld(const IMetaFeld* feld) {
     m_felder.push_back(feld);
-    if (feld != nullptr &&
+    if (feld != nullptr && !m_indexFeldNamen.empty() &&
         (istText(feld->getWert(KEY_Name), m_indexFeldNamen) || istText(feld->getWert(KEY_PfadName), m_indexFeldNamen))) {
         m_indexFelder.push_back(feld);
     }

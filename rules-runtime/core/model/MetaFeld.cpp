@@ -122,6 +122,11 @@ std::string MetaFeld::feldtyp() const {
 }
 
 const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
+    // The values every field holds from the start, asked for most often.
+    if (schluessel == KEY_PfadName || schluessel == KEY_Name || schluessel == KEY_UniqueName ||
+        schluessel == KEY_Annotation) {
+        return m_entity.getWert(schluessel);
+    }
     if (schluessel == KEY_DezimalTrenner) {
         return m_datenart->getWert("Dezimaltrenner");
     }
@@ -142,10 +147,6 @@ const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
     }
     if (FORMAT_SCHLUESSEL.count(schluessel) != 0) {
         return getFormatWert(schluessel);
-    }
-    if (schluessel == KEY_PfadName || schluessel == KEY_Name || schluessel == KEY_UniqueName ||
-        schluessel == KEY_Annotation) {
-        return m_entity.getWert(schluessel);
     }
     if (schluessel == KEY_MaxIndices || schluessel == KEY_SbKz) {
         indizes();
