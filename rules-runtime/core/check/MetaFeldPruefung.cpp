@@ -92,7 +92,7 @@ boost::any MetaFeld::pruefeGueltigkeit(const MetaParameterListe& parameter) cons
     }
     if (format()) {
         const DarstellungsInformation darstellung(dezimaltrennerVon(m_datenart), DarstellungsParameter(), getVZJahr());
-        const std::string& pfad = boost::any_cast<const std::string&>(m_entity.getWert(KEY_PfadName));
+        const std::string& pfad = boost::any_cast<const std::string&>(m_pfadWert);
         if (pruefe(*format(), validierungVon(m_datenart), wert, pfad, 1, darstellung, defdaten).antwort == 1) {
             throw std::runtime_error("Der Wert '" + wert + "' ist fuer das Feld '" + pfad + "' nicht gueltig.");
         }

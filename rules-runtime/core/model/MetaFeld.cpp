@@ -58,9 +58,9 @@ MetaFeld::MetaFeld(const IMetaDatenartVZApp* datenart, const MetaFeldRecord& rec
       m_anzahlSbKz(record.sbKz ? record.anzahlSbKz : 0), m_sbKz(record.sbKz) {
     // What every field is asked for while the form is loaded; the rest is built on first use (werte()).
     const std::string pfad = text(record.pfadName);
-    m_entity.setWert(KEY_Name, letzterPfadteil(pfad));
-    m_entity.setWert(KEY_UniqueName, text(record.uniqueName));
-    m_entity.setWert(KEY_PfadName, pfad);
+    m_nameWert = letzterPfadteil(pfad);
+    m_uniqueNameWert = text(record.uniqueName);
+    m_pfadWert = pfad;
     if (!annotationen.empty()) {
         m_entity.setWert(KEY_Annotation, annotationen);
     }
@@ -109,7 +109,7 @@ const IFormatDefinition* MetaFeld::format() const {
 MetaFeld::~MetaFeld() = default;
 
 const std::string& MetaFeld::getName() const {
-    std::call_once(m_nameFlag, [this] { m_name = boost::any_cast<std::string>(m_entity.getWert(KEY_Name)); });
+    std::call_once(m_nameFlag, [this] { m_name = boost::any_cast<std::string>(m_nameWert); });
     return m_name;
 }
 
@@ -123,8 +123,16 @@ std::string MetaFeld::feldtyp() const {
 
 const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
     // The values every field holds from the start, asked for most often.
-    if (schluessel == KEY_PfadName || schluessel == KEY_Name || schluessel == KEY_UniqueName ||
-        schluessel == KEY_Annotation) {
+    if (schluessel == KEY_PfadName) {
+        return m_pfadWert;
+    }
+    if (schluessel == KEY_Name) {
+        return m_nameWert;
+    }
+    if (schluessel == KEY_UniqueName) {
+        return m_uniqueNameWert;
+    }
+    if (schluessel == KEY_Annotation) {
         return m_entity.getWert(schluessel);
     }
     if (schluessel == KEY_DezimalTrenner) {
@@ -220,7 +228,7 @@ void MetaFeld::indizes() const {
 }
 
 void MetaFeld::baueIndizes() const {
-    const std::string& pfad = boost::any_cast<const std::string&>(m_entity.getWert(KEY_PfadName));
+    const std::string& pfad = boost::any_cast<const std::string&>(m_pfadWert);
     std::vector<int32_t> maxIndices;
     // The parent's "MaxIndices" hold the "MaxIndex" of every container on the path, 0 for none.
     const auto ende = pfad.rfind('/');

@@ -134,6 +134,10 @@ private:
 
     const IMetaDatenartVZApp* m_datenart;
     const MetaFeldRecord* m_record;
+    // "Name", "UniqueName" and "PfadName", answered without a look-up in the entity.
+    boost::any m_nameWert;
+    boost::any m_uniqueNameWert;
+    boost::any m_pfadWert;
     mutable std::once_flag m_formatFlag;
     mutable std::unique_ptr<IFormatDefinition> m_format;
     mutable std::once_flag m_werteFlag;
