@@ -1,4 +1,5 @@
 #include <memory>
+#include <string_view>
 
 #include "comp/oskayuq2/adapters/HostLogger.h"
 #include "comp/oskayuq2/payload/NutzdatenIO.h"
@@ -143,7 +144,6 @@ int32_t readXml(iface::IHostContext* context, const char* start, std::size_t len
     MethodTrace trace(1, "oska::yuq2::readXml");
     logText(1, "nutzdatenIdx=", blockNummer);
     try {
-        const std::string text(start, length);
         YuqSteuerungsInformation steuerung;
         YUQDaten aliase;
         YUQKuvoDaten kuvo;
@@ -157,7 +157,8 @@ int32_t readXml(iface::IHostContext* context, const char* start, std::size_t len
         rt::XMLReaderWarnungen warnungen;
 
         logLine(1, "Beginne einlesen XML...");
-        reader.read(text, ziele, logger, warnungen);
+        // The block's text is read where the envelope holds it; no copy per block.
+        reader.read(std::string_view(start, length), ziele, logger, warnungen);
         block.setKuvoDaten(kuvo);
         if (auto* erkl = dynamic_cast<YUQErklDaten*>(&block)) {
             std::unique_ptr<rt::IDatenIterator> it(aliase.createIterator());

@@ -222,7 +222,7 @@ class ZaehlenderReader : public IXMLReader {
 public:
     explicit ZaehlenderReader(int& geloescht) : m_geloescht(geloescht) {}
     ~ZaehlenderReader() override { ++m_geloescht; }
-    void read(const std::string&, XMLReaderDaten&, ILogger&, XMLReaderWarnungen&) const override {}
+    void read(std::string_view, XMLReaderDaten&, ILogger&, XMLReaderWarnungen&) const override {}
 
 private:
     int& m_geloescht;

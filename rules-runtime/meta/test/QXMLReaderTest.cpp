@@ -48,6 +48,18 @@ TEST_F(QXMLReaderTest, IndizesZaehlenJeElternInstanz) {
     EXPECT_TRUE(warnungen.empty());
 }
 
+// The envelope hands over the block's bytes in place: the reader stops at the end of the
+// view, and the text behind it (the rest of the envelope) is never parsed.
+TEST_F(QXMLReaderTest, LiestNurDenUebergebenenBereich) {
+    const std::string umschlag = "<Nutzdaten><R version=\"1\"><F>1</F></R></Nutzdaten><F>2</F>";
+    const std::size_t anfang = umschlag.find("<R");
+    const std::size_t ende = umschlag.find("</Nutzdaten>");
+    QXMLReader("Q41", "", false, "", false, false)
+        .read(std::string_view(umschlag).substr(anfang, ende - anfang), ziele, logger, warnungen);
+    EXPECT_EQ(werte(), (Werte{{"/F", {1}, "1"}}));
+    EXPECT_TRUE(warnungen.empty());
+}
+
 TEST_F(QXMLReaderTest, LeereFelderGruppentextUndUnbeschnittenerText) {
     lies("<R version=\"1\"><A>verworfen<F/><G>  a &amp; \xc3\xa4 </G><H><![CDATA[<x>]]></H></A><E></E></R>");
     EXPECT_EQ(werte(), (Werte{{"/A/F", {1, 1}, ""},

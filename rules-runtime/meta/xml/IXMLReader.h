@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,7 +39,8 @@ using XMLReaderWarnungen = std::vector<std::pair<std::string, std::string>>;
 class IXMLReader {
 public:
     virtual ~IXMLReader() = default;
-    virtual void read(const std::string& nutzdaten, XMLReaderDaten& ziele, ILogger& logger,
+    // `nutzdaten` is read in place: the bytes stay the caller's and must outlive the call.
+    virtual void read(std::string_view nutzdaten, XMLReaderDaten& ziele, ILogger& logger,
                       XMLReaderWarnungen& warnungen) const = 0;
 };
 

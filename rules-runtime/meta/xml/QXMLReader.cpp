@@ -86,7 +86,7 @@ void logDebugAusgabe(const XMLReaderDaten& ziele, ILogger& logger) {
     logger.debug(text);
 }
 
-const XMLByte* bytes(const std::string& text) { return reinterpret_cast<const XMLByte*>(text.data()); }
+const XMLByte* bytes(std::string_view text) { return reinterpret_cast<const XMLByte*>(text.data()); }
 
 } // namespace
 
@@ -99,7 +99,7 @@ QXMLReader::QXMLReader(bool wurzelAlsPfad, bool kuvo) : QXMLReader("", "", wurze
 
 QXMLReader::QXMLReader(bool wurzelAlsPfad) : QXMLReader(wurzelAlsPfad, false) {}
 
-void QXMLReader::read(const std::string& nutzdaten, XMLReaderDaten& ziele, ILogger& logger,
+void QXMLReader::read(std::string_view nutzdaten, XMLReaderDaten& ziele, ILogger& logger,
                       XMLReaderWarnungen& warnungen) const {
     if (nutzdaten.empty()) {
         throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");

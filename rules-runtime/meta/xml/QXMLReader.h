@@ -7,6 +7,7 @@
 #include "rules-runtime/meta/xml/IXMLReader.h"
 
 #include <string>
+#include <string_view>
 
 namespace sorvikrules_52_0 {
 
@@ -34,7 +35,7 @@ public:
     // std::runtime_error for an empty payload; XMLException "Fehler beim Parsen des
     // qXMLs: ..." when the payload cannot be parsed or a target fails. Values added
     // before a parse error stay in the targets. Needs an initialised Xerces platform.
-    void read(const std::string& nutzdaten, XMLReaderDaten& ziele, ILogger& logger,
+    void read(std::string_view nutzdaten, XMLReaderDaten& ziele, ILogger& logger,
               XMLReaderWarnungen& warnungen) const override;
 
     struct Einstellungen {
