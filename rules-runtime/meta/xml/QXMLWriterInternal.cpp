@@ -372,18 +372,29 @@ std::string QXMLWriterInternal::schreibe(const IDaten& werte, const IKuvoDaten* 
 
     const std::string dvlNamespace = namespaceAttribut(wertVon<std::string>(m_meta, "DVLNamespace"));
     const std::string wurzelAttribute = dvlNamespace + alsAttribut("version", m_appVersion) + kuvoAttribute();
-    if (m_wurzelGruppe && !haupt.empty()) {
-        vorErstemSchliessen(haupt, wurzelAttribute);
-    } else {
-        haupt = "<" + m_wurzelName + wurzelAttribute + ">" + haupt + "</" + m_wurzelName + ">";
-    }
     if (!anhaenge.empty()) {
         const std::string anhaengeNamespace =
             neueAnhaenge ? alsAttribut("xmlns", wertVon<std::string>(m_meta, "AnhaengeNamespace")) : dvlNamespace;
         vorErstemSchliessen(anhaenge, anhaengeNamespace + alsAttribut("version", m_anhaengeVersion));
     }
-    haupt += anhaenge;
-    return haupt;
+    // The main text is as large as the statement: it is put together in one buffer of its
+    // final size, never in temporaries that double while the text is still held.
+    if (m_wurzelGruppe && !haupt.empty()) {
+        haupt.reserve(haupt.size() + wurzelAttribute.size() + anhaenge.size());
+        vorErstemSchliessen(haupt, wurzelAttribute);
+        haupt += anhaenge;
+        return haupt;
+    }
+    const std::string auf = "<" + m_wurzelName + wurzelAttribute + ">";
+    const std::string zu = "</" + m_wurzelName + ">";
+    std::string ganz;
+    ganz.reserve(auf.size() + haupt.size() + zu.size() + anhaenge.size());
+    ganz += auf;
+    ganz += haupt;
+    haupt = std::string();
+    ganz += zu;
+    ganz += anhaenge;
+    return ganz;
 }
 
 } // namespace sorvikrules_52_0
