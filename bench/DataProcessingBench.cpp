@@ -39,6 +39,7 @@
 #include "host/standin/StandInPluginHost.h"
 #include "host/standin/StandInRequest.h"
 #include "tools/payload/PayloadGenerator.h"
+#include "bench/GeneratedStatement.h"
 
 namespace {
 
@@ -80,29 +81,13 @@ enum class Kind { Clean, Full };
 
 const char* kindName(Kind kind) { return kind == Kind::Clean ? "clean" : "full"; }
 
-std::string cleanStatement(int partners)
-{
-    const std::string cmd = "python3 '" + std::string(OSKA_SOURCE_DIR) + "/tools/gen_payload.py' --partners " +
-                            std::to_string(partners);
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(cmd.c_str(), "r"), ::pclose);
-    if (!pipe)
-        throw std::runtime_error("cannot run " + cmd);
-    std::string text;
-    char buf[65536];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe.get())) > 0;)
-        text.append(buf, n);
-    if (text.empty())
-        throw std::runtime_error("no statement from " + cmd);
-    return text;
-}
-
 const std::string& statement(Kind kind, int partners)
 {
     static std::map<std::pair<Kind, int>, std::string> cache;
     auto& text = cache[{kind, partners}];
     if (text.empty()) {
         if (kind == Kind::Clean) {
-            text = cleanStatement(partners);
+            text = oska::bench::generatedStatement(partners);
         } else {
             oska::tools::PayloadOptions o;
             o.partners = partners;

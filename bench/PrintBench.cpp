@@ -27,6 +27,7 @@
 #include "host/standin/StandInEnvironment.h"
 #include "host/standin/StandInPluginHost.h"
 #include "host/standin/StandInRequest.h"
+#include "bench/GeneratedStatement.h"
 
 namespace {
 
@@ -40,24 +41,10 @@ std::string sample()
     return s.str();
 }
 
-std::string partnerStatement(int partners)
-{
-    const std::string cmd = "python3 '" + std::string(OSKA_SOURCE_DIR) + "/tools/gen_payload.py' --partners " +
-                            std::to_string(partners);
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(cmd.c_str(), "r"), ::pclose);
-    if (!pipe)
-        throw std::runtime_error("cannot run " + cmd);
-    std::string text;
-    char buf[65536];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe.get())) > 0;)
-        text.append(buf, n);
-    return text;
-}
-
 const std::string& statement(int partners)
 {
     static const std::string one = sample();
-    static const std::string many = partnerStatement(100);
+    static const std::string many = oska::bench::generatedStatement(100);
     return partners == 0 ? one : many;
 }
 
