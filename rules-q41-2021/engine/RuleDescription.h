@@ -19,6 +19,28 @@
 
 namespace oska_q41_2021::engine {
 
+// A part of a description that several descriptions may hold: built once, then shared, so that
+// copying a test while a table is put together copies no operand list and no subtree. Reads as
+// the value it holds; an unset part reads as an empty one.
+template <class T>
+class Geteilt {
+public:
+    Geteilt() = default;
+    Geteilt(T wert) : teil(std::make_shared<const T>(std::move(wert))) {}  // NOLINT: a built part
+    operator const T&() const { return wert(); }                            // NOLINT: read as the value
+    const T& wert() const {
+        static const T leer;
+        return teil ? *teil : leer;
+    }
+    auto begin() const { return wert().begin(); }
+    auto end() const { return wert().end(); }
+    std::size_t size() const { return wert().size(); }
+    bool empty() const { return wert().empty(); }
+
+private:
+    std::shared_ptr<const T> teil;
+};
+
 // Layer codes of operands and ranges.
 inline constexpr int32_t kAusZustand = -1;      // the state's index of the matching dimension
 inline constexpr int32_t kKeinSubbereich = -2;  // start layer: no sub-area number
@@ -83,7 +105,7 @@ struct WertKnoten {
     Wertart typ = Wertart::Zahl;
     std::vector<WertRef> kinder;
     OperandRef operand;
-    sorvikrules_52_0::OperandListe liste;
+    Geteilt<sorvikrules_52_0::OperandListe> liste;
     std::optional<sorvikrules_52_0::YUQRationalNumber> konstante;
     std::string konstantenText;  // the decimal text of a constant, for reading the table back
     std::string text;
@@ -117,10 +139,10 @@ enum class Pruefung : uint8_t {
 
 struct Bedingung {
     Pruefung art = Pruefung::Und;
-    std::vector<Bedingung> kinder;
-    sorvikrules_52_0::OperandListe liste;
+    Geteilt<std::vector<Bedingung>> kinder;
+    Geteilt<sorvikrules_52_0::OperandListe> liste;
     OperandRef operand;
-    std::set<sorvikrules_52_0::YUQString> menge;
+    Geteilt<std::set<sorvikrules_52_0::YUQString>> menge;
     std::string text;     // container name, pattern or text constant
     int32_t code = 0;     // operator code of comparisons and the pattern test
     int32_t instanz = 1;  // container tests

@@ -1,9 +1,12 @@
 #include "rules-q41-2021/engine/RuleNotation.h"
 
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
-#include "rules-runtime/core/iteration/OperandSpecBuilder.h"
+#include "rules-runtime/core/iteration/SemanticIndexTemplate.h"
 
 namespace oska_q41_2021::engine {
 
@@ -11,21 +14,76 @@ namespace sr = sorvikrules_52_0;
 
 namespace {
 
-OperandRef baueOperand(Operand op) {
-    sr::OperandSpecBuilder b;
-    b.setName(op.name).setFlag(op.feld).setStart(op.start);
-    for (const Ebene& e : op.ebenen) b.addRange(e.von, e.bis);
-    if (!op.zweitname.empty()) b.setZweitname(op.zweitname);
-    op.spec = b.build();
-    return std::make_shared<const Operand>(std::move(op));
+// Operands and operand lists are built once for every table: the tables name the same field many
+// times (a total in its sum rule, its missing-total rule and its comparisons), and a list test
+// shares the specs of an equal list built before. Tables may be built by several threads at once.
+class Vorrat {
+public:
+    OperandRef operand(Operand op) {
+        std::string schluessel = schluesselVon(op);
+        std::lock_guard<std::mutex> sperre(mutex);
+        OperandRef& eintrag = operanden[std::move(schluessel)];
+        if (!eintrag) eintrag = baue(std::move(op));
+        return eintrag;
+    }
+
+    Geteilt<sr::OperandListe> liste(const Liste& liste) {
+        std::vector<const Operand*> schluessel;
+        schluessel.reserve(liste.size());
+        for (const OperandRef& op : liste) schluessel.push_back(op.get());
+        std::lock_guard<std::mutex> sperre(mutex);
+        auto [it, neu] = listen.try_emplace(std::move(schluessel));
+        if (neu) {
+            sr::OperandListe specs;
+            specs.reserve(liste.size());
+            for (const OperandRef& op : liste) specs.push_back(op->spec);
+            it->second = std::move(specs);
+        }
+        return it->second;
+    }
+
+private:
+    // Every part with its length, so that no two operands share a key.
+    static std::string schluesselVon(const Operand& op) {
+        std::string s;
+        const auto zahl = [&s](int32_t z) { s.append(reinterpret_cast<const char*>(&z), sizeof z); };
+        const auto text = [&](const std::string& t) {
+            zahl(static_cast<int32_t>(t.size()));
+            s += t;
+        };
+        text(op.name);
+        text(op.zweitname);
+        zahl(op.feld ? 1 : 2);
+        zahl(op.start);
+        for (const Ebene& e : op.ebenen) {
+            zahl(e.von);
+            zahl(e.bis);
+        }
+        return s;
+    }
+
+    static OperandRef baue(Operand op) {
+        std::vector<sr::LayerSpec> layers;
+        layers.reserve(op.ebenen.size());
+        for (const Ebene& e : op.ebenen) layers.push_back(sr::LayerSpec{e.von, e.bis});
+        op.spec = sr::OperandSpec(op.name, sr::LayerSpec{op.start, op.start}, std::move(layers),
+                                  sr::SemanticIndexTemplate(), op.feld, op.zweitname, nullptr, false);
+        return std::make_shared<const Operand>(std::move(op));
+    }
+
+    std::mutex mutex;
+    std::unordered_map<std::string, OperandRef> operanden;  // operands live as long as the tables
+    std::map<std::vector<const Operand*>, Geteilt<sr::OperandListe>> listen;
+};
+
+Vorrat& vorrat() {
+    static Vorrat v;
+    return v;
 }
 
-sr::OperandListe specs(const Liste& liste) {
-    sr::OperandListe out;
-    out.reserve(liste.size());
-    for (const OperandRef& op : liste) out.push_back(op->spec);
-    return out;
-}
+OperandRef baueOperand(Operand op) { return vorrat().operand(std::move(op)); }
+
+Geteilt<sr::OperandListe> specs(const Liste& liste) { return vorrat().liste(liste); }
 
 WertRef knoten(Ausdruck art, Wertart typ, std::vector<WertRef> kinder = {}) {
     auto k = std::make_shared<WertKnoten>();
@@ -93,7 +151,9 @@ Bedingung mengenTest(Pruefung art, const OperandRef& operand, const std::vector<
     Bedingung b;
     b.art = art;
     b.operand = operand;
-    for (const std::string& l : literale) b.menge.insert(sr::YUQString(l, false, false));
+    std::set<sr::YUQString> menge;
+    for (const std::string& l : literale) menge.insert(sr::YUQString(l, false, false));
+    b.menge = std::move(menge);
     return b;
 }
 

@@ -141,7 +141,8 @@ public:
     RegelBau& wenn(Bedingung b);
     RegelBau& meldung(std::string feld, std::string text);
     RegelBau& formalerFehler(std::string feld, std::string schluessel, uint32_t code);
-    operator RegelBeschreibung() const { return r; }  // NOLINT: tables list built rules
+    // Hands the description over (moved, not copied: a table lists it once); the builder is spent.
+    operator RegelBeschreibung() { return std::move(r); }  // NOLINT: tables list built rules
     const RegelBeschreibung& beschreibung() const { return r; }
 
 private:
