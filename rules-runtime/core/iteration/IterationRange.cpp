@@ -126,7 +126,17 @@ void IterationRange::setVorhandeneIndizesWennGross(VorhandeneIndizes* vorhandene
 
 IterationCursor::IterationCursor(const IterationRange& b) : bereich(&b), aktuell(b.untergrenzen)
 {
-    hatNaechsten = weiter(0, true);
+    // A dimension with one value holds it in every combination: the walk leaves it out. One
+    // without any value leaves no combination at all.
+    for (std::size_t d = 0; d < aktuell.size(); ++d) {
+        if (static_cast<int32_t>(d) == b.verknuepfteDimension || b.untergrenzen[d] < b.obergrenzen[d]) {
+            variabel.push_back(d);
+        } else if (b.untergrenzen[d] > b.obergrenzen[d]) {
+            hatNaechsten = false;
+            return;
+        }
+    }
+    hatNaechsten = weiter(true);
 }
 
 IterationState IterationCursor::next()
@@ -135,24 +145,47 @@ IterationState IterationCursor::next()
         throw std::runtime_error("NoSuchElement");
     }
     IterationState zustand(aktuell, aktuellerSchluessel);
-    hatNaechsten = weiter(0, false);
+    hatNaechsten = weiter(false);
     return zustand;
 }
 
 int32_t IterationCursor::getStart() const { return bereich->platzhalterEbene; }
 
-bool IterationCursor::weiter(std::size_t d, bool neu)
+// A backtracking walk without recursion over the dimensions with more than one value. A dimension
+// entered afresh during this search runs from its lower bound and takes every value unchecked; a
+// dimension stepped on from the last combination takes a value only when its prefix is present. A
+// rejected combination or an exhausted dimension steps the dimension above it, each in the manner
+// it was entered.
+bool IterationCursor::weiter(bool neu)
 {
-    const std::size_t n = aktuell.size();
-    if (d == n) {
-        // Only a range without dimensions re-enters here without moving: it has one combination.
+    const std::size_t n = variabel.size();
+    if (n == 0) {
+        // All dimensions fixed: one combination.
         return neu && nimmtKombination();
     }
-    if (!neu && d + 1 < n && weiter(d + 1, false)) {
-        return true;
+    std::size_t i = neu ? 0 : n - 1;
+    std::size_t frischAb = neu ? 0 : n;  // dimensions from here on were entered afresh
+    bool anfang = neu;                   // dimension i starts (true) or steps on from its value
+    for (;;) {
+        if (schritt(variabel[i], anfang, i >= frischAb)) {
+            if (i + 1 == n) {
+                if (nimmtKombination()) {
+                    return true;
+                }
+                anfang = false;
+                continue;
+            }
+            ++i;
+            frischAb = std::min(frischAb, i);
+            anfang = true;
+            continue;
+        }
+        if (i == 0) {
+            return false;
+        }
+        --i;
+        anfang = false;
     }
-    return static_cast<int32_t>(d) == bereich->verknuepfteDimension ? schluesselSchritt(d, neu)
-                                                                      : positionsSchritt(d, neu);
 }
 
 bool IterationCursor::nimmtKombination() const
@@ -163,23 +196,24 @@ bool IterationCursor::nimmtKombination() const
     return bereich->filter->nimmt(IterationState(aktuell, aktuellerSchluessel, bereich->aeussererZustand));
 }
 
-bool IterationCursor::positionsSchritt(std::size_t d, bool neu)
+bool IterationCursor::schritt(std::size_t d, bool anfang, bool frisch)
 {
-    for (int32_t v = neu ? bereich->untergrenzen[d] : aktuell[d] + 1; v <= bereich->obergrenzen[d]; ++v) {
+    if (static_cast<int32_t>(d) == bereich->verknuepfteDimension) {
+        return schluesselSchritt(anfang);
+    }
+    const int32_t oben = bereich->obergrenzen[d];
+    for (int32_t v = anfang ? bereich->untergrenzen[d] : aktuell[d] + 1; v <= oben; ++v) {
         aktuell[d] = v;
-        if (!neu && !istPraefixVorhanden(d)) {
-            continue;
-        }
-        if (weiter(d + 1, true)) {
+        if (frisch || istPraefixVorhanden(d)) {
             return true;
         }
     }
     return false;
 }
 
-bool IterationCursor::schluesselSchritt(std::size_t d, bool neu)
+bool IterationCursor::schluesselSchritt(bool anfang)
 {
-    if (neu) {
+    if (anfang) {
         if (!bereich->festerSchluessel.empty()) {
             schluesselwerte.assign(1, bereich->festerSchluessel);
         } else if (bereich->datenKontext != nullptr) {
@@ -189,21 +223,19 @@ bool IterationCursor::schluesselSchritt(std::size_t d, bool neu)
         }
         schluesselPosition = 0;
     }
-    while (schluesselPosition < schluesselwerte.size()) {
-        aktuellerSchluessel = schluesselwerte[schluesselPosition++];
-        if (weiter(d + 1, true)) {
-            return true;
-        }
+    if (schluesselPosition >= schluesselwerte.size()) {
+        return false;
     }
-    return false;
+    aktuellerSchluessel = schluesselwerte[schluesselPosition++];
+    return true;
 }
 
-bool IterationCursor::istPraefixVorhanden(std::size_t d) const
+bool IterationCursor::istPraefixVorhanden(std::size_t d)
 {
     if (bereich->vorhandeneIndizes == nullptr) {
         return true;
     }
-    std::vector<int32_t> praefix(aktuell.begin(), aktuell.begin() + static_cast<std::ptrdiff_t>(d + 1));
+    praefix.assign(aktuell.begin(), aktuell.begin() + static_cast<std::ptrdiff_t>(d + 1));
     int32_t ebene = bereich->platzhalterEbene;
     const int32_t verknuepft = bereich->verknuepfteDimension;
     if (verknuepft >= 0) {

@@ -89,10 +89,12 @@ public:
     int32_t getStart() const;
 
 private:
-    bool weiter(std::size_t dimension, bool neu);
-    bool positionsSchritt(std::size_t dimension, bool neu);
-    bool schluesselSchritt(std::size_t dimension, bool neu);
-    bool istPraefixVorhanden(std::size_t dimension) const;
+    // The next combination (neu: the first one); false when there is none.
+    bool weiter(bool neu);
+    // Places dimension d on its first (anfang) or next value; frisch: without presence check.
+    bool schritt(std::size_t dimension, bool anfang, bool frisch);
+    bool schluesselSchritt(bool anfang);
+    bool istPraefixVorhanden(std::size_t dimension);
     bool nimmtKombination() const;
 
     const IterationRange* bereich;
@@ -101,6 +103,8 @@ private:
     std::vector<int32_t> aktuell;
     std::string aktuellerSchluessel;
     std::size_t schluesselPosition = 0;
+    std::vector<int32_t> praefix;    // reused by the presence check
+    std::vector<std::size_t> variabel;  // the dimensions with more than one value, or linked
 };
 
 } // namespace sorvikrules_52_0

@@ -133,6 +133,29 @@ TEST(IterationRangeTest, FilterUndErschoepfterCursor)
     EXPECT_EQ((Vektor{-2, 3}), IterationRange({-2, 3}, {-2, 1}).ersterZustand().getIndizes());
 }
 
+TEST(IterationRangeTest, FilterMitVorhandenenIndizesUndRuecksprung)
+{
+    // A combination the filter rejects sends the walk back one dimension, which goes on as it
+    // started: a freshly entered dimension takes its next value unchecked, an advanced one only
+    // when present. Row 2 of instance 3 is absent but follows the rejected first row unchecked.
+    struct GeradeZeilen : IterationsFilter {
+        bool nimmt(const IterationState& z) const override { return z.getLetzterIndex() % 2 == 0; }
+    } filter;
+    VorhandeneIndizes vorhanden;
+    vorhanden.registriere(RtInternalIdentifier("F", {1, 2}, OHNE_USB));
+    vorhanden.registriere(RtInternalIdentifier("F", {1, 4}, OHNE_USB));
+    vorhanden.registriere(RtInternalIdentifier("F", {3, 1}, OHNE_USB));
+    vorhanden.registriere(RtInternalIdentifier("F", {3, 5}, OHNE_USB));
+    IterationRange bereich({-2, 1, 1}, {-2, 3, 40}, &filter, nullptr);
+    bereich.setVorhandeneIndizesWennGross(&vorhanden);
+    EXPECT_EQ((std::vector<Vektor>{{-2, 1, 2}, {-2, 1, 4}, {-2, 3, 2}}), alleIndizes(bereich));
+
+    // An empty inner dimension empties the whole range, whatever the outer bounds.
+    EXPECT_EQ((std::vector<Vektor>{}), alleIndizes(IterationRange({-2, 1, 3, 1}, {-2, 4, 2, 5})));
+    // No dimensions: one empty combination.
+    EXPECT_EQ((std::vector<Vektor>{{}}), alleIndizes(IterationRange({}, {})));
+}
+
 class VerknuepfteDimensionTest : public ::testing::Test {
 protected:
     VerknuepfteDimensionTest()
