@@ -248,8 +248,7 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& schluessel, const
     if (schluessel == KEY_MetaFeld) {
         const std::string& name = einTextParameter(parameter, ANZAHL_EIN_PARAMETER,
                                                    "Falscher Datentyp fuer Parameter (erwartet: std::string als Feldpfad).");
-        const MetaFeld* feld = !name.empty() && name[0] == '/' ? getMetaFeldZuPfad(name) : getMetaFeldZuUniqueName(name);
-        return static_cast<const IMetaFeld*>(feld);
+        return static_cast<const IMetaFeld*>(getMetaFeldZuName(name));
     }
     if (schluessel == KEY_MetaContainer) {
         const std::string& pfad = einTextParameter(parameter, ANZAHL_EIN_PARAMETER,
@@ -259,12 +258,7 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& schluessel, const
     if (schluessel == KEY_MetaFeldUnique) {
         const std::string& name = einTextParameter(parameter, ANZAHL_EIN_PARAMETER,
                                                    "Falscher Datentyp fuer Parameter (erwartet: std::string als UniqueName).");
-        // Without W58DV the unique name stands for its field's path, and the field there answers.
-        const MetaFeld* feld = getMetaFeldZuUniqueName(name);
-        if (feld != nullptr && !m_w58dv) {
-            feld = getMetaFeldZuPfad(feld->getRecord().pfadName);
-        }
-        return static_cast<const IMetaFeld*>(feld);
+        return static_cast<const IMetaFeld*>(getMetaFeldEindeutig(name));
     }
     if (schluessel == KEY_Annotation) {
         return m_entity.getWertParams(schluessel, parameter);
@@ -306,6 +300,18 @@ const MetaFeld* MetaDatenartVZApp::getMetaFeldZuPfad(const std::string& pfad) co
 const MetaFeld* MetaDatenartVZApp::getMetaFeldZuUniqueName(const std::string& uniqueName) const {
     const auto it = m_felderNachUniqueName.find(uniqueName);
     return it == m_felderNachUniqueName.end() ? nullptr : it->second;
+}
+
+const MetaFeld* MetaDatenartVZApp::getMetaFeldZuName(const std::string& name) const {
+    return !name.empty() && name[0] == '/' ? getMetaFeldZuPfad(name) : getMetaFeldZuUniqueName(name);
+}
+
+const MetaFeld* MetaDatenartVZApp::getMetaFeldEindeutig(const std::string& uniqueName) const {
+    const MetaFeld* feld = getMetaFeldZuUniqueName(uniqueName);
+    if (feld != nullptr && !m_w58dv) {
+        feld = getMetaFeldZuPfad(feld->getRecord().pfadName);
+    }
+    return feld;
 }
 
 const IFormatDefinition* MetaDatenartVZApp::getFormatDefinitionZuUniqueName(const std::string& uniqueName) const {

@@ -93,6 +93,11 @@ public:
     const MetaContainer* getMetaContainer(const std::string& pfad) const;
     const MetaFeld* getMetaFeldZuPfad(const std::string& pfad) const;
     const MetaFeld* getMetaFeldZuUniqueName(const std::string& uniqueName) const;
+    // The field of "MetaFeld": by path for a name that starts with "/", else by unique name.
+    const MetaFeld* getMetaFeldZuName(const std::string& name) const;
+    // The field of "MetaFeldUnique": without W58DV the unique name stands for its field's path, and
+    // the field there answers.
+    const MetaFeld* getMetaFeldEindeutig(const std::string& uniqueName) const;
     const IFormatDefinition* getFormatDefinitionZuUniqueName(const std::string& uniqueName) const;
     // The text before the last "/" (the whole text without "/"; "" for a root path).
     static std::string getElternPfad(const std::string& pfad);

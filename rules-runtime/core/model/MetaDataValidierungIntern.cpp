@@ -4,7 +4,6 @@
 #include "rules-runtime/core/interfaces/IMetaFeld.h"
 #include "rules-runtime/core/model/MetaContainer.h"
 #include "rules-runtime/core/model/MetaFeld.h"
-#include "rules-runtime/core/model/MetaSchluessel.h"
 #include "rules-runtime/meta/DefaultFehlerLookup.h"
 #include "rules-runtime/meta/MetaDatenartVZApp.h"
 
@@ -33,12 +32,14 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp* da
     : m_datenart(datenart), m_dezimaltrenner(dezimaltrenner), m_usbIndexFeldNamen(usbIndexFeldNamen),
       m_vzJahr(vzJahr), m_jahresbeginn(jahresbeginn) {}
 
+// The look-ups answer what the keys "MetaFeld", "MetaFeldUnique" and "MetaContainer" answer, straight
+// from the data type: no parameter list is built and no value wrapped per question.
 const IMetaFeld* MetaDataValidierungIntern::feld(const std::string& name) const {
-    return boost::any_cast<const IMetaFeld*>(m_datenart->getWertParams(KEY_MetaFeld, {boost::any(name)}));
+    return m_datenart->getMetaFeldZuName(name);
 }
 
 const IMetaFeld* MetaDataValidierungIntern::feldEindeutig(const std::string& name) const {
-    return boost::any_cast<const IMetaFeld*>(m_datenart->getWertParams(KEY_MetaFeldUnique, {boost::any(name)}));
+    return m_datenart->getMetaFeldEindeutig(name);
 }
 
 const IMetaFeld* MetaDataValidierungIntern::feldEindeutigStrikt(const std::string& name) const {
@@ -50,7 +51,7 @@ const IMetaFeld* MetaDataValidierungIntern::feldEindeutigStrikt(const std::strin
 }
 
 const IMetaContainer* MetaDataValidierungIntern::container(const std::string& name) const {
-    return boost::any_cast<const IMetaContainer*>(m_datenart->getWertParams(KEY_MetaContainer, {boost::any(name)}));
+    return m_datenart->getMetaContainer(name);
 }
 
 const IMetaContainer* MetaDataValidierungIntern::containerStrikt(const std::string& name) const {

@@ -91,6 +91,22 @@ TEST_F(MiniFormularTest, LookupsByPathUniqueNameAndContainer) {
     EXPECT_EQ(eindeutig(*meta, "/ZARU/Allg/E6000017"), nullptr);
     const auto hModell = baue(datenart(2021, true, false));
     EXPECT_NE(eindeutig(*hModell, "E6000017"), nullptr);
+    // The validation view answers what the keyed look-ups answer, on both models.
+    for (const MetaDatenartVZApp* m : {meta.get(), hModell.get()}) {
+        const IMetaDataValidierung& v = m->getMetaDataValidierung();
+        for (const std::string name : {"E6000017", "/ZARU/Allg/E6000017", "Beteiligter_2", "/ZARU", "e6000302", ""}) {
+            SCOPED_TRACE(name);
+            const auto* keyed = boost::any_cast<const IMetaFeld*>(m->getWertParams(KEY_MetaFeld, {boost::any(name)}));
+            EXPECT_EQ(v.istFeldDefiniert(name), keyed != nullptr);
+            EXPECT_EQ(v.istUniqueNameDefiniert(name), eindeutig(*m, name) != nullptr);
+            EXPECT_EQ(v.istContainerDefiniert(name),
+                      boost::any_cast<const IMetaContainer*>(m->getWertParams(KEY_MetaContainer, {boost::any(name)})) !=
+                          nullptr);
+            if (keyed != nullptr) {
+                EXPECT_EQ(v.getMetaFeld(name), keyed);
+            }
+        }
+    }
     EXPECT_EQ(MetaDatenartVZApp::getElternPfad("/ZARU"), "");
     EXPECT_EQ(MetaDatenartVZApp::getElternPfad("Name"), "Name");
     EXPECT_EQ(MetaDatenartVZApp::getElternPfad("/ZARU/Allg/E6000017"), "/ZARU/Allg");
