@@ -106,10 +106,14 @@ TEST(XmlPathMatcher, AgreesWithMatchPathAtEveryDepth) {
             XmlPathMatcher matcher(query);
             XmlPath prefix;
             EXPECT_EQ(matcher.match(), matchPath(query, prefix)) << text;
+            bool closed = false;   // a shorter prefix said nothing below it can match
             for (const PathStep& step : path) {
                 matcher.push(step);
                 prefix.push_back(step);
                 ASSERT_EQ(matcher.match(), matchPath(query, prefix)) << text << " at " << pathToString(prefix);
+                ASSERT_FALSE(closed && matcher.match() == XmlPathMatch::Full)
+                    << text << " matches below a closed prefix at " << pathToString(prefix);
+                closed = closed || !matcher.canMatchBelow();
             }
             for (std::size_t k = path.size(); k > 0; --k) {
                 matcher.pop();
@@ -117,6 +121,30 @@ TEST(XmlPathMatcher, AgreesWithMatchPathAtEveryDepth) {
                 ASSERT_EQ(matcher.match(), matchPath(query, prefix)) << text << " back at " << pathToString(prefix);
             }
         }
+    }
+}
+
+// A reader skips what lies below a path that no longer can match: it must say so
+// exactly where the query has run out, and never where "//" or an attribute step waits.
+TEST(XmlPathMatcher, CanMatchBelowOnlyWhileAQueryStepIsOpen) {
+    struct Case { const char* query; std::vector<std::pair<std::string, int64_t>> path; bool expected; };
+    const Case cases[] = {
+        {"a/b", {}, true},
+        {"a/b", {{"a", 1}}, true},
+        {"a/b", {{"a", 1}, {"b", 1}}, false},
+        {"a/b", {{"x", 1}}, false},
+        {"a[2]/b", {{"a", 1}}, false},
+        {"a/@id", {{"a", 1}}, true},
+        {"a//b", {{"a", 1}, {"b", 1}, {"c", 1}}, true},
+        {"//b", {{"x", 1}, {"y", 1}}, true},
+        {"a//", {{"a", 1}, {"z", 1}}, true},
+        {"/", {}, false},
+        {"/", {{"a", 1}}, false},
+    };
+    for (const Case& c : cases) {
+        XmlPathMatcher matcher(parsePath(c.query));
+        for (const auto& [name, index] : c.path) matcher.push(PathStep {name, index, StepKind::Element});
+        EXPECT_EQ(matcher.canMatchBelow(), c.expected) << c.query << " at depth " << c.path.size();
     }
 }
 

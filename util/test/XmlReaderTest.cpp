@@ -262,6 +262,45 @@ TEST_F(XmlReaderTest, NestingBeyondTheContextsLimitIsRefusedAsItOpens) {
     EXPECT_LT(message.size(), 1500u) << "the path is quoted by its start only";
 }
 
+// Below an element that no query can match inside, the reader only counts the
+// elements; a "//" query that never gives up reads the same document in full.
+// Both reads must answer the same, errors included.
+TEST_F(XmlReaderTest, SkippedSubtreesAnswerAsAFullRead) {
+    const std::string doc =
+        "<r><a xmlns:p='urn:p'><a xmlns:p='urn:inner'><a>deep</a></a><x p:id='9'/></a>"
+        "<a xmlns:p='urn:q'>2<b/></a><c id='1'/><s><t><u><v><w>" + nested(12, "n") + "</w></v></u></t></s></r>";
+    const char* paths[] = {"r/a", "r/a[2]/b", "r/c/@id", "r/s"};
+    auto readWith = [&](bool fullRead, std::size_t maxDepth) {
+        XPathQuery root;
+        for (const char* path : paths) root.addChild(XPathQuery(path, XPathQuery::kUnlimited));
+        if (fullRead) root.addChild(XPathQuery("//none", XPathQuery::kUnlimited));
+        XmlReaderContext context;
+        context.maxDepth = maxDepth;
+        return XmlReader::read(doc.data(), doc.size(), root, "", &context, "");
+    };
+    const XmlResultSet skipped = readWith(false, 0);
+    const XmlResultSet full = readWith(true, 0);
+    ASSERT_FALSE(skipped.hasError()) << skipped.getErrorMessage();
+    for (std::size_t i = 0; i < std::size(paths); ++i) {
+        EXPECT_EQ(skipped.getSourceRanges(i), full.getSourceRanges(i)) << paths[i];
+        EXPECT_EQ(skipped.getNamespaces(i), full.getNamespaces(i)) << paths[i];
+    }
+    EXPECT_EQ(skipped.getCount("r/a"), 2u);
+    EXPECT_EQ(skipped.getNamespaces("r/a"),
+              (std::vector<NamespaceMap> {{{"p", "urn:p"}}, {{"p", "urn:q"}}}));
+    EXPECT_EQ(skipped.getCount("r/a[2]/b"), 1u);
+    EXPECT_EQ(skipped.getValue("r/c/@id"), "1");
+
+    for (std::size_t limit : {3u, 6u, 8u, 12u}) {
+        const XmlResultSet refusedSkipped = readWith(false, limit);
+        const XmlResultSet refusedFull = readWith(true, limit);
+        EXPECT_EQ(refusedSkipped.getErrorCode(), kXmlResultNotWellFormed) << limit;
+        EXPECT_EQ(refusedSkipped.getErrorMessage(), refusedFull.getErrorMessage()) << limit;
+    }
+    EXPECT_NE(readWith(false, 8).getErrorMessage().find("(bei /r/s/t/u/...)"), std::string::npos)
+        << readWith(false, 8).getErrorMessage();
+}
+
 TEST_F(XmlReaderTest, DescendantsQueriesOnADeepDocumentWithoutLimit) {
     // Matched step by step as elements open, so a deep document with "//" stays cheap.
     const std::string doc = "<r>" + nested(3000, "a", "<b>in</b>") + "<b>out</b></r>";

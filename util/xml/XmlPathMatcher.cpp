@@ -44,4 +44,12 @@ XmlPathMatch XmlPathMatcher::match() const {
     return ended_.back() ? XmlPathMatch::Below : XmlPathMatch::None;
 }
 
+bool XmlPathMatcher::canMatchBelow() const {
+    // A position short of the query's end is still open: a further step may take it on.
+    const uint8_t* reached = top();
+    for (std::size_t i = 0; i < query_.size(); ++i)
+        if (reached[i]) return true;
+    return false;
+}
+
 } // namespace oska::util::xml

@@ -19,6 +19,9 @@ public:
     void push(const PathStep& step);
     void pop();
     XmlPathMatch match() const;
+    // Whether some longer path (an element or attribute below the pushed one)
+    // could still match; false lets a reader skip the whole subtree.
+    bool canMatchBelow() const;
     std::size_t depth() const { return ended_.size() - 1; }
 
 private:

@@ -44,6 +44,10 @@ struct XmlReaderContext {
     std::vector<NamespaceMap> prefixScopes;
     // Elements nested deeper than this are refused as they open (code 3); 0: no limit.
     std::size_t maxDepth = 0;
+    // Elements open inside one below which no query can match: only counted, not matched.
+    std::size_t skippedElements = 0;
+    // The names of the first of them, for the refusal of deep nesting.
+    std::vector<std::string> skippedNames;
 };
 
 // Answers a tree of path queries over an XML document in memory in one

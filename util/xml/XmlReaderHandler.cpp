@@ -57,6 +57,31 @@ XmlReaderHandler::XmlReaderHandler(XmlReaderContext& context, const char* buffer
     for (const PathStep& step : context_.currentPath) {
         forEachMatcher(root_, &step);
     }
+    nothingBelow_ = context_.skippedElements > 0 || !canMatchBelow();
+}
+
+bool XmlReaderHandler::canMatchBelow(const QueryNode& node) const {
+    return std::any_of(node.children.begin(), node.children.end(), [this](const QueryNode& child) {
+        return child.matcher->canMatchBelow() || canMatchBelow(child);
+    });
+}
+
+bool XmlReaderHandler::canMatchBelow() const {
+    if (stopMatcher_ && stopMatcher_->canMatchBelow()) return true;
+    for (const XmlPathMatcher& matcher : transformationMatchers_)
+        if (matcher.canMatchBelow()) return true;
+    return canMatchBelow(root_);
+}
+
+void XmlReaderHandler::skipElement(const XMLCh* localName) {
+    ++context_.skippedElements;
+    if (context_.currentPath.size() + context_.skippedElements <= kDepthMessageNames + 1)
+        context_.skippedNames.push_back(toUtf8(localName, context_.converter, kNames));
+}
+
+void XmlReaderHandler::leaveSkippedElement() {
+    if (context_.skippedNames.size() == context_.skippedElements) context_.skippedNames.pop_back();
+    --context_.skippedElements;
 }
 
 void XmlReaderHandler::forEachMatcher(QueryNode& node, const PathStep* step) {
@@ -114,11 +139,14 @@ xc::InputSource* XmlReaderHandler::resolveEntity(const XMLCh* const, const XMLCh
 
 void XmlReaderHandler::fatalError(const xc::SAXParseException& exception) { throw xc::SAXParseException(exception); }
 
+// Inside a skipped subtree no match is recorded, so its declarations need no scope.
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
+    if (nothingBelow_) return;
     context_.prefixScopes.back()[toUtf8(prefix, context_.converter, kNames)] = toUtf8(uri, context_.converter, kNames);
 }
 
 void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
+    if (nothingBelow_) return;
     context_.prefixScopes.back().erase(toUtf8(prefix, context_.converter, kNames));
 }
 
@@ -127,6 +155,8 @@ void XmlReaderHandler::refuseDepth() {
     // One name more than shown, so the text says whether the path goes on.
     for (std::size_t i = 0; i < context_.currentPath.size() && i <= kDepthMessageNames; ++i)
         names.push_back(context_.currentPath[i].name);
+    for (std::size_t i = 0; i < context_.skippedNames.size() && names.size() <= kDepthMessageNames; ++i)
+        names.push_back(context_.skippedNames[i]);
     const std::string message = "Die XML-Daten sind tiefer verschachtelt als " + std::to_string(context_.maxDepth) +
                                 " Ebenen (bei " + leadingPath(names, kDepthMessageNames) + ")";
     refuse(message.c_str());
@@ -135,20 +165,26 @@ void XmlReaderHandler::refuseDepth() {
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const,
                                     const xc::Attributes& attributes) {
     // Checked before anything is built for the element, so a hostile nesting costs only this.
-    if (context_.maxDepth != 0 && context_.openElements.size() >= context_.maxDepth) refuseDepth();
+    if (context_.maxDepth != 0 && context_.openElements.size() + context_.skippedElements >= context_.maxDepth)
+        refuseDepth();
+    if (nothingBelow_) {
+        skipElement(localName);
+        return;
+    }
     std::string name = toUtf8(localName, context_.converter, kNames);
     uint64_t position = ++context_.siblingCounts.back()[name];
     pushCurrent(name, static_cast<int64_t>(position), StepKind::Element);
     context_.siblingCounts.emplace_back();
     const uint64_t contentStart = srcOffset();
     context_.openElements.emplace_back(contentStart, context_.tokenStart);
+    nothingBelow_ = !canMatchBelow();
 
     if (stopMatcher_ && stopMatcher_->match() == XmlPathMatch::Full) {
         done_ = true;
         context_.prefixScopes.emplace_back();
         return;
     }
-    examineAttributes(attributes, contentStart);
+    if (!nothingBelow_) examineAttributes(attributes, contentStart);
     if (done_) return;
     context_.prefixScopes.emplace_back();
 
@@ -195,6 +231,10 @@ void XmlReaderHandler::examineAttributes(const xc::Attributes& attributes, uint6
 }
 
 void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qName) {
+    if (context_.skippedElements > 0) {
+        leaveSkippedElement();
+        return;
+    }
     if (context_.openElements.empty()) return;
     const auto [contentStart, tagStart] = context_.openElements.back();
     const uint64_t elementEnd = srcOffset();
@@ -207,6 +247,7 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     if (output_ != nullptr) writeTransformation(toUtf8(qName, context_.converter, kNames));
     popCurrent();
     if (context_.siblingCounts.size() > 1) context_.siblingCounts.pop_back();
+    nothingBelow_ = !canMatchBelow();
 }
 
 bool XmlReaderHandler::recordMatches(QueryNode& node, uint64_t contentStart, uint64_t contentLength,

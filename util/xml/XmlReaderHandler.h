@@ -67,6 +67,10 @@ private:
     void pushCurrent(const std::string& name, int64_t index, StepKind kind);
     void popCurrent();
     void forEachMatcher(QueryNode& node, const PathStep* step);
+    bool canMatchBelow(const QueryNode& node) const;
+    bool canMatchBelow() const;
+    void skipElement(const XMLCh* localName);
+    void leaveSkippedElement();
     [[noreturn]] void refuseDepth();
     [[noreturn]] void refuse(const char* message);
     uint64_t srcOffset() const;
@@ -84,6 +88,9 @@ private:
     std::vector<XmlPathMatcher> transformationMatchers_;
     uint64_t copiedUpTo_;
     const xc::Locator* locator_ = nullptr;
+    // No query, stop path or transformation can match below the innermost
+    // element matched; its descendants are skipped until it ends.
+    bool nothingBelow_ = false;
 };
 
 } // namespace oska::util::xml
