@@ -75,6 +75,12 @@ TEST_F(QXMLWriterTest, LueckenInDenIndizes) {
     daten.setze("/A/B/F", {1, 2, 1}, "a");
     daten.setze("/A/F", {1, 1}, "f");
     EXPECT_EQ(verweigerung(), "The given data contains gaps (see /A/B).");
+    // Of two gaps among siblings the one of the smaller name is reported, whatever the
+    // metadata order (C before B).
+    daten.eintraege.clear();
+    daten.setze("/A/C/H", {1, 2, 1}, "c");
+    daten.setze("/A/B/F", {1, 2, 1}, "b");
+    EXPECT_EQ(verweigerung(), "The given data contains gaps (see /A/B).");
 }
 
 TEST_F(QXMLWriterTest, ContainerUndTransienteFelderUnbekannteFelderVerweigert) {
@@ -91,6 +97,7 @@ TEST_F(QXMLWriterTest, EscapingNurMitFlag) {
     EXPECT_EQ(schreibe(true), KOPF + "<A><F>a&lt;b&amp;c&apos;d&quot;&gt;\xc3\xa4</F></A>" + FUSS);
     EXPECT_EQ(schreibe(false), KOPF + "<A><F>a<b&c'd\">\xc3\xa4</F></A>" + FUSS);
     EXPECT_EQ(QXMLWriter::escape(""), "");
+    EXPECT_EQ(QXMLWriter::escape("&&x<"), "&amp;&amp;x&lt;");
     // A carriage return (read from "&#13;") must survive a write and a second read.
     EXPECT_EQ(QXMLWriter::escape("a\rb\r\nc\t"), "a&#13;b&#13;\nc\t");
 }
@@ -177,13 +184,28 @@ TEST_F(QXMLWriterTest, LesenUndSchreibenGebenDieselbenNutzdaten) {
 
 TEST(EntityComparator, FelderVorGruppenNichtGelisteteZuerstDannIndizes) {
     const EntityComparator vergleich({"/A/C", "/A/B"}, {"/A/G", "/A/F"});
-    const Entity gruppeB("/A/B", {1, 1}, "B");
-    const Entity gruppeC("/A/C", {1, 1}, "C");
-    const Entity gruppeX("/A/X", {1, 1}, "X");
-    const Entity feldF("/A/F", {1, 1}, "F", std::make_unique<QXMLIdentifierImpl>("/A/F", std::vector<int32_t>{1, 1}));
-    const Entity feldG("/A/G", {1, 1}, "G", std::make_unique<QXMLIdentifierImpl>("/A/G", std::vector<int32_t>{1, 1}));
-    const Entity feldZ("/A/Z", {1, 1}, "Z", std::make_unique<QXMLIdentifierImpl>("/A/Z", std::vector<int32_t>{1, 1}));
-    const Entity gruppeB2("/A/B", {1, 2}, "B");
+    const std::vector<int32_t> eins{1, 1};
+    const std::vector<int32_t> zwei{1, 2};
+    const auto gruppe = [&](std::string_view name, const std::vector<int32_t>& indizes) {
+        Entity e(name, indizes, name.substr(3));
+        e.setPosition(vergleich.position(name, false));
+        return e;
+    };
+    const QXMLIdentifierImpl f("/A/F", {1, 1});
+    const QXMLIdentifierImpl g("/A/G", {1, 1});
+    const QXMLIdentifierImpl z("/A/Z", {1, 1});
+    const auto feld = [&](const IIdentifier& id) {
+        Entity e(id);
+        e.setPosition(vergleich.position(id.getName(), true));
+        return e;
+    };
+    const Entity gruppeB = gruppe("/A/B", eins);
+    const Entity gruppeC = gruppe("/A/C", eins);
+    const Entity gruppeX = gruppe("/A/X", eins);
+    const Entity gruppeB2 = gruppe("/A/B", zwei);
+    const Entity feldF = feld(f);
+    const Entity feldG = feld(g);
+    const Entity feldZ = feld(z);
     EXPECT_TRUE(vergleich(feldF, gruppeX));
     EXPECT_FALSE(vergleich(gruppeX, feldF));
     EXPECT_TRUE(vergleich(gruppeC, gruppeB));
@@ -192,6 +214,7 @@ TEST(EntityComparator, FelderVorGruppenNichtGelisteteZuerstDannIndizes) {
     EXPECT_TRUE(vergleich(feldZ, feldG));
     EXPECT_TRUE(vergleich(gruppeB, gruppeB2));
     EXPECT_FALSE(vergleich(gruppeB, gruppeB));
+    EXPECT_EQ(feldF.getElementName(), "F");
 }
 
 } // namespace

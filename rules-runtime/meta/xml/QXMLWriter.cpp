@@ -46,14 +46,17 @@ std::string QXMLWriter::escape(const std::string& text) {
 
 void QXMLWriter::escapeAn(const std::string& text, std::string& ziel) {
     const auto& tabelle = escapeTabelle();
-    for (char c : text) {
-        const char* entity = tabelle[static_cast<unsigned char>(c)];
+    // Runs without a special character are copied in one piece.
+    std::size_t lauf = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char* entity = tabelle[static_cast<unsigned char>(text[i])];
         if (entity != nullptr) {
+            ziel.append(text, lauf, i - lauf);
             ziel += entity;
-        } else {
-            ziel += c;
+            lauf = i + 1;
         }
     }
+    ziel.append(text, lauf, std::string::npos);
 }
 
 void QXMLWriter::write(std::string& ausgabe, const IDaten& werte, const std::map<std::string, std::string>& zusatzDaten,

@@ -15,19 +15,17 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 
 namespace sorvikrules_52_0 {
 
 namespace {
 
-constexpr uint32_t KEIN_USB = static_cast<uint32_t>(-2);
-const std::string ANHAENGE = "Anhaenge";
+constexpr std::string_view ANHAENGE = "Anhaenge";
 const std::string QUOTE = "\"";
 
-std::string nachLetztemSchraegstrich(const std::string& pfad) {
+std::string_view nachLetztemSchraegstrich(std::string_view pfad) {
     const std::size_t pos = pfad.rfind('/');
-    return pos == std::string::npos ? pfad : pfad.substr(pos + 1);
+    return pos == std::string_view::npos ? pfad : pfad.substr(pos + 1);
 }
 
 template <typename T>
@@ -56,92 +54,35 @@ std::vector<std::string> pfadNamen(const IMetaEntity& entity, const std::string&
 
 std::string alsAttribut(const std::string& name, const std::string& wert) { return " " + name + "=" + QUOTE + wert + QUOTE; }
 
-// Inserts text before the first ">" of the buffer.
-void vorErstemSchliessen(std::string& puffer, const std::string& text) {
-    const std::size_t pos = puffer.find('>');
-    if (pos != std::string::npos) {
-        puffer.insert(pos, text);
-    }
+// "<name" + attributes + ">", or "</name>": the tags of one element.
+void oeffne(std::string& puffer, std::string_view name) {
+    puffer += '<';
+    puffer += name;
+}
+
+void schliesse(std::string& puffer, std::string_view name) {
+    puffer += "</";
+    puffer += name;
+    puffer += '>';
 }
 
 } // namespace
 
 // ---- Entity ----
 
-std::size_t EntityKeyHash::operator()(const EntityKey& schluessel) const noexcept {
-    uint64_t h = std::hash<std::string>()(std::get<0>(schluessel));
-    for (const int32_t index : std::get<1>(schluessel)) {
-        h = hashKombiniere(h, static_cast<uint64_t>(static_cast<uint32_t>(index)));
-    }
-    return static_cast<std::size_t>(hashKombiniere(h, std::get<2>(schluessel)));
-}
+Entity::Entity(std::string_view fullName, std::span<const int32_t> indizes, std::string_view elementName)
+    : m_fullName(fullName), m_indizes(indizes), m_elementName(elementName) {}
 
-Entity::Entity(std::string fullName, std::vector<int32_t> indizes, std::string elementName,
-               std::unique_ptr<IIdentifier> feld)
-    : m_elementName(std::move(elementName)), m_feld(std::move(feld)), m_gruppe(std::make_unique<Gruppe>()) {
-    m_gruppe->fullName = std::move(fullName);
-    m_gruppe->indizes = std::move(indizes);
-}
-
-Entity::Entity(std::unique_ptr<IIdentifier> feld)
-    : m_elementName(nachLetztemSchraegstrich(feld->getName())), m_feld(std::move(feld)), m_namenVomFeld(true) {}
-
-Entity::Gruppe& Entity::gruppe() {
-    if (m_gruppe == nullptr) {
-        m_gruppe = std::make_unique<Gruppe>();
-    }
-    return *m_gruppe;
-}
-
-const std::vector<std::unique_ptr<Entity>>& Entity::getKinder() const {
-    static const std::vector<std::unique_ptr<Entity>> keine;
-    return m_gruppe ? m_gruppe->kinder : keine;
-}
-
-void Entity::addChild(std::unique_ptr<IIdentifier> feld) {
-    const std::string& eigenerName = getFullName();
-    const std::vector<int32_t>& eigeneIndizes = getIndizes();
-    Gruppe& g = gruppe();
-    const std::string& name = feld->getName();
-    if (name.compare(0, eigenerName.size(), eigenerName) != 0) {
-        throw std::invalid_argument("Wrong call to addChild. Fullname: '" + oska::util::quoteForMessage(eigenerName) +
-                                    "', Child: '" + oska::util::quoteForMessage(name) + "'.");
-    }
-    const std::string_view rest = std::string_view(name).substr(eigenerName.size());
-    const std::size_t naechster = rest.find('/', 1);
-    if (rest.empty() || naechster == std::string_view::npos) {
-        // A field's path is never a group's path, so leaves need no key.
-        g.kinder.push_back(std::make_unique<Entity>(std::move(feld)));
-        return;
-    }
-    const std::string_view kindName = std::string_view(name).substr(0, eigenerName.size() + naechster);
-    const auto& alle = feld->getIndizes();
-    const auto kindIndizesEnde =
-        alle.begin() + static_cast<std::ptrdiff_t>(std::min(alle.size(), eigeneIndizes.size() + 1));
-    // Values arrive in order, so the group of the previous value is usually the one.
-    if (g.letzteGruppe != nullptr && g.letzteGruppe->getFullName() == kindName &&
-        std::equal(g.letzteGruppe->getIndizes().begin(), g.letzteGruppe->getIndizes().end(), alle.begin(),
-                   kindIndizesEnde)) {
-        g.letzteGruppe->addChild(std::move(feld));
-        return;
-    }
-    EntityKey schluessel{std::string(kindName), std::vector<int32_t>(alle.begin(), kindIndizesEnde), KEIN_USB};
-    auto it = g.kinderNachSchluessel.find(schluessel);
-    if (it == g.kinderNachSchluessel.end()) {
-        auto kind = std::make_unique<Entity>(std::get<0>(schluessel), std::get<1>(schluessel),
-                                             nachLetztemSchraegstrich(std::get<0>(schluessel)));
-        it = g.kinderNachSchluessel.emplace(std::move(schluessel), kind.get()).first;
-        g.kinder.push_back(std::move(kind));
-    }
-    g.letzteGruppe = it->second;
-    g.letzteGruppe->addChild(std::move(feld));
-}
+Entity::Entity(const IIdentifier& feld)
+    : m_fullName(feld.getName()), m_indizes(feld.getIndizes()), m_elementName(nachLetztemSchraegstrich(m_fullName)),
+      m_feld(&feld) {}
 
 // ---- EntityComparator ----
 
 namespace {
-std::unordered_map<std::string, int64_t> positionen(const std::vector<std::string>& ordnung) {
-    std::unordered_map<std::string, int64_t> pos;
+TextMap<int64_t> positionen(const std::vector<std::string>& ordnung) {
+    TextMap<int64_t> pos;
+    pos.reserve(ordnung.size());
     for (std::size_t i = 0; i < ordnung.size(); ++i) {
         pos.emplace(ordnung[i], static_cast<int64_t>(i));
     }
@@ -153,8 +94,9 @@ EntityComparator::EntityComparator(const std::vector<std::string>& containerOrdn
                                    const std::vector<std::string>& feldOrdnung)
     : m_container(positionen(containerOrdnung)), m_felder(positionen(feldOrdnung)) {}
 
-int64_t EntityComparator::position(const Positionen& ordnung, const std::string& name) {
-    const auto it = ordnung.find(name);
+int64_t EntityComparator::position(std::string_view fullName, bool blatt) const {
+    const auto& ordnung = blatt ? m_felder : m_container;
+    const auto it = ordnung.find(fullName);
     return it == ordnung.end() ? -1 : it->second;
 }
 
@@ -162,14 +104,11 @@ bool EntityComparator::operator()(const Entity& a, const Entity& b) const {
     if (a.istBlatt() != b.istBlatt()) {
         return a.istBlatt();
     }
-    const auto& ordnung = a.istBlatt() ? m_felder : m_container;
-    const int64_t pa = position(ordnung, a.getFullName());
-    const int64_t pb = position(ordnung, b.getFullName());
-    if (pa != pb) {
-        return pa < pb;
+    if (a.getPosition() != b.getPosition()) {
+        return a.getPosition() < b.getPosition();
     }
-    const auto& ia = a.getIndizes();
-    const auto& ib = b.getIndizes();
+    const auto ia = a.getIndizes();
+    const auto ib = b.getIndizes();
     const std::size_t n = std::min(ia.size(), ib.size());
     for (std::size_t i = 0; i < n; ++i) {
         if (ia[i] != ib[i]) {
@@ -179,6 +118,44 @@ bool EntityComparator::operator()(const Entity& a, const Entity& b) const {
     return false;
 }
 
+// ---- the tree's store ----
+
+// A group below its parent (null for a top-level group): path and index prefix.
+struct GruppenSchluessel {
+    const Entity* eltern;
+    std::string_view name;
+    std::span<const int32_t> indizes;
+
+    bool operator==(const GruppenSchluessel& o) const {
+        return eltern == o.eltern && name == o.name && std::equal(indizes.begin(), indizes.end(), o.indizes.begin(),
+                                                                  o.indizes.end());
+    }
+};
+
+struct GruppenSchluesselHash {
+    std::size_t operator()(const GruppenSchluessel& s) const noexcept {
+        uint64_t h = hashKombiniere(reinterpret_cast<uintptr_t>(s.eltern), std::hash<std::string_view>()(s.name));
+        for (const int32_t index : s.indizes) {
+            h = hashKombiniere(h, static_cast<uint32_t>(index));
+        }
+        return static_cast<std::size_t>(h);
+    }
+};
+
+struct QXMLWriterInternal::Baum {
+    // A deque keeps every entity in place while more are added.
+    std::deque<Entity> entities;
+    std::unordered_map<GruppenSchluessel, Entity*, GruppenSchluesselHash> gruppen;
+    // The top-level groups in the order of their creation.
+    std::vector<Entity*> wurzeln;
+    Entity* letzteWurzel = nullptr;
+    // Every kept value's text, escaped as asked, one after the other.
+    std::string texte;
+    // The name of the previous value and what the metadata said about it.
+    const std::string* letzterName = nullptr;
+    FeldArt* letzteArt = nullptr;
+};
+
 // ---- QXMLWriterInternal ----
 
 QXMLWriterInternal::QXMLWriterInternal(const IMetaDatenartVZApp& meta)
@@ -187,9 +164,16 @@ QXMLWriterInternal::QXMLWriterInternal(const IMetaDatenartVZApp& meta)
       m_anhaengeVersion(wertVon<std::string>(meta, "AnhaengeVersion")),
       m_kuvoAnnotation(!meta.getWertParams("Annotation", MetaParameterListe{boost::any(std::string("KUVO_DV"))})
                             .empty()),
-      m_appVersion(wertVon<std::string>(meta, "AppVersion")) {}
+      m_appVersion(wertVon<std::string>(meta, "AppVersion")), m_baum(std::make_unique<Baum>()) {}
 
-const QXMLWriterInternal::FeldArt& QXMLWriterInternal::feldArtVon(const std::string& name) {
+QXMLWriterInternal::~QXMLWriterInternal() = default;
+
+QXMLWriterInternal::FeldArt& QXMLWriterInternal::feldArtVon(const std::string& name) {
+    Baum& baum = *m_baum;
+    // The values arrive ordered by name, so a name often repeats.
+    if (baum.letzterName != nullptr && *baum.letzterName == name) {
+        return *baum.letzteArt;
+    }
     auto it = m_feldArten.find(name);
     if (it == m_feldArten.end()) {
         FeldArt art;
@@ -200,12 +184,14 @@ const QXMLWriterInternal::FeldArt& QXMLWriterInternal::feldArtVon(const std::str
         }
         it = m_feldArten.emplace(name, art).first;
     }
+    baum.letzterName = &it->first;
+    baum.letzteArt = &it->second;
     return it->second;
 }
 
-void QXMLWriterInternal::fuegeEin(std::unique_ptr<IIdentifier> feld) {
-    const std::string& name = feld->getName();
-    const FeldArt& art = feldArtVon(name);
+void QXMLWriterInternal::fuegeEin(const IIdentifier& feld, const IDatenIterator& quelle) {
+    const std::string& name = feld.getName();
+    FeldArt& art = feldArtVon(name);
     if (art.container) {
         return;
     }
@@ -216,71 +202,146 @@ void QXMLWriterInternal::fuegeEin(std::unique_ptr<IIdentifier> feld) {
     if (art.transient) {
         return;
     }
-    if (feld->getIndizes().empty()) {
+    if (feld.getIndizes().empty()) {
         throw std::invalid_argument("The field identifier '" + oska::util::quoteForMessage(name) + "' has no indices.");
     }
+    Entity& blatt = addChild(wurzelVon(feld), feld, art);
+    // The value is taken here, while the walk stands on it, and escaped once: the output
+    // then copies it without asking the values again.
+    std::string& texte = m_baum->texte;
+    blatt.textAnfang = texte.size();
+    const std::string wert = quelle.getWert();
+    if (m_escape) {
+        QXMLWriter::escapeAn(wert, texte);
+    } else {
+        texte += wert;
+    }
+    blatt.textLaenge = texte.size() - blatt.textAnfang;
+}
+
+Entity& QXMLWriterInternal::wurzelVon(const IIdentifier& feld) {
+    Baum& baum = *m_baum;
+    const std::string_view name = feld.getName();
     const std::size_t zweiter = name.find('/', 1);
-    const std::string oben = zweiter == std::string::npos ? name : name.substr(0, zweiter);
-    const EntityKey schluessel{oben, {feld->getIndizes().front()}, KEIN_USB};
-    auto it = m_wurzeln.find(schluessel);
-    if (it == m_wurzeln.end()) {
-        std::string elementName = oben.substr(oben.empty() ? 0 : 1);
+    const std::string_view oben = zweiter == std::string_view::npos ? name : name.substr(0, zweiter);
+    const std::span<const int32_t> erster(feld.getIndizes().data(), 1);
+    const GruppenSchluessel schluessel{nullptr, oben, erster};
+    if (baum.letzteWurzel != nullptr && baum.letzteWurzel->getFullName() == oben &&
+        baum.letzteWurzel->getIndizes()[0] == erster[0]) {
+        return *baum.letzteWurzel;
+    }
+    auto it = baum.gruppen.find(schluessel);
+    if (it == baum.gruppen.end()) {
+        std::string_view elementName = oben.substr(oben.empty() ? 0 : 1);
         if (m_wurzelGruppe && elementName != ANHAENGE) {
             elementName = m_wurzelName;
         }
-        it = m_wurzeln
-                 .emplace(schluessel,
-                          std::make_unique<Entity>(oben, std::vector<int32_t>{feld->getIndizes().front()}, elementName))
-                 .first;
+        Entity& wurzel = baum.entities.emplace_back(oben, erster, elementName);
+        it = baum.gruppen.emplace(schluessel, &wurzel).first;
+        baum.wurzeln.push_back(&wurzel);
     }
-    it->second->addChild(std::move(feld));
+    baum.letzteWurzel = it->second;
+    return *it->second;
 }
 
-const EntityComparator& QXMLWriterInternal::ordnungVon(const std::string& gruppe) {
+Entity& QXMLWriterInternal::addChild(Entity& oben, const IIdentifier& feld, FeldArt& art) {
+    Baum& baum = *m_baum;
+    const std::string_view name = feld.getName();
+    const std::span<const int32_t> alle(feld.getIndizes());
+    for (Entity* gruppe = &oben;;) {
+        const std::string_view eigenerName = gruppe->getFullName();
+        if (name.substr(0, eigenerName.size()) != eigenerName) {
+            throw std::invalid_argument("Wrong call to addChild. Fullname: '" +
+                                        oska::util::quoteForMessage(std::string(eigenerName)) + "', Child: '" +
+                                        oska::util::quoteForMessage(std::string(name)) + "'.");
+        }
+        const std::string_view rest = name.substr(eigenerName.size());
+        const std::size_t naechster = rest.find('/', 1);
+        if (rest.empty() || naechster == std::string_view::npos) {
+            // A field's path is never a group's path, so leaves need no key.
+            Entity& blatt = baum.entities.emplace_back(feld);
+            if (!art.positionBekannt) {
+                art.position = ordnungVon(eigenerName).position(name, true);
+                art.positionBekannt = true;
+            }
+            blatt.setPosition(art.position);
+            gruppe->getKinder().push_back(&blatt);
+            return blatt;
+        }
+        const std::string_view kindName = name.substr(0, eigenerName.size() + naechster);
+        const std::span<const int32_t> kindIndizes = alle.first(std::min(alle.size(), gruppe->getIndizes().size() + 1));
+        // Values arrive in order, so the group of the previous value is often the one.
+        Entity* kind = gruppe->letzteGruppe;
+        if (kind == nullptr || kind->getFullName() != kindName ||
+            !std::equal(kind->getIndizes().begin(), kind->getIndizes().end(), kindIndizes.begin(), kindIndizes.end())) {
+            const GruppenSchluessel schluessel{gruppe, kindName, kindIndizes};
+            auto it = baum.gruppen.find(schluessel);
+            if (it == baum.gruppen.end()) {
+                Entity& neu = baum.entities.emplace_back(kindName, kindIndizes, nachLetztemSchraegstrich(kindName));
+                neu.setPosition(ordnungVon(eigenerName).position(kindName, false));
+                gruppe->getKinder().push_back(&neu);
+                it = baum.gruppen.emplace(schluessel, &neu).first;
+            }
+            kind = it->second;
+            gruppe->letzteGruppe = kind;
+        }
+        gruppe = kind;
+    }
+}
+
+const EntityComparator& QXMLWriterInternal::ordnungVon(std::string_view gruppe) {
     auto it = m_ordnungen.find(gruppe);
     if (it == m_ordnungen.end()) {
         std::vector<std::string> container;
         std::vector<std::string> felder;
-        if (const IMetaContainer* c = parameterWert<IMetaContainer>(m_meta, "MetaContainer", gruppe)) {
+        const std::string name(gruppe);
+        if (const IMetaContainer* c = parameterWert<IMetaContainer>(m_meta, "MetaContainer", name)) {
             container = pfadNamen<IMetaContainer>(*c, "ContainerListe");
             felder = pfadNamen<IMetaFeld>(*c, "FelderListe");
         }
-        it = m_ordnungen.emplace(gruppe, std::make_unique<EntityComparator>(container, felder)).first;
+        it = m_ordnungen.emplace(name, std::make_unique<EntityComparator>(container, felder)).first;
     }
     return *it->second;
 }
 
-void QXMLWriterInternal::sortiereKinder(Entity& gruppe) {
-    const EntityComparator& vergleich = ordnungVon(gruppe.getFullName());
-    auto& kinder = gruppe.getKinder();
-    std::sort(kinder.begin(), kinder.end(),
-              [&](const std::unique_ptr<Entity>& a, const std::unique_ptr<Entity>& b) { return vergleich(*a, *b); });
+void QXMLWriterInternal::sortiere(std::vector<Entity*>& geschwister, const EntityComparator& vergleich) {
+    std::sort(geschwister.begin(), geschwister.end(),
+              [&](const Entity* a, const Entity* b) { return vergleich(*a, *b); });
 }
 
-void QXMLWriterInternal::pruefeUndSortiere(std::vector<Entity*>& geschwister) {
+void QXMLWriterInternal::pruefeUndSortiere(const std::vector<Entity*>& geschwister) {
+    // One count per run of equal names; a name has one run when its position is listed.
     struct Zaehlung {
+        std::string_view name;
         int32_t groessterLetzterIndex = 1;
         std::size_t anzahl = 0;
     };
-    std::map<std::string, Zaehlung> nachName;
+    std::vector<Zaehlung> laeufe;
     for (Entity* entity : geschwister) {
-        Zaehlung& z = nachName[entity->getFullName()];
+        if (laeufe.empty() || laeufe.back().name != entity->getFullName()) {
+            laeufe.push_back(Zaehlung{entity->getFullName()});
+        }
+        Zaehlung& z = laeufe.back();
         if (!entity->getIndizes().empty()) {
             z.groessterLetzterIndex = std::max(z.groessterLetzterIndex, entity->getIndizes().back());
         }
         ++z.anzahl;
         if (!entity->istBlatt()) {
-            sortiereKinder(*entity);
-            std::vector<Entity*> kinder;
-            for (auto& kind : entity->getKinder()) {
-                kinder.push_back(kind.get());
-            }
-            pruefeUndSortiere(kinder);
+            sortiere(entity->getKinder(), ordnungVon(entity->getFullName()));
+            pruefeUndSortiere(entity->getKinder());
         }
     }
-    for (const auto& [name, z] : nachName) {
+    // The first gap in the order of the names.
+    std::sort(laeufe.begin(), laeufe.end(), [](const Zaehlung& a, const Zaehlung& b) { return a.name < b.name; });
+    for (std::size_t i = 0; i < laeufe.size();) {
+        Zaehlung z = laeufe[i];
+        for (++i; i < laeufe.size() && laeufe[i].name == z.name; ++i) {
+            z.groessterLetzterIndex = std::max(z.groessterLetzterIndex, laeufe[i].groessterLetzterIndex);
+            z.anzahl += laeufe[i].anzahl;
+        }
         if (static_cast<std::size_t>(z.groessterLetzterIndex) != z.anzahl) {
-            throw std::invalid_argument("The given data contains gaps (see " + oska::util::quoteForMessage(name) + ").");
+            throw std::invalid_argument("The given data contains gaps (see " +
+                                        oska::util::quoteForMessage(std::string(z.name)) + ").");
         }
     }
 }
@@ -305,95 +366,112 @@ std::string QXMLWriterInternal::namespaceAttribut(const std::string& ns) const {
     return ns.empty() ? std::string() : alsAttribut("xmlns", ns);
 }
 
-void QXMLWriterInternal::schreibeEntity(const Entity& entity, std::string& puffer) const {
-    puffer += '<';
-    puffer += entity.getElementName();
+void QXMLWriterInternal::schreibeEntity(const Entity& entity, std::string& puffer,
+                                        std::string_view wurzelAttribute) const {
+    oeffne(puffer, entity.getElementName());
     if (entity.istBlatt() && m_kuvoAnnotation && m_kuvo != nullptr) {
         const std::string referenz = m_kuvo->getWert(entity.getFeld());
         if (!referenz.empty()) {
             puffer += alsAttribut("referenzId", referenz);
         }
     }
+    puffer += wurzelAttribute;
     puffer += '>';
     if (entity.istBlatt()) {
-        const std::string wert = m_werte->getWert(entity.getFeld());
-        if (m_escape) {
-            QXMLWriter::escapeAn(wert, puffer);
-        } else {
-            puffer += wert;
-        }
+        puffer.append(m_baum->texte, entity.textAnfang, entity.textLaenge);
     } else {
-        for (const auto& kind : entity.getKinder()) {
+        for (const Entity* kind : entity.getKinder()) {
             schreibeEntity(*kind, puffer);
         }
     }
-    puffer += "</";
-    puffer += entity.getElementName();
-    puffer += '>';
+    schliesse(puffer, entity.getElementName());
+}
+
+std::size_t QXMLWriterInternal::laengeVon(const Entity& entity) const {
+    std::size_t laenge = 2 * entity.getElementName().size() + 5 + entity.textLaenge;
+    for (const Entity* kind : entity.getKinder()) {
+        laenge += laengeVon(*kind);
+    }
+    return laenge;
 }
 
 std::string QXMLWriterInternal::schreibe(const IDaten& werte, const IKuvoDaten* kuvoDaten,
                                          const XMLWriterModus& parameter) {
-    m_werte = &werte;
     m_kuvo = kuvoDaten;
     m_escape = parameter.escape;
+    Baum& baum = *m_baum;
 
     const std::unique_ptr<IDatenIterator> it(werte.createIterator());
     for (; it->hasNext(); it->next()) {
-        fuegeEin(std::unique_ptr<IIdentifier>(it->getIdentifier()->clone()));
+        fuegeEin(*it->getIdentifier(), *it);
     }
 
-    std::vector<Entity*> oben;
-    for (auto& [schluessel, entity] : m_wurzeln) {
-        oben.push_back(entity.get());
-    }
+    // The top-level groups in the order of their keys (path, first index), then in the metadata's.
+    std::vector<Entity*> oben = baum.wurzeln;
+    std::sort(oben.begin(), oben.end(), [](const Entity* a, const Entity* b) {
+        return a->getFullName() != b->getFullName() ? a->getFullName() < b->getFullName()
+                                                    : a->getIndizes()[0] < b->getIndizes()[0];
+    });
     const EntityComparator vergleich(pfadNamen<IMetaContainer>(m_meta, "ContainerListe"), {});
-    std::sort(oben.begin(), oben.end(), [&](const Entity* a, const Entity* b) { return vergleich(*a, *b); });
+    for (Entity* entity : oben) {
+        entity->setPosition(vergleich.position(entity->getFullName(), false));
+    }
+    sortiere(oben, vergleich);
     pruefeUndSortiere(oben);
 
     const std::string schemaVersion = wertVon<std::string>(m_meta, "qXMLSchemaSpecificationVersion");
     const bool neueAnhaenge = !schemaVersion.empty() && schemaVersion != "1.8";
-    std::string haupt;
-    std::string anhaenge;
+    // What each top-level group writes: itself, or for newer attachments its inner level.
+    std::vector<const Entity*> haupt;
+    std::vector<const Entity*> anhaenge;
+    std::size_t laenge = 0;
     for (const Entity* entity : oben) {
+        const Entity* geschrieben = entity;
         if (nachLetztemSchraegstrich(entity->getFullName()) != ANHAENGE) {
-            schreibeEntity(*entity, haupt);
+            haupt.push_back(entity);
         } else if (!neueAnhaenge) {
-            schreibeEntity(*entity, anhaenge);
+            anhaenge.push_back(entity);
         } else {
-            for (const auto& kind : entity->getKinder()) {
+            geschrieben = nullptr;
+            for (const Entity* kind : entity->getKinder()) {
                 if (nachLetztemSchraegstrich(kind->getFullName()) == ANHAENGE) {
-                    schreibeEntity(*kind, anhaenge);
+                    anhaenge.push_back(geschrieben = kind);
                     break;
                 }
             }
         }
+        laenge += geschrieben ? laengeVon(*geschrieben) : 0;
     }
 
     const std::string dvlNamespace = namespaceAttribut(wertVon<std::string>(m_meta, "DVLNamespace"));
     const std::string wurzelAttribute = dvlNamespace + alsAttribut("version", m_appVersion) + kuvoAttribute();
+    std::string anhaengeAttribute;
     if (!anhaenge.empty()) {
-        const std::string anhaengeNamespace =
-            neueAnhaenge ? alsAttribut("xmlns", wertVon<std::string>(m_meta, "AnhaengeNamespace")) : dvlNamespace;
-        vorErstemSchliessen(anhaenge, anhaengeNamespace + alsAttribut("version", m_anhaengeVersion));
+        anhaengeAttribute =
+            (neueAnhaenge ? alsAttribut("xmlns", wertVon<std::string>(m_meta, "AnhaengeNamespace")) : dvlNamespace) +
+            alsAttribut("version", m_anhaengeVersion);
     }
-    // The main text is as large as the statement: it is put together in one buffer of its
-    // final size, never in temporaries that double while the text is still held.
-    if (m_wurzelGruppe && !haupt.empty()) {
-        haupt.reserve(haupt.size() + wurzelAttribute.size() + anhaenge.size());
-        vorErstemSchliessen(haupt, wurzelAttribute);
-        haupt += anhaenge;
-        return haupt;
-    }
-    const std::string auf = "<" + m_wurzelName + wurzelAttribute + ">";
-    const std::string zu = "</" + m_wurzelName + ">";
+
+    // The text is as large as the statement: written once into a buffer of about its final size.
     std::string ganz;
-    ganz.reserve(auf.size() + haupt.size() + zu.size() + anhaenge.size());
-    ganz += auf;
-    ganz += haupt;
-    haupt = std::string();
-    ganz += zu;
-    ganz += anhaenge;
+    ganz.reserve(laenge + 2 * m_wurzelName.size() + 5 + wurzelAttribute.size() + anhaengeAttribute.size());
+    if (m_wurzelGruppe && !haupt.empty()) {
+        // The first top-level group is the root and carries its attributes.
+        for (std::size_t i = 0; i < haupt.size(); ++i) {
+            schreibeEntity(*haupt[i], ganz, i == 0 ? std::string_view(wurzelAttribute) : std::string_view());
+        }
+    } else {
+        oeffne(ganz, m_wurzelName);
+        ganz += wurzelAttribute;
+        ganz += '>';
+        for (const Entity* entity : haupt) {
+            schreibeEntity(*entity, ganz);
+        }
+        schliesse(ganz, m_wurzelName);
+    }
+    for (std::size_t i = 0; i < anhaenge.size(); ++i) {
+        schreibeEntity(*anhaenge[i], ganz, i == 0 ? std::string_view(anhaengeAttribute) : std::string_view());
+    }
     return ganz;
 }
 

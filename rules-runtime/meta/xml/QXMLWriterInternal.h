@@ -1,14 +1,20 @@
 #pragma once
 
 // The state of one payload write: the element tree and the metadata order.
+//
+// The values' identifiers outlive the write, so the tree refers to them instead of
+// copying: a group's path and indices are a prefix of the path and indices of the
+// value that created it, a leaf's are its field's own. Every entity lives in the
+// write's own store; the value texts are escaped once into one text store.
 
 #include "rules-runtime/core/interfaces/IIdentifier.h"
 
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <memory>
+#include <span>
 #include <string>
-#include <tuple>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,58 +23,52 @@ namespace sorvikrules_52_0 {
 class IMetaDatenartVZApp;
 class IMetaFeld;
 class IDaten;
+class IDatenIterator;
 class IKuvoDaten;
 class XMLWriterModus;
 
-// Key of an element instance: full name, indices, sub-area number.
-using EntityKey = std::tuple<std::string, std::vector<int32_t>, uint32_t>;
-
-struct EntityKeyHash {
-    std::size_t operator()(const EntityKey& schluessel) const noexcept;
+// Lets a map keyed by text be asked with a view, without a copy of the key.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>()(text); }
 };
+template <typename Wert>
+using TextMap = std::unordered_map<std::string, Wert, TextHash, std::equal_to<>>;
 
 // One element of the tree; a leaf exactly when it holds a field identifier.
 class Entity {
 public:
-    Entity(std::string fullName, std::vector<int32_t> indizes, std::string elementName,
-           std::unique_ptr<IIdentifier> feld = nullptr);
-    // The leaf of a field whose full name and indices are the field's own (kept once, in the field).
-    explicit Entity(std::unique_ptr<IIdentifier> feld);
-    virtual ~Entity() = default;
-
-    // Inserts the value's leaf below this entity, creating the groups on the way.
-    void addChild(std::unique_ptr<IIdentifier> feld);
+    // A group: path, indices and element name must outlive the entity.
+    Entity(std::string_view fullName, std::span<const int32_t> indizes, std::string_view elementName);
+    // The leaf of a field: full name and indices are the field's own.
+    explicit Entity(const IIdentifier& feld);
 
     bool istBlatt() const { return m_feld != nullptr; }
-    const std::string& getFullName() const { return m_namenVomFeld ? m_feld->getName() : m_gruppe->fullName; }
-    const std::string& getElementName() const { return m_elementName; }
-    const std::vector<int32_t>& getIndizes() const
-    {
-        return m_namenVomFeld ? m_feld->getIndizes() : m_gruppe->indizes;
-    }
-    const IIdentifier* getFeld() const { return m_feld.get(); }
-    std::vector<std::unique_ptr<Entity>>& getKinder() { return gruppe().kinder; }
-    const std::vector<std::unique_ptr<Entity>>& getKinder() const;
+    std::string_view getFullName() const { return m_fullName; }
+    std::string_view getElementName() const { return m_elementName; }
+    std::span<const int32_t> getIndizes() const { return m_indizes; }
+    const IIdentifier* getFeld() const { return m_feld; }
+    // The children in the order of their creation until they are sorted.
+    std::vector<Entity*>& getKinder() { return m_kinder; }
+    const std::vector<Entity*>& getKinder() const { return m_kinder; }
+
+    // The position of the full name in the parent's order list; -1 when not listed.
+    int64_t getPosition() const { return m_position; }
+    void setPosition(int64_t position) { m_position = position; }
+
+    // A leaf's value text (escaped as asked) in the write's text store.
+    std::size_t textAnfang = 0;
+    std::size_t textLaenge = 0;
+    // The group child that took the previous value: values mostly arrive in order.
+    Entity* letzteGruppe = nullptr;
 
 private:
-    // What an entity holds beyond a field's leaf: its own names and its children.
-    struct Gruppe {
-        std::string fullName;
-        std::vector<int32_t> indizes;
-        // Finds a group child by its key; the order of the children is kinder's.
-        std::unordered_map<EntityKey, Entity*, EntityKeyHash> kinderNachSchluessel;
-        std::vector<std::unique_ptr<Entity>> kinder;
-        // The group child that took the previous value.
-        Entity* letzteGruppe = nullptr;
-    };
-    Gruppe& gruppe();
-
-    std::string m_elementName;
-    std::unique_ptr<IIdentifier> m_feld;
-    // Null for the leaf of a field until something asks for its children, so the
-    // many leaves stay small.
-    std::unique_ptr<Gruppe> m_gruppe;
-    bool m_namenVomFeld = false;
+    std::string_view m_fullName;
+    std::span<const int32_t> m_indizes;
+    std::string_view m_elementName;
+    const IIdentifier* m_feld = nullptr;
+    int64_t m_position = -1;
+    std::vector<Entity*> m_kinder;
 };
 
 // Strict order of siblings: fields before groups; then by the position of the
@@ -78,37 +78,48 @@ class EntityComparator {
 public:
     EntityComparator(const std::vector<std::string>& containerOrdnung, const std::vector<std::string>& feldOrdnung);
     virtual ~EntityComparator() = default;
+
+    // The position of a child of this name in the order: looked up once per entity,
+    // never per comparison.
+    int64_t position(std::string_view fullName, bool blatt) const;
+    // Compares by the positions the entities carry.
     bool operator()(const Entity& a, const Entity& b) const;
 
 private:
-    using Positionen = std::unordered_map<std::string, int64_t>;
-    static int64_t position(const Positionen& ordnung, const std::string& name);
-
-    Positionen m_container;
-    Positionen m_felder;
+    TextMap<int64_t> m_container;
+    TextMap<int64_t> m_felder;
 };
 
 class QXMLWriterInternal {
 public:
     explicit QXMLWriterInternal(const IMetaDatenartVZApp& meta);
-    virtual ~QXMLWriterInternal() = default;
+    virtual ~QXMLWriterInternal();
 
     // Builds, checks and sorts the tree, then answers the whole output text.
     std::string schreibe(const IDaten& werte, const IKuvoDaten* kuvoDaten, const XMLWriterModus& parameter);
 
 private:
-    void fuegeEin(std::unique_ptr<IIdentifier> feld);
-    void pruefeUndSortiere(std::vector<Entity*>& geschwister);
-    void sortiereKinder(Entity& gruppe);
-    const EntityComparator& ordnungVon(const std::string& gruppe);
     // What the insertion needs of a name's metadata, asked once per name.
     struct FeldArt {
         bool container = false;
         const IMetaFeld* metaFeld = nullptr;
         bool transient = false;
+        // The leaf's position among its siblings; looked up with its first leaf.
+        int64_t position = 0;
+        bool positionBekannt = false;
     };
-    const FeldArt& feldArtVon(const std::string& name);
-    void schreibeEntity(const Entity& entity, std::string& puffer) const;
+    struct Baum;
+
+    void fuegeEin(const IIdentifier& feld, const IDatenIterator& quelle);
+    // Inserts the value's leaf below the top-level group, creating the groups on the way.
+    Entity& addChild(Entity& oben, const IIdentifier& feld, FeldArt& art);
+    Entity& wurzelVon(const IIdentifier& feld);
+    void pruefeUndSortiere(const std::vector<Entity*>& geschwister);
+    static void sortiere(std::vector<Entity*>& geschwister, const EntityComparator& vergleich);
+    const EntityComparator& ordnungVon(std::string_view gruppe);
+    FeldArt& feldArtVon(const std::string& name);
+    void schreibeEntity(const Entity& entity, std::string& puffer, std::string_view wurzelAttribute = {}) const;
+    std::size_t laengeVon(const Entity& entity) const;
     std::string kuvoAttribute() const;
     std::string namespaceAttribut(const std::string& ns) const;
 
@@ -118,12 +129,11 @@ private:
     std::string m_anhaengeVersion;
     bool m_kuvoAnnotation;
     std::string m_appVersion;
-    std::unordered_map<std::string, std::unique_ptr<EntityComparator>> m_ordnungen;
-    std::unordered_map<std::string, FeldArt> m_feldArten;
-    std::map<EntityKey, std::unique_ptr<Entity>> m_wurzeln;
+    TextMap<std::unique_ptr<EntityComparator>> m_ordnungen;
+    TextMap<FeldArt> m_feldArten;
+    std::unique_ptr<Baum> m_baum;
 
     // Set for the duration of schreibe.
-    const IDaten* m_werte = nullptr;
     const IKuvoDaten* m_kuvo = nullptr;
     bool m_escape = false;
 };
