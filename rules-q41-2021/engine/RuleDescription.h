@@ -10,6 +10,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "rules-runtime/core/iteration/OperandSpec.h"
@@ -195,16 +197,20 @@ struct RegelBeschreibung {
     bool formalerFehler = false;
 };
 
-// The descriptions of one rule group, in table order, found by name.
+// The descriptions of one rule group, in table order, found by name. The name index points into
+// the descriptions, so a table is not copied.
 class RegelTabelle {
 public:
     explicit RegelTabelle(std::vector<RegelBeschreibung> regeln);
+    RegelTabelle(const RegelTabelle&) = delete;
+    RegelTabelle& operator=(const RegelTabelle&) = delete;
     // Throws std::logic_error for a name the table does not hold.
     const RegelBeschreibung& regel(const std::string& name) const;
     const std::vector<RegelBeschreibung>& alle() const { return regeln; }
 
 private:
     std::vector<RegelBeschreibung> regeln;
+    std::unordered_map<std::string_view, const RegelBeschreibung*> nachName;  // the first of a name
 };
 
 }  // namespace oska_q41_2021::engine

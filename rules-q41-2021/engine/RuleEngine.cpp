@@ -198,12 +198,15 @@ void fuehreAus(const RegelBeschreibung& regel, sr::MainValidatorController& cont
     });
 }
 
-RegelTabelle::RegelTabelle(std::vector<RegelBeschreibung> r) : regeln(std::move(r)) {}
+RegelTabelle::RegelTabelle(std::vector<RegelBeschreibung> r) : regeln(std::move(r)) {
+    nachName.reserve(regeln.size());
+    for (const RegelBeschreibung& b : regeln) nachName.try_emplace(b.name, &b);
+}
 
 const RegelBeschreibung& RegelTabelle::regel(const std::string& name) const {
-    for (const RegelBeschreibung& r : regeln)
-        if (r.name == name) return r;
-    throw std::logic_error("Regeltabelle: keine Regel " + name);
+    const auto it = nachName.find(name);
+    if (it == nachName.end()) throw std::logic_error("Regeltabelle: keine Regel " + name);
+    return *it->second;
 }
 
 }  // namespace oska_q41_2021::engine
