@@ -240,6 +240,38 @@ TEST_F(QXMLReaderTest, GleichnamigeVerschachtelungZaehltJeElternInstanz) {
                               {"/A/A/F", {2, 1, 1}, ""}}));
 }
 
+// A name counted among the children of an open ancestor goes on counting there after
+// a deeper element has used the same name for its own children; the top level counts
+// over the whole payload.
+TEST_F(QXMLReaderTest, ZaehlerGleichnamigerKinderUeberstehenTiefereVerwendung) {
+    struct Fall {
+        const char* nutzdaten;
+        Werte erwartet;
+    };
+    const Fall faelle[] = {
+        {"<R version=\"1\"><A><F>1</F><B><F>2</F><F>3</F></B><F>4</F></A></R>",
+         {{"/A/F", {1, 1}, "1"}, {"/A/B/F", {1, 1, 1}, "2"}, {"/A/B/F", {1, 1, 2}, "3"}, {"/A/F", {1, 2}, "4"}}},
+        {"<R version=\"1\"><F>1</F><A><F>2</F><C><F>3</F></C><F>4</F></A><F>5</F></R>",
+         {{"/F", {1}, "1"},
+          {"/A/F", {1, 1}, "2"},
+          {"/A/C/F", {1, 1, 1}, "3"},
+          {"/A/F", {1, 2}, "4"},
+          {"/F", {2}, "5"}}},
+        {"<R version=\"1\"><A><G>1</G><H>2</H><G>3</G><B><H>4</H></B><H>5</H></A><A><G>6</G></A></R>",
+         {{"/A/G", {1, 1}, "1"},
+          {"/A/H", {1, 1}, "2"},
+          {"/A/G", {1, 2}, "3"},
+          {"/A/B/H", {1, 1, 1}, "4"},
+          {"/A/H", {1, 2}, "5"},
+          {"/A/G", {2, 1}, "6"}}},
+    };
+    for (const Fall& fall : faelle) {
+        daten.eintraege.clear();
+        lies(fall.nutzdaten);
+        EXPECT_EQ(werte(), fall.erwartet) << fall.nutzdaten;
+    }
+}
+
 std::string verschachtelt(std::size_t tiefe, const std::string& name) {
     std::string text = "<R version=\"1\">";
     for (std::size_t i = 0; i < tiefe; ++i) {

@@ -26,11 +26,45 @@ const std::string SCHEMA_INSTANZ = "http://www.w3.org/2001/XMLSchema-instance";
 // How many path elements a refusal of deep nesting names.
 constexpr std::size_t TIEFE_MELDUNG_NAMEN = 4;
 
+// Whether the parser's text is exactly this ASCII text, compared without transcoding it.
+bool istText(const XMLCh* text, const std::string& ascii) {
+    std::size_t i = 0;
+    for (; i < ascii.size(); ++i) {
+        if (text[i] != static_cast<XMLCh>(ascii[i])) {
+            return false;
+        }
+    }
+    return text[i] == 0;
+}
+
+// The identifier of the value being added, over the handler's own path and indices;
+// a target that keeps it makes its own copy.
+class LaufenderIdentifier final : public IIdentifier {
+public:
+    LaufenderIdentifier(const std::string& name, const std::vector<int32_t>& indizes)
+        : m_name(name), m_indizes(indizes) {}
+    const std::string& getName() const override { return m_name; }
+    const std::vector<int32_t>& getIndizes() const override { return m_indizes; }
+    uint32_t getUsb() const override { return QXMLIdentifierImpl::KEIN_USB; }
+    IIdentifier* clone() const override { return new QXMLIdentifierImpl(*this); }
+
+private:
+    const std::string& m_name;
+    const std::vector<int32_t>& m_indizes;
+};
+
 } // namespace
 
 QXMLNutzdatenHandler::QXMLNutzdatenHandler(XMLReaderDaten& ziele, ILogger& logger, XMLReaderWarnungen& warnungen,
                                            const QXMLReader::Einstellungen& einstellungen)
-    : m_ziele(ziele), m_logger(logger), m_warnungen(warnungen), m_einstellungen(einstellungen) {}
+    : m_ziele(ziele), m_logger(logger), m_warnungen(warnungen), m_einstellungen(einstellungen) {
+    merkeDritterWert();
+}
+
+void QXMLNutzdatenHandler::merkeDritterWert() {
+    const std::string dritterWert = m_ziele.steuerungsInformation->getDritterWert();
+    m_anhaengeTiefer = !dritterWert.empty() && dritterWert != "1";
+}
 
 std::vector<QXMLNutzdatenHandler::Attribut> QXMLNutzdatenHandler::leseAttribute(const xc::Attributes& attrs) const {
     std::vector<Attribut> attribute;
@@ -117,6 +151,7 @@ void QXMLNutzdatenHandler::leseAnhaengeAttribute(const std::vector<Attribut>& at
         warne(QXMLReader::WARNUNG_ANHAENGE_VERSION_FEHLT, QXMLReader::TEXT_ANHAENGE_VERSION_FEHLT);
     } else if (attribute.size() < 2) {
         m_ziele.steuerungsInformation->setDritterWert(version->wert);
+        merkeDritterWert();
     } else {
         warne(QXMLReader::WARNUNG_UNGUELTIGE_ATTRIBUTE, QXMLReader::TEXT_UNGUELTIGE_ATTRIBUTE);
     }
@@ -148,24 +183,25 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
         verweigereTiefe();
     }
     m_zeichen.clear();
-    std::string name = m_transcoder.toUtf8(localname);
-    if (name == NUTZDATEN) {
+    if (istText(localname, NUTZDATEN)) {
         return;
     }
+    m_name.clear();
+    m_transcoder.appendUtf8(m_name, localname);
     m_blatt = true;
     const std::vector<Attribut> attribute = leseAttribute(attrs);
     if (m_wurzelErwartet) {
-        leseWurzelAttribute(name, attribute);
+        leseWurzelAttribute(m_name, attribute);
         m_wurzelErwartet = false;
         if (!m_einstellungen.wurzelAlsPfad) {
             return;
         }
         m_alias.reset();
         m_referenzId.reset();
-        if (!m_einstellungen.wurzelPfadName.empty() && name != ANHAENGE) {
-            name = m_einstellungen.wurzelPfadName;
+        if (!m_einstellungen.wurzelPfadName.empty() && m_name != ANHAENGE) {
+            m_name = m_einstellungen.wurzelPfadName;
         }
-    } else if (name == ANHAENGE) {
+    } else if (m_name == ANHAENGE) {
         m_alias.reset();
         m_referenzId.reset();
         leseAnhaengeAttribute(attribute);
@@ -174,42 +210,71 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
         m_referenzId.reset();
         lesePfadAttribute(attribute);
     }
-    oeffnePfadElement(std::move(name));
+    oeffnePfadElement(namensId(m_name));
 }
 
-void QXMLNutzdatenHandler::oeffnePfadElement(std::string name) {
-    auto& geschwister = m_ebenen.empty() ? m_oberste : m_ebenen.back().kinder;
-    const int32_t index = ++geschwister[name];
+uint32_t QXMLNutzdatenHandler::namensId(const std::string& name) {
+    const auto [eintrag, neu] = m_namensIds.try_emplace(name, static_cast<uint32_t>(m_namen.size()));
+    if (neu) {
+        m_namen.push_back(name);
+        m_zaehler.emplace_back();
+    }
+    return eintrag->second;
+}
+
+int32_t QXMLNutzdatenHandler::zaehleKind(uint32_t id) {
+    const uint64_t eltern = m_ebenen.empty() ? 0 : m_ebenen.back().serie;
+    Zaehler& zaehler = m_zaehler[id];
+    if (zaehler.eltern == eltern) {
+        return ++zaehler.anzahl;
+    }
+    const bool vorfahrOffen = zaehler.elternTiefe == 0 || (zaehler.elternTiefe <= m_ebenen.size() &&
+                                                           m_ebenen[zaehler.elternTiefe - 1].serie == zaehler.eltern);
+    if (vorfahrOffen && zaehler.anzahl > 0) {
+        m_ebenen.back().verdeckt.emplace_back(id, zaehler);
+    }
+    zaehler = Zaehler{eltern, m_ebenen.size(), 1};
+    return 1;
+}
+
+void QXMLNutzdatenHandler::oeffnePfadElement(uint32_t id) {
+    const int32_t index = zaehleKind(id);
     const std::size_t laengeDavor = m_pfad.size();
     m_pfad += '/';
-    m_pfad += name;
-    m_ebenen.push_back(Ebene{std::move(name), index, laengeDavor, {}});
+    m_pfad += m_namen[id];
+    m_indizes.push_back(index);
+    m_ebenen.push_back(Ebene{id, ++m_serien, laengeDavor, {}});
 }
 
 void QXMLNutzdatenHandler::schliessePfadElement() {
-    m_pfad.resize(m_ebenen.back().pfadLaengeDavor);
+    Ebene& ebene = m_ebenen.back();
+    for (auto it = ebene.verdeckt.rbegin(); it != ebene.verdeckt.rend(); ++it) {
+        m_zaehler[it->first] = it->second;
+    }
+    m_pfad.resize(ebene.pfadLaengeDavor);
+    m_indizes.pop_back();
     m_ebenen.pop_back();
 }
 
 void QXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
-    m_zeichen += m_transcoder.toUtf8(chars, length);
+    m_transcoder.appendUtf8(m_zeichen, chars, length);
 }
 
 void QXMLNutzdatenHandler::fuegeWertHinzu() {
     if (m_ebenen.empty()) {
         return;
     }
-    std::string name = m_pfad;
-    std::vector<int32_t> indizes;
-    indizes.reserve(m_ebenen.size() + 1);
-    for (const Ebene& e : m_ebenen) {
-        indizes.push_back(e.index);
+    // Attachments of a newer version sit one level deeper; only then are path and indices copied.
+    std::string tieferName;
+    std::vector<int32_t> tiefereIndizes;
+    const bool tiefer = m_anhaengeTiefer && m_namen[m_ebenen.front().id] == ANHAENGE;
+    if (tiefer) {
+        tieferName = "/" + ANHAENGE + m_pfad;
+        tiefereIndizes = m_indizes;
+        tiefereIndizes.insert(tiefereIndizes.begin() + 1, 1);
     }
-    const std::string dritterWert = m_ziele.steuerungsInformation->getDritterWert();
-    if (!dritterWert.empty() && dritterWert != "1" && m_ebenen.front().name == ANHAENGE) {
-        name = "/" + ANHAENGE + name;
-        indizes.insert(indizes.begin() + 1, 1);
-    }
+    const std::string& name = tiefer ? tieferName : m_pfad;
+    const std::vector<int32_t>& indizes = tiefer ? tiefereIndizes : m_indizes;
     if (m_logger.isDebugEnabled()) {
         std::ostringstream text;
         text.imbue(std::locale::classic());
@@ -220,7 +285,7 @@ void QXMLNutzdatenHandler::fuegeWertHinzu() {
         text << "] und Wert hinzu.";
         m_logger.debug(text.str());
     }
-    const QXMLIdentifierImpl identifier(std::move(name), std::move(indizes));
+    const LaufenderIdentifier identifier(name, indizes);
     m_ziele.daten->addWert(identifier, m_zeichen);
     if (m_ziele.aliasDaten != nullptr && m_alias && !m_alias->empty()) {
         m_ziele.aliasDaten->addWert(identifier, *m_alias);
@@ -234,7 +299,7 @@ void QXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
     if (m_tiefe > 0) {
         --m_tiefe;
     }
-    if (m_transcoder.toUtf8(localname) == NUTZDATEN) {
+    if (istText(localname, NUTZDATEN)) {
         return;
     }
     if (m_blatt) {
@@ -277,7 +342,7 @@ void QXMLNutzdatenHandler::verweigereTiefe() const {
     std::vector<std::string> namen;
     // One name more than shown, so the text says whether the path goes on.
     for (std::size_t i = 0; i < m_ebenen.size() && i <= TIEFE_MELDUNG_NAMEN; ++i) {
-        namen.push_back(m_ebenen[i].name);
+        namen.push_back(m_namen[m_ebenen[i].id]);
     }
     std::ostringstream text;
     text.imbue(std::locale::classic());

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace sorvikrules_52_0 {
@@ -47,19 +48,30 @@ private:
     void leseAnhaengeAttribute(const std::vector<Attribut>& attribute);
     void lesePfadAttribute(const std::vector<Attribut>& attribute);
     void warne(const std::string& schluessel, const std::string& text);
-    void oeffnePfadElement(std::string name);
+    uint32_t namensId(const std::string& name);
+    void oeffnePfadElement(uint32_t id);
     void schliessePfadElement();
+    int32_t zaehleKind(uint32_t id);
+    void merkeDritterWert();
     void fuegeWertHinzu();
     [[noreturn]] void verweigere(const char* meldung) const;
     [[noreturn]] void verweigereTiefe() const;
 
-    // One open path element. Its children are counted in its own entry, so a new
-    // instance of the same path counts them from 1 again; nothing is keyed by path text.
+    // How often a name has occurred among the children of one element instance
+    // (`eltern`: its serial number, 0 for the top level, which spans the payload).
+    struct Zaehler {
+        uint64_t eltern = 0;
+        std::size_t elternTiefe = 0; // m_ebenen.size() while that element was the innermost
+        int32_t anzahl = 0;
+    };
+
+    // One open path element. Its children take over the counters of their names; a
+    // counter that still belongs to an open ancestor is kept here and put back on close.
     struct Ebene {
-        std::string name;
-        int32_t index;
+        uint32_t id;
+        uint64_t serie;
         std::size_t pfadLaengeDavor; // length of m_pfad before this element's "/name"
-        std::unordered_map<std::string, int32_t> kinder;
+        std::vector<std::pair<uint32_t, Zaehler>> verdeckt;
     };
 
     bool m_wurzelErwartet = true;
@@ -67,10 +79,17 @@ private:
     // Open elements of the document, "Nutzdaten" and the root included.
     std::size_t m_tiefe = 0;
     std::vector<Ebene> m_ebenen;
-    // The occurrences of the top-level path elements, counted over the whole payload.
-    std::unordered_map<std::string, int32_t> m_oberste;
-    // "/" and the names of m_ebenen joined by "/".
+    uint64_t m_serien = 0;
+    // Element names by id, and their counters; each name is transcoded into m_name.
+    std::unordered_map<std::string, uint32_t> m_namensIds;
+    std::vector<std::string> m_namen;
+    std::vector<Zaehler> m_zaehler;
+    std::string m_name;
+    // "/" and the names of m_ebenen joined by "/", and their indices.
     std::string m_pfad;
+    std::vector<int32_t> m_indizes;
+    // A third steering value other than "" and "1" puts the attachments one level down.
+    bool m_anhaengeTiefer = false;
     std::optional<std::string> m_alias;
     std::optional<std::string> m_referenzId;
     std::string m_zeichen;

@@ -36,40 +36,61 @@ UniversalStringTranscoder::UniversalStringTranscoder() {
 UniversalStringTranscoder::~UniversalStringTranscoder() { delete m_transcoder; }
 
 std::string UniversalStringTranscoder::toUtf8(const XMLCh* text) const {
-    return text == nullptr ? std::string() : toUtf8(text, xc::XMLString::stringLen(text));
+    std::string ergebnis;
+    appendUtf8(ergebnis, text);
+    return ergebnis;
 }
 
 std::string UniversalStringTranscoder::toUtf8(const XMLCh* text, XMLSize_t laenge) const {
     std::string ergebnis;
+    appendUtf8(ergebnis, text, laenge);
+    return ergebnis;
+}
+
+void UniversalStringTranscoder::appendUtf8(std::string& ziel, const XMLCh* text) const {
+    if (text != nullptr) {
+        appendUtf8(ziel, text, xc::XMLString::stringLen(text));
+    }
+}
+
+void UniversalStringTranscoder::appendUtf8(std::string& ziel, const XMLCh* text, XMLSize_t laenge) const {
     if (text == nullptr || laenge == 0) {
-        return ergebnis;
+        return;
     }
     // Plain ASCII, the usual case for names and values, is its own UTF-8.
     XMLSize_t ascii = 0;
     while (ascii < laenge && text[ascii] < 0x80) {
         ++ascii;
     }
+    const std::size_t anfang = ziel.size();
     if (ascii == laenge) {
-        ergebnis.resize(laenge);
+        ziel.resize(anfang + laenge);
         for (XMLSize_t i = 0; i < laenge; ++i) {
-            ergebnis[i] = static_cast<char>(text[i]);
+            ziel[anfang + i] = static_cast<char>(text[i]);
         }
-        return ergebnis;
+        return;
     }
-    std::vector<XMLByte> puffer(laenge * 4 + 1);
+    // Written straight behind the text so far: at most four bytes per UTF-16 unit.
+    ziel.resize(anfang + laenge * 4);
+    std::size_t geschriebenGesamt = 0;
     XMLSize_t verarbeitet = 0;
-    while (verarbeitet < laenge) {
-        XMLSize_t gelesen = 0;
-        const XMLSize_t geschrieben =
-            m_transcoder->transcodeTo(text + verarbeitet, laenge - verarbeitet, puffer.data(), puffer.size() - 1,
-                                      gelesen, xc::XMLTranscoder::UnRep_Throw);
-        if (gelesen == 0) {
-            break;
+    try {
+        while (verarbeitet < laenge) {
+            XMLSize_t gelesen = 0;
+            auto* platz = reinterpret_cast<XMLByte*>(ziel.data() + anfang + geschriebenGesamt);
+            geschriebenGesamt += m_transcoder->transcodeTo(text + verarbeitet, laenge - verarbeitet, platz,
+                                                           laenge * 4 - geschriebenGesamt, gelesen,
+                                                           xc::XMLTranscoder::UnRep_Throw);
+            if (gelesen == 0) {
+                break;
+            }
+            verarbeitet += gelesen;
         }
-        ergebnis.append(reinterpret_cast<const char*>(puffer.data()), geschrieben);
-        verarbeitet += gelesen;
+    } catch (...) {
+        ziel.resize(anfang);
+        throw;
     }
-    return ergebnis;
+    ziel.resize(anfang + geschriebenGesamt);
 }
 
 std::u16string UniversalStringTranscoder::toUtf16(const std::string& text) const {

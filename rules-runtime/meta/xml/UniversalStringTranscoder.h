@@ -24,6 +24,9 @@ public:
     std::string toUtf8(const XMLCh* text) const;
     // A UTF-16 chunk of the given length to UTF-8.
     std::string toUtf8(const XMLCh* text, XMLSize_t laenge) const;
+    // Appends the UTF-8 form to `ziel`, with no text in between; a null text appends nothing.
+    void appendUtf8(std::string& ziel, const XMLCh* text) const;
+    void appendUtf8(std::string& ziel, const XMLCh* text, XMLSize_t laenge) const;
     // UTF-8 to UTF-16.
     std::u16string toUtf16(const std::string& text) const;
 
