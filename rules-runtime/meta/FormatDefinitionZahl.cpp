@@ -51,18 +51,11 @@ bool hatZahlForm(const std::string& v, int32_t trennerCode, bool mitPlus) {
     ++i;
     return ziffern() && i == v.size();
 }
-const std::string TRENNER_MUSTER[2] = {"\\.", ","};
 constexpr std::size_t MAX_STELLEN = 15;
 
 std::string text(const char* t) {
     return t ? std::string(t) : std::string();
 }
-
-bool passt(const std::string& muster, const std::string& wert) {
-    return passtGanz(PatternCache::holen(muster), wert);
-}
-
-
 
 int32_t trennerCode(char trenner) {
     return trenner != '.' ? 1 : 0;
@@ -90,20 +83,18 @@ FormatDefinitionZahl::FormatDefinitionZahl(const ZahlFormatRecord& r)
     const int32_t b = m_maxNachkommastellen;
     const bool fest = n > 0 && (b == n || b == -1);
     for (int code = 0; code < 2; ++code) {
-        const std::string& s = TRENNER_MUSTER[code];
         if (fest) {
-            m_festeNachkommastellen[code] = "[-]?[0-9]+" + s + "[0-9]{" + std::to_string(n) + "}";
+            m_festeNachkommastellen[code] = DezimalMuster::festeNachkommastellen(code, n);
         }
         if (b > 0 && n == 0) {
-            m_optionaleNachkommastellen[code] = "[-]?[0-9]+(" + s + "[0-9]{0," + std::to_string(b) + "})?";
+            m_optionaleNachkommastellen[code] = DezimalMuster::optionaleNachkommastellen(code, b);
         }
         if (b > 0 && n > 0) {
-            m_bereichNachkommastellen[code] =
-                "[-]?[0-9]+" + s + "[0-9]{" + std::to_string(n) + "," + std::to_string(b) + "}";
+            m_bereichNachkommastellen[code] = DezimalMuster::bereichNachkommastellen(code, n, b);
         }
     }
     if (m_maxVorkommastellen > 0) {
-        m_vorkommaMuster = "[-]?[0-9]{1," + std::to_string(m_maxVorkommastellen) + "}";
+        m_vorkommaMuster = DezimalMuster::ganzzahl(m_maxVorkommastellen);
     }
     if (fest) {
         m_nullen = std::string(static_cast<std::size_t>(n), '0');
@@ -132,10 +123,9 @@ std::optional<FormatDefinitionZahl::Regel> FormatDefinitionZahl::ersteVerletzteR
     if (!hatZahlForm(v, code, false)) {
         return Regel::UngueltigeZeichen;
     }
-    std::string ziffern = v;
-    ziffern.erase(std::remove_if(ziffern.begin(), ziffern.end(), [c](char z) { return z == '-' || z == c; }),
-                  ziffern.end());
-    if (ziffern.size() > MAX_STELLEN) {
+    const auto ziffern = static_cast<std::size_t>(
+        std::count_if(v.begin(), v.end(), [c](char z) { return z != '-' && z != c; }));
+    if (ziffern > MAX_STELLEN) {
         return Regel::StelligkeitZuLang;
     }
     // Only values of at most 15 digits are parsed, so the fraction stays within 64 bits.
@@ -153,16 +143,16 @@ std::optional<FormatDefinitionZahl::Regel> FormatDefinitionZahl::ersteVerletzteR
     if (n > 0 && !mitTrenner) {
         return Regel::OhneDezimalTrenner;
     }
-    const std::string* nachkomma = n > 0 && b == -1   ? &m_festeNachkommastellen[code]
+    const DezimalMuster* nachkomma = n > 0 && b == -1   ? &m_festeNachkommastellen[code]
                                    : b > 0 && n == 0 ? &m_optionaleNachkommastellen[code]
                                    : b > 0 && n > 0  ? &m_bereichNachkommastellen[code]
                                                      : nullptr;
-    if (nachkomma != nullptr && !passt(*nachkomma, v)) {
+    if (nachkomma != nullptr && !nachkomma->passt(v)) {
         return Regel::FalscheNachkommastellen;
     }
     if (m_maxVorkommastellen >= 0) {
-        const std::string vorkomma = v.substr(0, v.find(c));
-        if (m_vorkommaMuster.empty() || !passt(m_vorkommaMuster, vorkomma)) {
+        const std::string_view vorkomma = std::string_view(v).substr(0, v.find(c));
+        if (m_vorkommaMuster.leer() || !m_vorkommaMuster.passt(vorkomma)) {
             return Regel::ZuvieleVorkommastellen;
         }
     }

@@ -4,6 +4,7 @@
 // without cents ("GeldBetragMitCent", "GeldBetragOhneCent").
 
 #include "rules-runtime/core/values/RationalNumber.h"
+#include "rules-runtime/meta/DezimalMuster.h"
 #include "rules-runtime/meta/IFormatDefinition.h"
 
 #include <optional>
@@ -53,11 +54,11 @@ private:
     std::string m_maxWertText;
     std::optional<RationalNumber> m_minWert;
     std::optional<RationalNumber> m_maxWert;
-    // Decimal patterns per separator code (0 '.', 1 ','); empty when not built.
-    std::string m_festeNachkommastellen[2];
-    std::string m_optionaleNachkommastellen[2];
-    std::string m_bereichNachkommastellen[2];
-    std::string m_vorkommaMuster;
+    // Decimal shapes per separator code (0 '.', 1 ','); empty when not built.
+    DezimalMuster m_festeNachkommastellen[2];
+    DezimalMuster m_optionaleNachkommastellen[2];
+    DezimalMuster m_bereichNachkommastellen[2];
+    DezimalMuster m_vorkommaMuster;
     std::string m_nullen;
     Metadatenwerte m_werte;
 };
