@@ -8,7 +8,6 @@
 #include "rules-runtime/core/interfaces/IErgebnis.h"
 #include "rules-runtime/core/interfaces/IIdentifier.h"
 #include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
-#include "rules-runtime/core/identifiers/IdentifierUmwandlung.h"
 #include "rules-runtime/core/support/IndexMarker.h"
 #include "rules-runtime/core/support/RuntimePfad.h"
 #include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
@@ -187,49 +186,81 @@ void CheckCommand::pruefeFormal(IErgebnis* ergebnis)
     }
 }
 
+const CheckCommand::NamensAngaben& CheckCommand::angabenZu(const std::string& name)
+{
+    const auto bekannt = angabenJeName.find(name);
+    if (bekannt != angabenJeName.end()) {
+        return bekannt->second;
+    }
+    NamensAngaben angaben;
+    if (gemerkteMetaDaten.istFeldDefiniert(name)) {
+        const std::string& uniqueName = gemerkteMetaDaten.uniqueName(name);
+        angaben.art = NamensAngaben::Art::Feld;
+        angaben.name = FeldName::aus(uniqueName);
+        angaben.maxIndizes = &gemerkteMetaDaten.maxIndicesZuFeld(uniqueName);
+        angaben.maxUsb = gemerkteMetaDaten.getMaxUsb(!name.empty() && name.front() == '/' ? uniqueName : name);
+        angaben.mitUsb = gemerkteMetaDaten.getMaxUsb(uniqueName) != KEIN_USB;
+        angaben.format = gemerkteMetaDaten.getFormatDefinition(uniqueName);
+        if (angaben.format != nullptr) {
+            const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(angaben.format);
+            angaben.ersetztDurchX = stringFormat != nullptr && stringFormat->ersetztWertDurchX();
+            angaben.ohneZeichenpruefung = darstellung.istKonvertiereEnumerationen() &&
+                                          textAusAny(angaben.format->getWert("Feldtyp")) == "Enumeration";
+        }
+    } else if (gemerkteMetaDaten.istContainerDefiniert(name) && !gemerkteMetaDaten.istHModell()) {
+        angaben.art = NamensAngaben::Art::Container;
+        angaben.name = FeldName::aus(name);
+        angaben.maxIndizes = &gemerkteMetaDaten.maxIndicesZuContainer(name);
+    }
+    return angabenJeName.emplace(name, std::move(angaben)).first->second;
+}
+
 void CheckCommand::pruefeEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte)
 {
-    const bool istFeld = gemerkteMetaDaten.istFeldDefiniert(eintrag.getName());
-    const bool istContainer = gemerkteMetaDaten.istContainerDefiniert(eintrag.getName());
-    if (istFeld) {
-        pruefeFeld(ergebnis, eintrag, gepruefte);
-    } else if (istContainer && !gemerkteMetaDaten.istHModell()) {
-        pruefeContainerEintrag(ergebnis, eintrag, gepruefte);
-    } else {
+    const NamensAngaben& angaben = angabenZu(eintrag.getName());
+    switch (angaben.art) {
+    case NamensAngaben::Art::Feld:
+        pruefeFeld(ergebnis, eintrag, angaben, gepruefte);
+        break;
+    case NamensAngaben::Art::Container:
+        pruefeContainerEintrag(ergebnis, eintrag, angaben, gepruefte);
+        break;
+    case NamensAngaben::Art::Unbekannt:
         datenKontext.erfasseUnbekanntesFeld(eintrag);
+        break;
     }
 }
 
-void CheckCommand::pruefeFeld(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte)
+void CheckCommand::pruefeFeld(IErgebnis* ergebnis, const IIdentifier& eintrag, const NamensAngaben& angaben,
+                              GepruefteWerte& gepruefte)
 {
-    const std::string& uniqueName = gemerkteMetaDaten.uniqueName(eintrag.getName());
-    const std::vector<int32_t>& maxIndizes = gemerkteMetaDaten.maxIndicesZuFeld(uniqueName);
-    if (!pruefeIndexAnzahl(ergebnis, eintrag, maxIndizes.size()) || !pruefeIndexWerte(ergebnis, eintrag, maxIndizes) ||
-        !pruefeUsb(ergebnis, eintrag)) {
+    if (!pruefeIndexAnzahl(ergebnis, eintrag, angaben.maxIndizes->size()) ||
+        !pruefeIndexWerte(ergebnis, eintrag, *angaben.maxIndizes) || !pruefeUsb(ergebnis, eintrag, angaben.maxUsb)) {
         return;
     }
     IDaten& daten = *datenKontext.getDaten();
     if (logger.isTraceEnabled()) {
         logger.trace("Field == " + daten.getAnzeigetext(&eintrag));
     }
-    RtInternalIdentifier identifier = zuInternemIdentifier(eintrag, gemerkteMetaDaten);
-    const IFormatDefinition* format = gemerkteMetaDaten.getFormatDefinition(identifier.getName());
-    if (format == nullptr) {
+    RtInternalIdentifier identifier(angaben.name, eintrag.getIndizes(), eintrag.getUsb());
+    if (angaben.format == nullptr) {
         throw std::runtime_error("Feld <" + identifier.getName() + "> hat keine Formatdefinition");
     }
-    const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format);
-    if (stringFormat != nullptr && stringFormat->ersetztWertDurchX()) {
-        merkeGeprueftenWert(gepruefte, std::move(identifier), "X", "X");
+    if (angaben.ersetztDurchX) {
+        merkeGeprueftenWert(gepruefte, angaben, std::move(identifier), "X", "X");
         return;
     }
     std::string wert = daten.getWert(&eintrag);
-    if (utf8Laenge(wert) > MAX_WERTLAENGE) {
+    // A character takes at least one byte: only a long value can exceed the limit.
+    if (wert.size() > MAX_WERTLAENGE && utf8Laenge(wert) > MAX_WERTLAENGE) {
         melde(ergebnis, eintrag, 77);
         datenKontext.erfasseFormalFehlerhaft(eintrag);
         return;
     }
-    boost::algorithm::replace_all(wert, "\r\n", "\n");
-    const int32_t status = pruefeFeldwert(ergebnis, wert, eintrag, *format);
+    if (wert.find('\r') != std::string::npos) {
+        boost::algorithm::replace_all(wert, "\r\n", "\n");
+    }
+    const int32_t status = pruefeFeldwert(ergebnis, wert, eintrag, angaben);
     if (status == 1) {
         datenKontext.erfasseFormalFehlerhaft(eintrag);
         return;
@@ -237,8 +268,9 @@ void CheckCommand::pruefeFeld(IErgebnis* ergebnis, const IIdentifier& eintrag, G
     if (status == 2) {
         ++nichtZaehlendeFehler;
     }
-    std::string konvertiert = format->konvertiere(wert, darstellung, false, modus.getSteuernummerDefinitionen());
-    merkeGeprueftenWert(gepruefte, std::move(identifier), std::move(wert), std::move(konvertiert));
+    std::string konvertiert =
+        angaben.format->konvertiere(wert, darstellung, false, modus.getSteuernummerDefinitionen());
+    merkeGeprueftenWert(gepruefte, angaben, std::move(identifier), std::move(wert), std::move(konvertiert));
 }
 
 bool CheckCommand::pruefeIndexAnzahl(IErgebnis* ergebnis, const IIdentifier& eintrag, std::size_t erwartet)
@@ -317,12 +349,9 @@ bool CheckCommand::pruefeIndexObergrenzen(IErgebnis* ergebnis, const IIdentifier
     return true;
 }
 
-bool CheckCommand::pruefeUsb(IErgebnis* ergebnis, const IIdentifier& eintrag)
+bool CheckCommand::pruefeUsb(IErgebnis* ergebnis, const IIdentifier& eintrag, int32_t maxUsb)
 {
     const auto usb = static_cast<int32_t>(eintrag.getUsb());
-    const std::string& name = eintrag.getName();
-    const int32_t maxUsb =
-        gemerkteMetaDaten.getMaxUsb(!name.empty() && name.front() == '/' ? gemerkteMetaDaten.uniqueName(name) : name);
     uint32_t fehler = 0;
     if (maxUsb == KEIN_USB) {
         fehler = usb == KEIN_USB ? 0 : 75;
@@ -340,12 +369,12 @@ bool CheckCommand::pruefeUsb(IErgebnis* ergebnis, const IIdentifier& eintrag)
 }
 
 int32_t CheckCommand::pruefeFeldwert(IErgebnis* ergebnis, const std::string& wert, const IIdentifier& eintrag,
-                                     const IFormatDefinition& format)
+                                     const NamensAngaben& angaben)
 {
     uint32_t fehler = 0;
     if (wert.empty()) {
         fehler = 76;
-    } else if (!sindZeichenErlaubt(wert, format)) {
+    } else if (!angaben.ohneZeichenpruefung && !zeichenTester->istGueltig(wert)) {
         fehler = 81;
     } else if (istBlankOderTab(wert.front())) {
         fehler = 78;
@@ -358,52 +387,57 @@ int32_t CheckCommand::pruefeFeldwert(IErgebnis* ergebnis, const std::string& wer
     }
     const FeldPruefKontext kontext(wert, &eintrag, ergebnis, !formaleFehlerMelden, &darstellung,
                                    modus.getSteuernummerDefinitionen(), &logger, datenKontext.getDaten());
-    return format.validiere(kontext, *metaDaten);
+    return angaben.format->validiere(kontext, *metaDaten);
 }
 
-bool CheckCommand::sindZeichenErlaubt(const std::string& wert, const IFormatDefinition& format) const
+void CheckCommand::pruefeContainerEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag,
+                                          const NamensAngaben& angaben, GepruefteWerte& gepruefte)
 {
-    if (darstellung.istKonvertiereEnumerationen() && textAusAny(format.getWert("Feldtyp")) == "Enumeration") {
-        return true;
-    }
-    return zeichenTester->istGueltig(wert);
-}
-
-void CheckCommand::pruefeContainerEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte)
-{
-    const std::vector<int32_t>& maxIndizes = gemerkteMetaDaten.maxIndicesZuContainer(eintrag.getName());
-    if (!pruefeIndexAnzahl(ergebnis, eintrag, maxIndizes.size()) || !pruefeIndexWerte(ergebnis, eintrag, maxIndizes)) {
+    if (!pruefeIndexAnzahl(ergebnis, eintrag, angaben.maxIndizes->size()) ||
+        !pruefeIndexWerte(ergebnis, eintrag, *angaben.maxIndizes)) {
         return;
     }
-    const std::string wert = datenKontext.getDaten()->getWert(&eintrag);
+    std::string wert = datenKontext.getDaten()->getWert(&eintrag);
     if (!wert.empty()) {
-        gepruefte.emplace(RtInternalIdentifier(eintrag.getName(), eintrag.getIndizes(), eintrag.getUsb()),
-                          std::make_pair(wert, wert));
+        std::string kopie = wert;
+        gepruefte.fuegeHinzu(RtInternalIdentifier(angaben.name, eintrag.getIndizes(), eintrag.getUsb()),
+                             std::move(wert), std::move(kopie));
     }
 }
 
-void CheckCommand::merkeGeprueftenWert(GepruefteWerte& gepruefte, RtInternalIdentifier identifier, std::string wert,
-                                       std::string konvertiert)
+void CheckCommand::merkeGeprueftenWert(GepruefteWerte& gepruefte, const NamensAngaben& angaben,
+                                       RtInternalIdentifier identifier, std::string wert, std::string konvertiert)
 {
-    const auto [eintrag, eingefuegt] =
-        gepruefte.try_emplace(std::move(identifier), std::move(wert), std::move(konvertiert));
-    if (eingefuegt && gemerkteMetaDaten.getMaxUsb(eintrag->first.getName()) != KEIN_USB) {
-        datenKontext.getUsbMapping().registriereIndexfeldwert(eintrag->first, eintrag->second.second);
+    const auto [eintrag, eingefuegt] = gepruefte.fuegeHinzu(std::move(identifier), std::move(wert), std::move(konvertiert));
+    if (eingefuegt && angaben.mitUsb) {
+        datenKontext.getUsbMapping().registriereIndexfeldwert(eintrag.identifier, eintrag.konvertiert);
     }
 }
 
 void CheckCommand::uebernehmeGepruefteWerte(GepruefteWerte& gepruefte)
 {
     ergaenzeUebergeordneteContainer(gepruefte);
-    // In key order; each entry moves into the data context, so no value is held twice.
-    while (!gepruefte.empty()) {
-        auto eintrag = gepruefte.extract(gepruefte.begin());
-        RtInternalIdentifier& intern = eintrag.key();
+    // In identifier order; each entry moves into the data context, so no value is held twice.
+    for (GepruefteWerte::Eintrag* eintrag : gepruefte.inIdentifierOrdnung()) {
+        RtInternalIdentifier& intern = eintrag->identifier;
         intern.setUsb(static_cast<uint32_t>(datenKontext.getUsbMapping().interneNummer(intern)));
-        datenKontext.registriereWert(std::move(intern), std::move(eintrag.mapped().first),
-                                     std::move(eintrag.mapped().second));
+        datenKontext.registriereWert(std::move(intern), std::move(eintrag->wert), std::move(eintrag->konvertiert));
     }
     datenKontext.ergaenzeSchluesselVorgaben();
+}
+
+const FeldName::Zeiger& CheckCommand::elternNameZu(const FeldName::Zeiger& name)
+{
+    const auto bekannt = elternJeName.find(name.get());
+    if (bekannt != elternJeName.end()) {
+        return bekannt->second.eltern;
+    }
+    // As RtInternalIdentifier::getElternContainer: the metadata path cut before its last "/".
+    const std::string& pfad = gemerkteMetaDaten.pfadName(name->text());
+    const auto schnitt = pfad.rfind('/');
+    std::string eltern = schnitt == std::string::npos ? pfad : pfad.substr(0, schnitt);
+    ElternName eintrag{name, eltern.empty() ? nullptr : FeldName::aus(std::move(eltern))};
+    return elternJeName.emplace(name.get(), std::move(eintrag)).first->second.eltern;
 }
 
 void CheckCommand::ergaenzeUebergeordneteContainer(GepruefteWerte& gepruefte)
@@ -411,16 +445,22 @@ void CheckCommand::ergaenzeUebergeordneteContainer(GepruefteWerte& gepruefte)
     if (gemerkteMetaDaten.istHModell() || gepruefte.empty()) {
         return;
     }
-    // Entries inserted during the walk lie behind or before the position; std::map
-    // iterators stay valid, and later ones are visited in their turn.
-    for (auto it = gepruefte.begin(); it != gepruefte.end(); ++it) {
-        auto eltern = it->first.getElternContainer(gemerkteMetaDaten.pfadName(it->first.getName()));
-        while (eltern) {
-            const auto [neuer, eingefuegt] = gepruefte.try_emplace(std::move(*eltern), "X", "X");
+    // Each entry's chain of parents up to the first one already there; a parent added
+    // here has its own chain added with it, so only the entries of the payload are walked.
+    const std::size_t ausDenDaten = gepruefte.size();
+    for (std::size_t i = 0; i < ausDenDaten; ++i) {
+        const RtInternalIdentifier* kind = &gepruefte[i].identifier;
+        while (const FeldName::Zeiger& eltern = elternNameZu(kind->getFeldName())) {
+            std::vector<int32_t> indizes = kind->getIndizes();
+            if (indizes.size() > 1) {
+                indizes.pop_back();
+            }
+            const auto [neuer, eingefuegt] =
+                gepruefte.fuegeHinzu(RtInternalIdentifier(eltern, std::move(indizes), kind->getUsb()), "X", "X");
             if (!eingefuegt) {
                 break;
             }
-            eltern = neuer->first.getElternContainer(gemerkteMetaDaten.pfadName(neuer->first.getName()));
+            kind = &neuer.identifier;
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules-runtime/core/check/GepruefteWerte.h"
 #include "rules-runtime/core/values/DarstellungsInformation.h"
 #include "rules-runtime/core/iteration/DatenKontext.h"
 #include "rules-runtime/core/model/GemerkteMetadaten.h"
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -77,22 +79,42 @@ protected:
     int32_t nichtZaehlendeFehler = 0;
 
 private:
-    using GepruefteWerte = std::map<RtInternalIdentifier, std::pair<std::string, std::string>>;
+    // What the check asks of the metadata about one payload name, asked once per name.
+    struct NamensAngaben {
+        enum class Art { Feld, Container, Unbekannt };
+        Art art = Art::Unbekannt;
+        // The unique name of a field, the name of a container; shared by its identifiers.
+        FeldName::Zeiger name;
+        const std::vector<int32_t>* maxIndizes = nullptr;
+        int32_t maxUsb = 0;               // as the sub-area check asks for it
+        bool mitUsb = false;              // the unique name has sub-areas
+        const IFormatDefinition* format = nullptr;
+        bool ersetztDurchX = false;
+        bool ohneZeichenpruefung = false; // an enumeration checked by its display values
+    };
+    // A name's parent container name, held with the name so that its address stays its own.
+    struct ElternName {
+        FeldName::Zeiger name;
+        FeldName::Zeiger eltern;  // null when there is no parent
+    };
 
+    const NamensAngaben& angabenZu(const std::string& name);
+    const FeldName::Zeiger& elternNameZu(const FeldName::Zeiger& name);
     void pruefeEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte);
-    void pruefeFeld(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte);
+    void pruefeFeld(IErgebnis* ergebnis, const IIdentifier& eintrag, const NamensAngaben& angaben,
+                    GepruefteWerte& gepruefte);
     bool pruefeIndexAnzahl(IErgebnis* ergebnis, const IIdentifier& eintrag, std::size_t erwartet);
     bool pruefeIndexWerte(IErgebnis* ergebnis, const IIdentifier& eintrag, const std::vector<int32_t>& maxIndizes);
     bool pruefeIndexUntergrenzen(IErgebnis* ergebnis, const IIdentifier& eintrag);
     bool pruefeIndexObergrenzen(IErgebnis* ergebnis, const IIdentifier& eintrag,
                                 const std::vector<int32_t>& maxIndizes);
-    bool pruefeUsb(IErgebnis* ergebnis, const IIdentifier& eintrag);
+    bool pruefeUsb(IErgebnis* ergebnis, const IIdentifier& eintrag, int32_t maxUsb);
     int32_t pruefeFeldwert(IErgebnis* ergebnis, const std::string& wert, const IIdentifier& eintrag,
-                           const IFormatDefinition& format);
-    bool sindZeichenErlaubt(const std::string& wert, const IFormatDefinition& format) const;
-    void pruefeContainerEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte);
-    void merkeGeprueftenWert(GepruefteWerte& gepruefte, RtInternalIdentifier identifier, std::string wert,
-                             std::string konvertiert);
+                           const NamensAngaben& angaben);
+    void pruefeContainerEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag, const NamensAngaben& angaben,
+                                GepruefteWerte& gepruefte);
+    void merkeGeprueftenWert(GepruefteWerte& gepruefte, const NamensAngaben& angaben, RtInternalIdentifier identifier,
+                             std::string wert, std::string konvertiert);
     void uebernehmeGepruefteWerte(GepruefteWerte& gepruefte);
     void ergaenzeUebergeordneteContainer(GepruefteWerte& gepruefte);
     void meldeUnbekannteFelder(IErgebnis* ergebnis);
@@ -100,6 +122,9 @@ private:
     // line as the code's entry says; the first form uses the code's standard text.
     void melde(IErgebnis* ergebnis, const IIdentifier& eintrag, uint32_t fehlercode);
     void melde(IErgebnis* ergebnis, const IIdentifier& eintrag, uint32_t fehlercode, const std::string& text);
+
+    std::unordered_map<std::string, NamensAngaben> angabenJeName;
+    std::unordered_map<const FeldName*, ElternName> elternJeName;
 };
 
 } // namespace sorvikrules_52_0
