@@ -4,6 +4,7 @@
 #include "rules-runtime/meta/MetaRecords.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sorvikrules_52_0 {
 
@@ -84,12 +85,13 @@ void MetaContainer::setMaxIndices(const IMetaContainer* eltern, int32_t maxIndex
         }
     }
     maxIndices.push_back(maxIndex);
-    m_entity.setWert(KEY_MaxIndices, maxIndices);
+    m_entity.setWert(KEY_MaxIndices, std::move(maxIndices));
 }
 
 void MetaContainer::setListen() {
-    m_entity.setWert(KEY_ContainerListe, m_container);
-    m_entity.setWert(KEY_FelderListe, m_felder);
+    // The lists are complete now; from here on only the stored values answer.
+    m_entity.setWert(KEY_ContainerListe, std::move(m_container));
+    m_entity.setWert(KEY_FelderListe, std::move(m_felder));
 }
 
 } // namespace sorvikrules_52_0

@@ -47,6 +47,7 @@ public:
     void setPfad(const std::string& usbIndexFeldPfad) { m_usbIndexFeldPfad = usbIndexFeldPfad; }
     std::string getPfad() const { return m_usbIndexFeldPfad; }
     void setWert(const std::string& schluessel, const boost::any& wert) { m_entity.setWert(schluessel, wert); }
+    void setWert(const std::string& schluessel, boost::any&& wert) { m_entity.setWert(schluessel, std::move(wert)); }
     // Stores the child and field lists under "ContainerListe" and "FelderListe".
     void setListen();
 

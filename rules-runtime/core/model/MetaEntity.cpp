@@ -5,6 +5,7 @@
 
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace sorvikrules_52_0 {
 
@@ -60,6 +61,10 @@ const boost::any& MetaEntity::getWert(const std::string& schluessel) const {
 
 void MetaEntity::setWert(const std::string& schluessel, const boost::any& wert) {
     m_werte[position(schluessel)] = wert;
+}
+
+void MetaEntity::setWert(const std::string& schluessel, boost::any&& wert) {
+    m_werte[position(schluessel)] = std::move(wert);
 }
 
 boost::any MetaEntity::getWertParams(const std::string& schluessel, const MetaParameterListe& parameter) const {

@@ -49,6 +49,8 @@ public:
     // A key outside the vocabulary raises SchluesselNichtDefiniertException.
     const boost::any& getWert(const std::string& schluessel) const override;
     void setWert(const std::string& schluessel, const boost::any& wert);
+    // Takes the value over: a value made for the call is stored, not copied once more.
+    void setWert(const std::string& schluessel, boost::any&& wert);
 
     // The key's value read as an annotation map; answers the text stored under
     // the one text parameter, or an empty value.
