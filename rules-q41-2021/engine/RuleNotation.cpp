@@ -1,5 +1,7 @@
 #include "rules-q41-2021/engine/RuleNotation.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -19,69 +21,80 @@ namespace {
 // shares the specs of an equal list built before. Tables may be built by several threads at once.
 class Vorrat {
 public:
-    OperandRef operand(Operand op) {
-        std::string schluessel = schluesselVon(op);
+    OperandRef operand(const std::string& name, bool feld, int32_t start, std::vector<Ebene>&& ebenen,
+                       const std::string& zweitname) {
         std::lock_guard<std::mutex> sperre(mutex);
-        OperandRef& eintrag = operanden[std::move(schluessel)];
-        if (!eintrag) eintrag = baue(std::move(op));
-        return eintrag;
-    }
-
-    Geteilt<sr::OperandListe> liste(const Liste& liste) {
-        std::vector<const Operand*> schluessel;
-        schluessel.reserve(liste.size());
-        for (const OperandRef& op : liste) schluessel.push_back(op.get());
-        std::lock_guard<std::mutex> sperre(mutex);
-        auto [it, neu] = listen.try_emplace(std::move(schluessel));
-        if (neu) {
-            sr::OperandListe specs;
-            specs.reserve(liste.size());
-            for (const OperandRef& op : liste) specs.push_back(op->spec);
-            it->second = std::move(specs);
-        }
-        return it->second;
-    }
-
-private:
-    // Every part with its length, so that no two operands share a key.
-    static std::string schluesselVon(const Operand& op) {
-        std::string s;
-        const auto zahl = [&s](int32_t z) { s.append(reinterpret_cast<const char*>(&z), sizeof z); };
-        const auto text = [&](const std::string& t) {
-            zahl(static_cast<int32_t>(t.size()));
-            s += t;
-        };
-        text(op.name);
-        text(op.zweitname);
-        zahl(op.feld ? 1 : 2);
-        zahl(op.start);
-        for (const Ebene& e : op.ebenen) {
-            zahl(e.von);
-            zahl(e.bis);
-        }
-        return s;
-    }
-
-    static OperandRef baue(Operand op) {
+        schluesselVon(name, feld, start, ebenen, zweitname);
+        if (const auto it = operanden.find(schluessel); it != operanden.end()) return it->second;
+        Operand op;
+        op.name = name;
+        op.feld = feld;
+        op.start = start;
+        op.ebenen = std::move(ebenen);
+        op.zweitname = zweitname;
         std::vector<sr::LayerSpec> layers;
         layers.reserve(op.ebenen.size());
         for (const Ebene& e : op.ebenen) layers.push_back(sr::LayerSpec{e.von, e.bis});
-        op.spec = sr::OperandSpec(op.name, sr::LayerSpec{op.start, op.start}, std::move(layers),
-                                  sr::SemanticIndexTemplate(), op.feld, op.zweitname, nullptr, false);
-        return std::make_shared<const Operand>(std::move(op));
+        op.spec = sr::OperandSpec(op.name, sr::LayerSpec{start, start}, std::move(layers), sr::SemanticIndexTemplate(),
+                                  feld, op.zweitname, nullptr, false);
+        return operanden.emplace(schluessel, std::make_shared<const Operand>(std::move(op))).first->second;
     }
 
+    Geteilt<sr::OperandListe> liste(const Liste& liste) {
+        std::lock_guard<std::mutex> sperre(mutex);
+        if (const auto it = listen.find(liste); it != listen.end()) return it->second;
+        std::vector<const Operand*> operandenDerListe;
+        sr::OperandListe specs;
+        operandenDerListe.reserve(liste.size());
+        specs.reserve(liste.size());
+        for (const OperandRef& op : liste) {
+            operandenDerListe.push_back(op.get());
+            specs.push_back(op->spec);
+        }
+        return listen.emplace(std::move(operandenDerListe), std::move(specs)).first->second;
+    }
+
+private:
+    // Every part with its length, so that no two operands share a key; built in one buffer.
+    void schluesselVon(const std::string& name, bool feld, int32_t start, const std::vector<Ebene>& ebenen,
+                       const std::string& zweitname) {
+        schluessel.clear();
+        schluessel.reserve(name.size() + zweitname.size() + (4 + 2 * ebenen.size()) * sizeof(int32_t));
+        const auto zahl = [this](int32_t z) { schluessel.append(reinterpret_cast<const char*>(&z), sizeof z); };
+        zahl(static_cast<int32_t>(name.size()));
+        schluessel += name;
+        zahl(static_cast<int32_t>(zweitname.size()));
+        schluessel += zweitname;
+        zahl(feld ? 1 : 2);
+        zahl(start);
+        for (const Ebene& e : ebenen) {
+            zahl(e.von);
+            zahl(e.bis);
+        }
+    }
+
+    // Orders lists by their operands' addresses; a table's list is looked up without a copy.
+    struct NachOperanden {
+        using is_transparent = void;
+        static const Operand* von(const Operand* op) { return op; }
+        static const Operand* von(const OperandRef& op) { return op.get(); }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const auto vor = [](const auto& x, const auto& y) { return std::less<const Operand*>()(von(x), von(y)); };
+            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), vor);
+        }
+    };
+
     std::mutex mutex;
+    std::string schluessel;
     std::unordered_map<std::string, OperandRef> operanden;  // operands live as long as the tables
-    std::map<std::vector<const Operand*>, Geteilt<sr::OperandListe>> listen;
+    std::map<std::vector<const Operand*>, Geteilt<sr::OperandListe>, NachOperanden> listen;
 };
 
 Vorrat& vorrat() {
     static Vorrat v;
     return v;
 }
-
-OperandRef baueOperand(Operand op) { return vorrat().operand(std::move(op)); }
 
 Geteilt<sr::OperandListe> specs(const Liste& liste) { return vorrat().liste(liste); }
 
@@ -173,27 +186,15 @@ OperandRef feld(const std::string& name, std::vector<Ebene> ebenen) {
 }
 
 OperandRef feld(const std::string& name, int32_t start, std::vector<Ebene> ebenen) {
-    Operand op;
-    op.name = name;
-    op.start = start;
-    op.ebenen = std::move(ebenen);
-    return baueOperand(std::move(op));
+    return vorrat().operand(name, true, start, std::move(ebenen), {});
 }
 
 OperandRef feldMitZweitname(const std::string& name, std::vector<Ebene> ebenen, const std::string& zweitname) {
-    Operand op;
-    op.name = name;
-    op.ebenen = std::move(ebenen);
-    op.zweitname = zweitname;
-    return baueOperand(std::move(op));
+    return vorrat().operand(name, true, kKeinSubbereich, std::move(ebenen), zweitname);
 }
 
 OperandRef container(const std::string& pfad, std::vector<Ebene> ebenen) {
-    Operand op;
-    op.name = pfad;
-    op.feld = false;
-    op.ebenen = std::move(ebenen);
-    return baueOperand(std::move(op));
+    return vorrat().operand(pfad, false, kKeinSubbereich, std::move(ebenen), {});
 }
 
 Zahl konst(const std::string& dezimaltext) {

@@ -60,6 +60,10 @@ TEST(RuleNotation, ListTestsKeepTheirOperandsInOrderAndShareEqualLists) {
     EXPECT_EQ("E6000402", liste[1].getName());
     EXPECT_EQ(&liste, &static_cast<const sorvikrules_52_0::OperandListe&>(nochmalAb.liste));
     EXPECT_EQ("E6000402", static_cast<const sorvikrules_52_0::OperandListe&>(ba.liste)[0].getName());
+    // A list that begins like another is a list of its own.
+    const Bedingung nurA = istVorhanden({a});
+    ASSERT_EQ(1u, nurA.liste.size());
+    EXPECT_NE(&liste, &static_cast<const sorvikrules_52_0::OperandListe&>(nurA.liste));
 }
 
 TEST(RuleNotation, ChainsHoldTheirTestsInOrderAndUnsetPartsReadEmpty) {
