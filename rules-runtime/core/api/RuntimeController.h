@@ -125,6 +125,9 @@ public:
     // No combination of the cursor can have a value: the data hold none under its name
     // and walking it would ask nothing else.
     bool keineWerteZu(const OperandCursor& cursor) const;
+    // The same for an operand at a state, asked before anything is built: resolving it would
+    // read only indices the state has, and no value is registered under its name.
+    bool keineWerteZu(const IterationState& zustand, const OperandSpec& operand) const;
     bool istEineWiederholungNichtLeer(OperandCursor& cursor) const;
     // Cuts the cursor's range to the counts of the data; true when a bound changed.
     bool begrenzeAufDaten(OperandCursor& cursor) const;

@@ -41,6 +41,12 @@ bool RuntimeController::keineWerteZu(const OperandCursor& cursor) const
     return cursor.istEinfacheAufzaehlung() && !datenKontext->hatWerteZu(cursor.getName());
 }
 
+bool RuntimeController::keineWerteZu(const IterationState& zustand, const OperandSpec& operand) const
+{
+    return operand.liestNurZustand() && zustand.getIndizes().size() >= operand.getZustandsBedarf() &&
+           !datenKontext->hatWerteZu(*operand.getFeldName());
+}
+
 bool RuntimeController::istEineWiederholungVorhanden(OperandCursor& cursor) const
 {
     if (keineWerteZu(cursor)) {
@@ -68,12 +74,21 @@ ValidType RuntimeController::sindAlleVorhanden(const IterationState& zustand, co
         if (operand.istWiederholt()) {
             gefiltert = gefiltert || operand.hatFilter();
             // The whole declared range: every combination must have a value, present or not.
-            const bool alleMitWert = durchlaufe(OperandCursor(operand, zustand), [this](const RtInternalIdentifier& id) {
+            const OperandCursor cursor(operand, zustand);
+            if (keineWerteZu(zustand, operand)) {
+                if (cursor.iterator().hasNext()) {
+                    return NICHT_ERFUELLT;
+                }
+                continue;
+            }
+            const bool alleMitWert = durchlaufe(cursor, [this](const RtInternalIdentifier& id) {
                 return getWertstatus(id, false) == Wertstatus::WERT;
             });
             if (!alleMitWert) {
                 return NICHT_ERFUELLT;
             }
+        } else if (keineWerteZu(zustand, operand)) {
+            return NICHT_ERFUELLT;
         } else if (getWertstatus(getInternenIdentifier(zustand, operand), false) != Wertstatus::WERT) {
             return NICHT_ERFUELLT;
         }
@@ -84,6 +99,9 @@ ValidType RuntimeController::sindAlleVorhanden(const IterationState& zustand, co
 ValidType RuntimeController::istVorhanden(const IterationState& zustand, const OperandListe& operanden) const
 {
     for (const auto& operand : operanden) {
+        if (keineWerteZu(zustand, operand)) {
+            continue;
+        }
         if (operand.istWiederholt()) {
             OperandCursor cursor(operand, zustand);
             if (istEineWiederholungVorhanden(cursor)) {

@@ -100,6 +100,7 @@ DatenKontext::NamensInfo& DatenKontext::namensInfo(const std::string& name)
         info.uniqueFeld = metadaten->istUniqueNameDefiniert(name);
         info.mitUsb = metadaten->getMaxUsb(name) != KEIN_USB;
         it = namensInfos.emplace(name, info).first;
+        namensHashes.insert(FeldName(name).hash());
     }
     return it->second;
 }

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,8 @@ public:
     bool istWertVorhanden(const RtInternalIdentifier& identifier) const;
     // Whether any value was registered under the name, at any indices.
     bool hatWerteZu(const std::string& name) const { return namensInfos.count(name) != 0; }
+    // The same by the name's hash: false only when no value is registered under the name.
+    bool hatWerteZu(const FeldName& name) const { return namensHashes.count(name.hash()) != 0; }
     std::string getSchluesselwert(const SemanticIndexSpec& spec) const;
 
     RtExternalIdentifier bildeExternenIdentifier(const RtInternalIdentifier& identifier) const;
@@ -177,6 +180,7 @@ private:
     std::vector<int32_t> anzahlen{1};
     std::unique_ptr<VorhandeneIndizes> vorhandeneIndizes;
     std::unordered_map<std::string, NamensInfo> namensInfos;
+    std::unordered_set<uint64_t> namensHashes;  // FeldName hashes of the names in namensInfos
 };
 
 } // namespace sorvikrules_52_0

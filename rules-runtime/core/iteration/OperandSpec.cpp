@@ -1,6 +1,7 @@
 #include "rules-runtime/core/iteration/OperandSpec.h"
 
 #include "rules-runtime/core/iteration/SemanticIndexTemplate.h"
+#include "rules-runtime/core/support/IndexMarker.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,13 +25,20 @@ OperandSpec::OperandSpec(std::string name_, LayerSpec start_, std::vector<LayerS
       aeussererZustandVerwenden(aeussererZustandVerwenden_)
 {
     wiederholt = (start.istBereich() || hatBereichsLayer()) ? 1 : 0;
+    nurZustand = filter == nullptr && !aeussererZustandVerwenden && indexTemplate->getModus() == SemanticIndexTemplate::OHNE;
+    for (std::size_t i = 0; i <= layers.size(); ++i) {
+        if ((i == 0 ? start : layers[i - 1]).start == INDEX_AUS_ITERATION) {
+            zustandsBedarf = i + 1;
+        }
+    }
 }
 
 OperandSpec::OperandSpec(const OperandSpec& other)
     : name(other.name), start(other.start), layers(other.layers),
       indexTemplate(other.indexTemplate ? new SemanticIndexTemplate(*other.indexTemplate) : nullptr),
       zweitname(other.zweitname), wiederholt(other.wiederholt), filter(other.filter), art(other.art),
-      aeussererZustandVerwenden(other.aeussererZustandVerwenden)
+      aeussererZustandVerwenden(other.aeussererZustandVerwenden), nurZustand(other.nurZustand),
+      zustandsBedarf(other.zustandsBedarf)
 {
 }
 
@@ -56,6 +64,8 @@ void OperandSpec::swap(OperandSpec& other) noexcept
     swap(filter, other.filter);
     swap(art, other.art);
     swap(aeussererZustandVerwenden, other.aeussererZustandVerwenden);
+    swap(nurZustand, other.nurZustand);
+    swap(zustandsBedarf, other.zustandsBedarf);
 }
 
 const LayerSpec& OperandSpec::getLayer(std::size_t i) const

@@ -57,6 +57,10 @@ public:
     uint32_t getArt() const { return art; }
     bool istFeld() const { return art == ART_FELD; }
     bool istAeussererZustandVerwenden() const { return aeussererZustandVerwenden; }
+    // Resolving the operand at a state reads the state's indices only: no key template, no
+    // filter, not the outer state. Then it needs the first getZustandsBedarf() of them.
+    bool liestNurZustand() const { return nurZustand; }
+    std::size_t getZustandsBedarf() const { return zustandsBedarf; }
 
     // By name, start, layers, template, second name, art, outer-state flag;
     // wiederholt and filter take no part.
@@ -72,6 +76,8 @@ private:
     const IterationsFilter* filter;        // not owned
     uint32_t art;
     bool aeussererZustandVerwenden;
+    bool nurZustand = false;
+    std::size_t zustandsBedarf = 0;
 };
 
 } // namespace sorvikrules_52_0

@@ -1,5 +1,9 @@
 #include "RegelApiUmgebung.h"
 
+#include "rules-runtime/core/iteration/IterationsFilter.h"
+
+#include <stdexcept>
+
 namespace sorvikrules_52_0::regelapi_test {
 namespace {
 
@@ -77,6 +81,47 @@ TEST_F(Praesenz, TeilweiseUndKeinerOderMehrere)
         EXPECT_EQ(ctl().teilweiseVorhanden(s, {a, b, c}), f.teilweise) << f.gefuellt.size();
         EXPECT_EQ(ctl().keinerOderMehrereVorhanden(s, {a, b, c}), f.keinerOderMehrere) << f.gefuellt.size();
     }
+}
+
+TEST_F(Praesenz, OhneWerteZumNamenWirdNichtsAufgeloest)
+{
+    // Operands that take the instance from the state; B has a value in another instance only.
+    struct AlleNehmen : IterationsFilter {
+        bool nimmt(const IterationState&) const override { return true; }
+    } filter;
+    const auto ausZustandBau = [] {
+        OperandSpecBuilder bau;
+        bau.setName("A").setFlag(true).setStart(-2).addRange(-1, -1).addRange(1, 1);
+        return bau;
+    };
+    const OperandSpec ausZustand = ausZustandBau().build();
+    const OperandSpec mitWertAnderswo = op("B", {{-1, -1}, {1, 1}});
+    const OperandSpec gefiltert = ausZustandBau().setFilter(&filter).build();
+    const OperandSpec mitSchluessel = ausZustandBau().setIndexTemplate("7").build();
+    wert("B", {2, 1}, "y");
+    struct Fall {
+        const char* name;
+        const OperandSpec& operand;
+        std::vector<int32_t> indizes;
+        bool keine;
+    };
+    const Fall faelle[] = {
+        {"ohne Wert", ausZustand, {-2, 1, 1}, true},
+        {"ohne Wert, Bereich", zeilen, {-2, 1, 1}, true},
+        {"Wert in anderer Instanz", mitWertAnderswo, {-2, 1, 1}, false},
+        {"Zustand zu kurz", ausZustand, {-2}, false},
+        {"mit Filter", gefiltert, {-2, 1, 1}, false},
+        {"mit Schluessel", mitSchluessel, {-2, 1, 1}, false},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(f.keine, ctl().keineWerteZu(zustand(f.indizes), f.operand)) << f.name;
+    }
+    // The answers stay those of a full resolution, the fault of a too short state included.
+    EXPECT_EQ(ctl().istVorhanden(s, {ausZustand, mitWertAnderswo}), NICHT_ERFUELLT);
+    EXPECT_EQ(ctl().sindAlleVorhanden(s, {ausZustand}), NICHT_ERFUELLT);
+    EXPECT_EQ(ctl().sindAlleVorhanden(s, {zeilen}), NICHT_ERFUELLT);
+    EXPECT_EQ(ctl().istVorhanden(zustand({-2, 2, 1}), {ausZustand, mitWertAnderswo}), ERFUELLT);
+    EXPECT_THROW(ctl().istVorhanden(zustand({-2}), {ausZustand}), std::out_of_range);
 }
 
 TEST_F(Praesenz, StrengeNurOhneHModell)
