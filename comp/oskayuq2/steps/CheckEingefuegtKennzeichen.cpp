@@ -18,13 +18,15 @@ namespace {
 
 enum class Befund { Unbekannt, Eingefuegt, Normal };
 
+const std::string KEY_EingefuegtKennzeichen = "EingefuegtKennzeichen";
+
 // An absent flag counts as not inserted; a flag of another type than text throws bad_any_cast.
 Befund pruefeFeld(const rt::IMetaDatenartVZApp& meta, const std::string& name)
 {
     const rt::IMetaFeld* feld = findeMetaFeld(meta, name);
     if (!feld)
         return Befund::Unbekannt;
-    const boost::any& wert = feld->getWert("EingefuegtKennzeichen");
+    const boost::any& wert = feld->getWert(KEY_EingefuegtKennzeichen);
     if (wert.empty())
         return Befund::Normal;
     const std::string& kennzeichen = boost::any_cast<const std::string&>(wert);
@@ -37,6 +39,11 @@ int32_t CheckEingefuegtKennzeichen::process(iface::IProcessingParameters&, YUQDa
                                             iface::IResultSink&)
 {
     bool gefunden = false;
+    // The block hands out its values ordered by name: the values of one field follow each other
+    // and share the field's answer.
+    std::string letzterName;
+    Befund befund = Befund::Unbekannt;
+    bool erster = true;
     std::unique_ptr<rt::IDatenIterator> it(block.createIterator());
     for (; it->hasNext(); it->next()) {
         const rt::IIdentifier* id = it->getIdentifier();
@@ -45,9 +52,12 @@ int32_t CheckEingefuegtKennzeichen::process(iface::IProcessingParameters&, YUQDa
             return status::INTERN;
         }
         const std::string& name = id->getName();
-        Befund befund;
         try {
-            befund = pruefeFeld(meta_, name);
+            if (erster || name != letzterName) {
+                befund = pruefeFeld(meta_, name);
+                letzterName = name;
+                erster = false;
+            }
         } catch (const std::runtime_error& e) {
             logText(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", util::quoteForMessage(name),
                     "\" : ", e.what());

@@ -11,6 +11,8 @@ namespace iface = plugin2::iface;
 
 namespace {
 
+const std::string KEY_VordruckZeilennummer = "VordruckZeilennummer";
+
 std::string ersterIndexText(int32_t index) { return index == -5 ? "0" : std::to_string(index); }
 
 } // namespace
@@ -53,7 +55,7 @@ void YuqErgebnisAdapter::melde(bool fehler, const std::string& regel, const std:
     record->setLetzterIndex(indizes.empty() ? std::string() : std::to_string(indizes.back()));
     record->setErsterIndex(indizes.empty() ? std::string() : ersterIndexText(indizes.front()));
     if (const rt::IMetaFeld* feld = findeMetaFeld(meta_, identifier.getName())) {
-        const std::string* zeile = textWert(feld->getWert("VordruckZeilennummer"));
+        const std::string* zeile = textWert(feld->getWert(KEY_VordruckZeilennummer));
         if (zeile && !zeile->empty() && *zeile != "0")
             record->setVordruckZeilennummer(*zeile);
     }

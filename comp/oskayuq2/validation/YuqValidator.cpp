@@ -86,6 +86,11 @@ int32_t YuqValidator::leseTestdatum(iface::IProcessingParameters& parameter, con
 int32_t YuqValidator::pruefeLeereKontexte(const YUQDaten& block, iface::IResultSink& sink, uint32_t& anzahl) const
 {
     const rt::IMetaDatenartVZApp& meta = *validator_.getMeta();
+    // The block hands out its values ordered by name: the values of one name follow each other
+    // and share the answer whether the name is a container's.
+    std::string letzterName;
+    bool istContainer = false;
+    bool erster = true;
     std::unique_ptr<rt::IDatenIterator> it(block.createIterator());
     for (; it->hasNext(); it->next()) {
         const rt::IIdentifier* id = it->getIdentifier();
@@ -94,7 +99,12 @@ int32_t YuqValidator::pruefeLeereKontexte(const YUQDaten& block, iface::IResultS
             return status::INTERN;
         }
         try {
-            if (!findeMetaContainer(meta, id->getName()))
+            if (erster || id->getName() != letzterName) {
+                istContainer = findeMetaContainer(meta, id->getName()) != nullptr;
+                letzterName = id->getName();
+                erster = false;
+            }
+            if (!istContainer)
                 continue;
             const std::string anzeige = block.getAnzeigetext(id);
             std::string meldung = "Der Kontext '%s' ist leer.";
