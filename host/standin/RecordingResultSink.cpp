@@ -17,11 +17,10 @@ const char* kindName(Finding::Kind kind)
 void RecordingResultSink::record(const plugin2::iface::IResultRecord& record, Finding::Kind kind)
 {
     auto* ours = dynamic_cast<const RecordedResult*>(&record);
-    if (!ours)
+    // The record's texts lie in its own sink's pool.
+    if (!ours || &ours->owner_ != &findings)
         throw std::invalid_argument("result record was not made by this sink");
-    Finding f = ours->finding;
-    f.kind = kind;
-    findings.push_back(std::move(f));
+    findings.add(ours->finding_, kind);
 }
 
 void RecordingResultSink::addFehlerErgebnis(const plugin2::iface::IResultRecord& r)
@@ -41,20 +40,20 @@ void RecordingResultSink::addDirekt(const std::string& nutzdatenTicket, const st
                                     const std::string& privateKennnummer, const std::string& regelPfad,
                                     const std::string& regelNummer, const std::string& text)
 {
-    Finding f;
-    f.kind = Finding::Kind::Direkt;
-    f.nutzdatenTicket = nutzdatenTicket;
-    f.feld = feld;
-    f.letzterIndex = letzterIndex;
-    f.ersterIndex = ersterIndex;
-    f.vordruckZeilennummer = vordruckZeilennummer;
-    f.indexFelder = indexFelder;
-    f.usb = usb;
-    f.privateKennnummer = privateKennnummer;
-    f.regelPfad = regelPfad;
-    f.regelNummer = regelNummer;
-    f.text = text;
-    findings.push_back(std::move(f));
+    CompactFinding f;
+    for (const auto& [which, v] : {std::pair{FindingText::NutzdatenTicket, &nutzdatenTicket},
+                                   {FindingText::LetzterIndex, &letzterIndex},
+                                   {FindingText::ErsterIndex, &ersterIndex},
+                                   {FindingText::VordruckZeilennummer, &vordruckZeilennummer},
+                                   {FindingText::Usb, &usb},
+                                   {FindingText::PrivateKennnummer, &privateKennnummer},
+                                   {FindingText::RegelPfad, &regelPfad},
+                                   {FindingText::RegelNummer, &regelNummer},
+                                   {FindingText::Text, &text}})
+        f.set(which, findings.intern(*v));
+    f.set(FindingText::Feld, findings.append(feld));
+    findings.setIndexFelder(f, indexFelder);
+    findings.add(f, Finding::Kind::Direkt);
 }
 
 } // namespace oska::host

@@ -3,40 +3,39 @@
 // and the content errors, TeleNummer and order-key reports it receives.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/iface/HostObjects.h"
+#include "host/standin/FindingList.h"
 
 namespace oska::host {
 
-// One finding. Values the plug-in did not set stay empty optionals.
-struct Finding {
-    enum class Kind { Fehler, Hinweis, Direkt };
-    Kind kind = Kind::Fehler;
-    std::optional<std::string> nutzdatenTicket, feld, letzterIndex, ersterIndex, vordruckZeilennummer;
-    std::optional<plugin2::iface::IndexFieldList> indexFelder;
-    std::optional<std::string> usb, privateKennnummer, regelPfad, regelNummer, text;
-};
-
 const char* kindName(Finding::Kind kind);
 
+// A record of this sink: its texts go straight into the sink's pool as they are set.
 class RecordedResult : public plugin2::iface::IResultRecord {
 public:
-    void setNutzdatenTicket(const std::string& v) override { finding.nutzdatenTicket = v; }
-    void setFeld(const std::string& v) override { finding.feld = v; }
-    void setLetzterIndex(const std::string& v) override { finding.letzterIndex = v; }
-    void setErsterIndex(const std::string& v) override { finding.ersterIndex = v; }
-    void setVordruckZeilennummer(const std::string& v) override { finding.vordruckZeilennummer = v; }
-    void setIndexFelder(const plugin2::iface::IndexFieldList& v) override { finding.indexFelder = v; }
-    void setUsb(const std::string& v) override { finding.usb = v; }
-    void setPrivateKennnummer(const std::string& v) override { finding.privateKennnummer = v; }
-    void setRegelPfad(const std::string& v) override { finding.regelPfad = v; }
-    void setRegelNummer(const std::string& v) override { finding.regelNummer = v; }
-    void setText(const std::string& v) override { finding.text = v; }
+    explicit RecordedResult(FindingList& owner) : owner_(owner) {}
 
-    Finding finding;
+    void setNutzdatenTicket(const std::string& v) override { repeated(FindingText::NutzdatenTicket, v); }
+    void setFeld(const std::string& v) override { finding_.set(FindingText::Feld, owner_.append(v)); }
+    void setLetzterIndex(const std::string& v) override { repeated(FindingText::LetzterIndex, v); }
+    void setErsterIndex(const std::string& v) override { repeated(FindingText::ErsterIndex, v); }
+    void setVordruckZeilennummer(const std::string& v) override { repeated(FindingText::VordruckZeilennummer, v); }
+    void setIndexFelder(const plugin2::iface::IndexFieldList& v) override { owner_.setIndexFelder(finding_, v); }
+    void setUsb(const std::string& v) override { repeated(FindingText::Usb, v); }
+    void setPrivateKennnummer(const std::string& v) override { repeated(FindingText::PrivateKennnummer, v); }
+    void setRegelPfad(const std::string& v) override { repeated(FindingText::RegelPfad, v); }
+    void setRegelNummer(const std::string& v) override { repeated(FindingText::RegelNummer, v); }
+    void setText(const std::string& v) override { repeated(FindingText::Text, v); }
+
+private:
+    friend class RecordingResultSink;
+    void repeated(FindingText which, const std::string& v) { finding_.set(which, owner_.intern(v)); }
+
+    FindingList& owner_;
+    CompactFinding finding_;
 };
 
 struct ContentError {
@@ -51,7 +50,7 @@ struct TicketReport {
 
 class RecordingResultSink : public plugin2::iface::IResultSink {
 public:
-    plugin2::iface::IResultRecord* erzeugeErgebnis() override { return new RecordedResult; }
+    plugin2::iface::IResultRecord* erzeugeErgebnis() override { return new RecordedResult(findings); }
     void addFehlerErgebnis(const plugin2::iface::IResultRecord& record) override;
     void addHinweisErgebnis(const plugin2::iface::IResultRecord& record) override;
     void addDirekt(const std::string& nutzdatenTicket, const std::string& feld, const std::string& letzterIndex,
@@ -73,7 +72,7 @@ public:
     }
     bool hatOrdnungsbegriff() const override { return orderKeyKnown; }
 
-    std::vector<Finding> findings;
+    FindingList findings;
     std::vector<ContentError> contentErrors;
     std::vector<TicketReport> teleNummern;
     std::vector<TicketReport> ordnungsbegriffe;

@@ -124,3 +124,101 @@ TEST(StandInResultSink, KeepsOnlyTheValuesThatWereSet)
     EXPECT_FALSE(f.usb.has_value());
     EXPECT_FALSE(f.vordruckZeilennummer.has_value());
 }
+
+namespace {
+
+// Fills every value of a record from one seed: rule texts repeat every third finding, the field
+// is new each time, every fifth finding carries a text larger than a pool block.
+void fill(IResultRecord& r, int seed)
+{
+    r.setNutzdatenTicket("T-0001");
+    r.setFeld("/ZARU[1]/SE[" + std::to_string(seed) + "]/E6000601[1]");
+    r.setLetzterIndex(std::to_string(seed));
+    r.setErsterIndex("");
+    r.setVordruckZeilennummer(std::to_string(seed % 3));
+    r.setIndexFelder({{"E6000001", "Partner " + std::to_string(seed % 3)}, {"E6000002", ""}});
+    if (seed % 2)
+        r.setUsb("1");
+    r.setPrivateKennnummer("");
+    r.setRegelPfad("/ZARU/Regel_" + std::to_string(seed % 3));
+    r.setRegelNummer(std::to_string(600000 + seed % 3));
+    r.setText(seed % 5 == 0 ? std::string(70000, static_cast<char>('a' + seed % 26)) : "Meldung " + std::to_string(seed % 3));
+}
+
+void expectFilled(const oska::host::Finding& f, int seed)
+{
+    SCOPED_TRACE(seed);
+    EXPECT_EQ(f.kind, seed % 4 ? oska::host::Finding::Kind::Fehler : oska::host::Finding::Kind::Hinweis);
+    EXPECT_EQ(f.nutzdatenTicket, "T-0001");
+    EXPECT_EQ(f.feld, "/ZARU[1]/SE[" + std::to_string(seed) + "]/E6000601[1]");
+    EXPECT_EQ(f.letzterIndex, std::to_string(seed));
+    EXPECT_EQ(f.ersterIndex, "") << "an empty text that was set is kept as set";
+    EXPECT_EQ(f.vordruckZeilennummer, std::to_string(seed % 3));
+    const IndexFieldList felder{{"E6000001", "Partner " + std::to_string(seed % 3)}, {"E6000002", ""}};
+    EXPECT_EQ(f.indexFelder, felder);
+    EXPECT_EQ(f.usb, seed % 2 ? std::optional<std::string>("1") : std::nullopt);
+    EXPECT_EQ(f.privateKennnummer, "");
+    EXPECT_EQ(f.regelPfad, "/ZARU/Regel_" + std::to_string(seed % 3));
+    EXPECT_EQ(f.regelNummer, std::to_string(600000 + seed % 3));
+    EXPECT_EQ(f.text,
+              seed % 5 == 0 ? std::string(70000, static_cast<char>('a' + seed % 26)) : "Meldung " + std::to_string(seed % 3));
+}
+
+} // namespace
+
+TEST(StandInResultSink, KeepsEveryValueOfManyFindingsInOrder)
+{
+    constexpr int N = 3000;  // several pool blocks
+    auto copy = std::make_unique<oska::host::FindingList>();
+    {
+        oska::host::RecordingResultSink sink;
+        for (int seed = 0; seed < N; ++seed) {
+            std::unique_ptr<IResultRecord> r(sink.erzeugeErgebnis());
+            fill(*r, seed);
+            if (seed % 4)
+                sink.addFehlerErgebnis(*r);
+            else
+                sink.addHinweisErgebnis(*r);
+        }
+        ASSERT_EQ(sink.findings.size(), static_cast<std::size_t>(N));
+        int seed = 0;
+        for (const oska::host::Finding& f : sink.findings)
+            expectFilled(f, seed++);
+        *copy = sink.findings;
+    }
+    // The copy owns its texts: the sink that made them is gone.
+    ASSERT_EQ(copy->size(), static_cast<std::size_t>(N));
+    for (int seed : {0, 1, 5, N / 2, N - 1})
+        expectFilled((*copy)[static_cast<std::size_t>(seed)], seed);
+}
+
+TEST(StandInResultSink, DirectFindingsKeepEveryValue)
+{
+    oska::host::RecordingResultSink sink;
+    sink.addDirekt("T-1", "/A[1]", "", "2", "", {{"K", "x"}}, "", "", "formalePruefung", "kontextLeer", "leer");
+    ASSERT_EQ(sink.findings.size(), 1u);
+    const auto f = sink.findings[0];
+    EXPECT_EQ(f.kind, oska::host::Finding::Kind::Direkt);
+    EXPECT_EQ(f.nutzdatenTicket, "T-1");
+    EXPECT_EQ(f.feld, "/A[1]");
+    EXPECT_EQ(f.letzterIndex, "");
+    EXPECT_EQ(f.ersterIndex, "2");
+    EXPECT_EQ(f.vordruckZeilennummer, "");
+    EXPECT_EQ(f.indexFelder, (IndexFieldList{{"K", "x"}}));
+    EXPECT_EQ(f.usb, "");
+    EXPECT_EQ(f.privateKennnummer, "");
+    EXPECT_EQ(f.regelPfad, "formalePruefung");
+    EXPECT_EQ(f.regelNummer, "kontextLeer");
+    EXPECT_EQ(f.text, "leer");
+}
+
+TEST(StandInResultSink, RefusesARecordOfAnotherSink)
+{
+    oska::host::RecordingResultSink a, b;
+    std::unique_ptr<IResultRecord> r(a.erzeugeErgebnis());
+    r->setText("Meldung");
+    EXPECT_THROW(b.addFehlerErgebnis(*r), std::invalid_argument);
+    EXPECT_TRUE(b.findings.empty());
+    a.addFehlerErgebnis(*r);
+    EXPECT_EQ(a.findings[0].text, "Meldung");
+}
