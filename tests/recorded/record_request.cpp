@@ -13,12 +13,14 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/iface/PluginServices.h"
@@ -32,25 +34,46 @@ namespace {
 
 namespace iface = oska::plugin2::iface;
 
-std::string quoted(const std::string& s)
+// Appends s in double quotes; quote and backslash escaped, control characters as \xNN.
+constexpr std::array<bool, 256> escapedCharacters()
 {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 0x20; ++c)
+        t[c] = true;
+    t['"'] = t['\\'] = true;
+    return t;
+}
+
+void appendQuoted(std::string& out, std::string_view s)
+{
+    static constexpr std::array<bool, 256> escaped = escapedCharacters();
+    out += '"';
+    std::size_t run = 0;  // start of the characters not yet appended
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (!escaped[c])
+            continue;
+        out.append(s, run, i - run);
+        run = i + 1;
+        if (c < 0x20) {
             char b[8];
             std::snprintf(b, sizeof b, "\\x%02x", c);
             out += b;
         } else {
+            out += '\\';
             out += static_cast<char>(c);
         }
     }
-    return out + "\"";
+    out.append(s, run, s.size() - run);
+    out += '"';
 }
 
-std::string value(const std::optional<std::string>& v) { return v ? quoted(*v) : "-"; }
+std::string quoted(std::string_view s)
+{
+    std::string out;
+    appendQuoted(out, s);
+    return out;
+}
 
 std::string masked(std::string text, const std::vector<oska::host::TicketReport>& teleNummern)
 {
@@ -68,23 +91,46 @@ std::string masked(std::string text, const std::vector<oska::host::TicketReport>
 
 void print(const oska::host::RecordingResultSink& sink)
 {
-    std::cout << "== findings " << sink.findings.size() << "\n";
-    for (const auto& f : sink.findings) {
-        std::cout << oska::host::kindName(f.kind) << " ticket=" << value(f.nutzdatenTicket) << " feld=" << value(f.feld)
-                  << " letzterIndex=" << value(f.letzterIndex) << " ersterIndex=" << value(f.ersterIndex)
-                  << " zeile=" << value(f.vordruckZeilennummer) << " indexFelder=";
-        if (f.indexFelder) {
-            std::cout << "[";
-            for (const auto& [name, index] : *f.indexFelder)
-                std::cout << quoted(name) << ":" << quoted(index) << ";";
-            std::cout << "]";
+    using oska::host::FindingText;
+    const auto& findings = sink.findings;
+    std::cout << "== findings " << findings.size() << "\n";
+    // Texts of many findings: put together in one buffer, written at once.
+    std::string out;
+    auto value = [&](const char* label, std::size_t at, FindingText which) {
+        out += label;
+        if (const auto v = findings.text(at, which))
+            appendQuoted(out, *v);
+        else
+            out += '-';
+    };
+    for (std::size_t at = 0; at < findings.size(); ++at) {
+        out += oska::host::kindName(findings.kind(at));
+        value(" ticket=", at, FindingText::NutzdatenTicket);
+        value(" feld=", at, FindingText::Feld);
+        value(" letzterIndex=", at, FindingText::LetzterIndex);
+        value(" ersterIndex=", at, FindingText::ErsterIndex);
+        value(" zeile=", at, FindingText::VordruckZeilennummer);
+        out += " indexFelder=";
+        if (const auto felder = findings.indexFelder(at)) {
+            out += '[';
+            for (const auto& [name, index] : *felder) {
+                appendQuoted(out, name);
+                out += ':';
+                appendQuoted(out, index);
+                out += ';';
+            }
+            out += ']';
         } else {
-            std::cout << "-";
+            out += '-';
         }
-        std::cout << " usb=" << value(f.usb) << " kennnummer=" << value(f.privateKennnummer)
-                  << " regelPfad=" << value(f.regelPfad) << " regel=" << value(f.regelNummer)
-                  << " text=" << value(f.text) << "\n";
+        value(" usb=", at, FindingText::Usb);
+        value(" kennnummer=", at, FindingText::PrivateKennnummer);
+        value(" regelPfad=", at, FindingText::RegelPfad);
+        value(" regel=", at, FindingText::RegelNummer);
+        value(" text=", at, FindingText::Text);
+        out += '\n';
     }
+    std::cout << out;
     std::cout << "== content errors\n";
     for (const auto& e : sink.contentErrors)
         std::cout << e.fehlernummer << " ticket=" << quoted(e.nutzdatenTicket) << "\n";
