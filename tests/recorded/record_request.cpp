@@ -94,6 +94,15 @@ void print(const oska::host::RecordingResultSink& sink)
     using oska::host::FindingText;
     const auto& findings = sink.findings;
     std::cout << "== findings " << findings.size() << "\n";
+    // The values in the printed order, around the index fields.
+    static constexpr std::pair<const char*, FindingText> VOR_INDEXFELDERN[] = {
+        {" ticket=", FindingText::NutzdatenTicket},    {" feld=", FindingText::Feld},
+        {" letzterIndex=", FindingText::LetzterIndex}, {" ersterIndex=", FindingText::ErsterIndex},
+        {" zeile=", FindingText::VordruckZeilennummer}};
+    static constexpr std::pair<const char*, FindingText> NACH_INDEXFELDERN[] = {
+        {" usb=", FindingText::Usb},           {" kennnummer=", FindingText::PrivateKennnummer},
+        {" regelPfad=", FindingText::RegelPfad}, {" regel=", FindingText::RegelNummer},
+        {" text=", FindingText::Text}};
     // Texts of many findings: put together in one buffer, written at once.
     std::string out;
     auto value = [&](const char* label, std::size_t at, FindingText which) {
@@ -105,11 +114,8 @@ void print(const oska::host::RecordingResultSink& sink)
     };
     for (std::size_t at = 0; at < findings.size(); ++at) {
         out += oska::host::kindName(findings.kind(at));
-        value(" ticket=", at, FindingText::NutzdatenTicket);
-        value(" feld=", at, FindingText::Feld);
-        value(" letzterIndex=", at, FindingText::LetzterIndex);
-        value(" ersterIndex=", at, FindingText::ErsterIndex);
-        value(" zeile=", at, FindingText::VordruckZeilennummer);
+        for (const auto& [label, which] : VOR_INDEXFELDERN)
+            value(label, at, which);
         out += " indexFelder=";
         if (const auto felder = findings.indexFelder(at)) {
             out += '[';
@@ -123,11 +129,8 @@ void print(const oska::host::RecordingResultSink& sink)
         } else {
             out += '-';
         }
-        value(" usb=", at, FindingText::Usb);
-        value(" kennnummer=", at, FindingText::PrivateKennnummer);
-        value(" regelPfad=", at, FindingText::RegelPfad);
-        value(" regel=", at, FindingText::RegelNummer);
-        value(" text=", at, FindingText::Text);
+        for (const auto& [label, which] : NACH_INDEXFELDERN)
+            value(label, at, which);
         out += '\n';
     }
     std::cout << out;
