@@ -30,12 +30,19 @@ plugin2::iface::IPrintDatenIterator* YUQDaten::getPrintIterator() const
 
 void YUQDaten::addWert(const rt::IIdentifier& identifier, const std::string& wert)
 {
-    werte_[YUQIdentifier(identifier)] = wert;
+    if (!insertWert(identifier, wert))
+        werte_.find(identifier)->second = wert;
 }
 
 bool YUQDaten::insertWert(const rt::IIdentifier& identifier, const std::string& wert)
 {
-    return werte_.emplace(YUQIdentifier(identifier), wert).second;
+    YUQIdentifier schluessel = schluesselVorrat_.schluessel(identifier);
+    // The key's parts are the map's own, so most comparisons on the way skip the path text.
+    auto it = werte_.lower_bound(schluessel);
+    if (it != werte_.end() && !(schluessel < it->first))
+        return false;
+    werte_.emplace_hint(it, std::move(schluessel), wert);
+    return true;
 }
 
 bool YUQDaten::hatWert(const rt::IIdentifier& identifier) const

@@ -9,6 +9,7 @@
 
 #include "comp/oskayuq2/payload/YUQIdentifier.h"
 #include "comp/oskayuq2/payload/YUQKuvoDaten.h"
+#include "comp/oskayuq2/payload/YUQSchluesselVorrat.h"
 #include "host/iface/PluginServices.h"
 #include "rules-runtime/core/interfaces/IDaten.h"
 #include "rules-runtime/core/interfaces/IDatenIterator.h"
@@ -88,6 +89,8 @@ private:
     std::string steuerungWert3_;
     YUQWertMap werte_;
     YUQKuvoDaten kuvoDaten_;
+    // The parts that the keys of werte_ share.
+    YUQSchluesselVorrat schluesselVorrat_;
 };
 
 class YUQDatenIterator : public sorvikrules_52_0::IDatenIterator, public plugin2::iface::IPrintDatenIterator {

@@ -26,7 +26,24 @@ void YUQIdentifier::pruefeIndizes(const std::vector<int32_t>& indizes)
         throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
 }
 
-YUQIdentifier::YUQIdentifier() : indizes_{1, 1}, usb_(USB_NICHT_GESETZT) {}
+namespace {
+
+YUQIdentifier::Name teileName(std::string name)
+{
+    static const YUQIdentifier::Name leer = std::make_shared<const std::string>();
+    return name.empty() ? leer : std::make_shared<const std::string>(std::move(name));
+}
+
+YUQIdentifier::Indizes teileIndizes(std::vector<int32_t> indizes)
+{
+    // The list of a key made without one, and of most header fields.
+    static const YUQIdentifier::Indizes einsEins = std::make_shared<const std::vector<int32_t>>(2, 1);
+    return indizes == *einsEins ? einsEins : std::make_shared<const std::vector<int32_t>>(std::move(indizes));
+}
+
+} // namespace
+
+YUQIdentifier::YUQIdentifier() : YUQIdentifier(std::string(), std::vector<int32_t>{1, 1}, USB_NICHT_GESETZT) {}
 
 YUQIdentifier::YUQIdentifier(std::string name, std::vector<int32_t> indizes)
     : YUQIdentifier(std::move(name), std::move(indizes), USB_NICHT_GESETZT)
@@ -34,15 +51,32 @@ YUQIdentifier::YUQIdentifier(std::string name, std::vector<int32_t> indizes)
 }
 
 YUQIdentifier::YUQIdentifier(std::string name, std::vector<int32_t> indizes, int32_t usb)
-    : name_(std::move(name)), indizes_(std::move(indizes)), usb_(usb)
+    : name_(teileName(std::move(name))), indizes_(teileIndizes(std::move(indizes))), usb_(usb)
 {
-    pruefeIndizes(indizes_);
+    pruefeIndizes(*indizes_);
 }
 
-YUQIdentifier::YUQIdentifier(const rt::IIdentifier& other)
-    : name_(other.getName()), indizes_(other.getIndizes()), usb_(static_cast<int32_t>(other.getUsb()))
+YUQIdentifier::YUQIdentifier(Name name, Indizes indizes, int32_t usb)
+    : name_(std::move(name)), indizes_(std::move(indizes)), usb_(usb)
 {
-    pruefeIndizes(indizes_);
+    pruefeIndizes(*indizes_);
+}
+
+namespace {
+
+// A key shares the parts of a key it is made from.
+YUQIdentifier kopieVon(const rt::IIdentifier& other)
+{
+    if (const auto* geteilt = dynamic_cast<const YUQIdentifier*>(&other))
+        return *geteilt;
+    return YUQIdentifier(other.getName(), other.getIndizes(), static_cast<int32_t>(other.getUsb()));
+}
+
+} // namespace
+
+YUQIdentifier::YUQIdentifier(const rt::IIdentifier& other) : YUQIdentifier(kopieVon(other))
+{
+    pruefeIndizes(*indizes_);
 }
 
 YUQIdentifier::YUQIdentifier(const rt::IIdentifier* other) : YUQIdentifier()
@@ -55,17 +89,15 @@ YUQIdentifier& YUQIdentifier::operator=(const rt::IIdentifier& other)
 {
     if (&other == this)
         return *this;
-    std::vector<int32_t> indizes = other.getIndizes();
-    pruefeIndizes(indizes);
-    name_ = other.getName();
-    indizes_ = std::move(indizes);
-    usb_ = static_cast<int32_t>(other.getUsb());
+    pruefeIndizes(other.getIndizes());
+    *this = kopieVon(other);
     return *this;
 }
 
 YUQIdentifier::YUQIdentifier(const std::string& pfad, bool einsJeEbene)
-    : name_(pfad),
-      indizes_(einsJeEbene ? std::vector<int32_t>(zaehleSchraegstriche(pfad), 1) : std::vector<int32_t>{1, 1}),
+    : name_(teileName(pfad)),
+      indizes_(teileIndizes(einsJeEbene ? std::vector<int32_t>(zaehleSchraegstriche(pfad), 1)
+                                        : std::vector<int32_t>{1, 1})),
       usb_(USB_NICHT_GESETZT)
 {
 }
@@ -79,12 +111,15 @@ const std::string& YUQIdentifier::getIndexLieferung() const
 bool ordneVor(const std::string& a, int32_t usbA, const std::vector<int32_t>& indizesA, const std::string& b,
               int32_t usbB, const std::vector<int32_t>& indizesB)
 {
-    std::size_t n = std::min(a.size(), b.size());
-    int c = std::memcmp(a.data(), b.data(), n);
-    if (c != 0)
-        return c < 0;
-    if (a.size() != b.size())
-        return a.size() < b.size();
+    // Keys of one block share their paths: the same text needs no comparison.
+    if (&a != &b) {
+        std::size_t n = std::min(a.size(), b.size());
+        int c = std::memcmp(a.data(), b.data(), n);
+        if (c != 0)
+            return c < 0;
+        if (a.size() != b.size())
+            return a.size() < b.size();
+    }
     if (usbA != usbB)
         return usbA < usbB;
     return std::lexicographical_compare(indizesA.begin(), indizesA.end(), indizesB.begin(), indizesB.end());
@@ -92,12 +127,13 @@ bool ordneVor(const std::string& a, int32_t usbA, const std::vector<int32_t>& in
 
 bool YUQIdentifier::operator<(const rt::IIdentifier& other) const
 {
-    return ordneVor(name_, usb_, indizes_, other.getName(), static_cast<int32_t>(other.getUsb()), other.getIndizes());
+    return ordneVor(*name_, usb_, *indizes_, other.getName(), static_cast<int32_t>(other.getUsb()),
+                    other.getIndizes());
 }
 
 bool YUQIdentifier::operator==(const rt::IIdentifier& other) const
 {
-    return name_ == other.getName() && indizes_ == other.getIndizes() &&
+    return *name_ == other.getName() && *indizes_ == other.getIndizes() &&
            usb_ == static_cast<int32_t>(other.getUsb());
 }
 

@@ -2,8 +2,13 @@
 // One occurrence of a field in a payload block: its path, the repetition index of
 // every level, and a sub-area number (-2 when not set). The key of every value
 // map of the payload model.
+//
+// Path and index list are immutable and shared between copies: a block holds
+// thousands of keys with a few hundred paths and far fewer index lists than keys
+// (see YUQSchluesselVorrat), so a key is three words, not three allocations.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,8 +42,13 @@ public:
     // One index 1 per "/" of the path when `einsJeEbene` is set, else exactly two; no check.
     YUQIdentifier(const std::string& pfad, bool einsJeEbene);
 
-    const std::string& getName() const override { return name_; }
-    const std::vector<int32_t>& getIndizes() const override { return indizes_; }
+    using Name = std::shared_ptr<const std::string>;
+    using Indizes = std::shared_ptr<const std::vector<int32_t>>;
+    // From parts that other keys share already; checks the index list.
+    YUQIdentifier(Name name, Indizes indizes, int32_t usb);
+
+    const std::string& getName() const override { return *name_; }
+    const std::vector<int32_t>& getIndizes() const override { return *indizes_; }
     // The runtime's unsigned view of the signed sub-area number.
     uint32_t getUsb() const override { return static_cast<uint32_t>(usb_); }
     int32_t getUsbSigned() const { return usb_; }
@@ -54,9 +64,13 @@ public:
     bool operator<(const sorvikrules_52_0::IIdentifier& other) const;
     bool operator==(const sorvikrules_52_0::IIdentifier& other) const;
 
+    // The shared parts, for a key that is to share them.
+    const Name& getGeteilterName() const { return name_; }
+    const Indizes& getGeteilteIndizes() const { return indizes_; }
+
 private:
-    std::string name_;
-    std::vector<int32_t> indizes_;
+    Name name_;
+    Indizes indizes_;
     int32_t usb_;
 };
 

@@ -6,7 +6,8 @@ std::string YUQKuvoDaten::getWert(const sorvikrules_52_0::IIdentifier* identifie
 {
     if (!identifier)
         return std::string();
-    auto it = werte_.find(YUQIdentifier(*identifier));
+    YUQIdentifier::pruefeIndizes(identifier->getIndizes());
+    auto it = werte_.find(*identifier);
     return it == werte_.end() ? std::string() : it->second;
 }
 

@@ -202,3 +202,35 @@ TEST(YUQKuvoDaten, EmptinessCountsIdsAndEntries)
     EXPECT_EQ(block.getKuvoDaten().getAnzahlWerte(), 0u) << "assignment replaces ids and entries";
     EXPECT_EQ(block.getKuvoDaten().getKuvoId(), "kid");
 }
+
+TEST(YUQDaten, KeysShareTheirPathsAndIndexListsButKeepTheirOrder)
+{
+    YUQDaten block;
+    // Each source identifier holds its own texts; the block's keys share theirs.
+    block.addWert(YUQIdentifier("/A/B", Ids{2, 1}), "b2");
+    block.addWert(YUQIdentifier("/C", Ids{2, 1}), "c");
+    block.addWert(YUQIdentifier("/A/B", Ids{1, 1}), "b1");
+    block.addWert(YUQIdentifier("/A/B", Ids{1, 1}, 3), "b1@3");
+    EXPECT_THROW(block.addWert(YUQIdentifier("ohne", true), "x"), std::invalid_argument);
+
+    std::vector<const YUQIdentifier*> keys;
+    std::vector<std::string> werte;
+    for (const auto& [id, wert] : block.getWerte()) {
+        keys.push_back(&id);
+        werte.push_back(wert);
+    }
+    // By path, then sub-area number, then indices; equal paths compare as shared texts.
+    ASSERT_EQ(werte, (std::vector<std::string>{"b1", "b2", "b1@3", "c"}));
+    EXPECT_EQ(&keys[0]->getName(), &keys[1]->getName());
+    EXPECT_EQ(&keys[0]->getName(), &keys[2]->getName());
+    EXPECT_NE(&keys[0]->getName(), &keys[3]->getName());
+    EXPECT_EQ(&keys[1]->getIndizes(), &keys[3]->getIndizes()) << "(2, 1) is held once";
+    EXPECT_EQ(&keys[0]->getIndizes(), &keys[2]->getIndizes());
+
+    // A copy of a key shares the parts; the copy of the block reads the same.
+    const YUQIdentifier kopie(*keys[1]);
+    EXPECT_EQ(&kopie.getName(), &keys[1]->getName());
+    const YUQDaten zweiter = block;
+    EXPECT_EQ(zweiter.getWert(&kopie), "b2");
+    EXPECT_TRUE(zweiter == block);
+}
