@@ -1,8 +1,7 @@
 #include "comp/oskayuq2/validation/IndexFeldSammler.h"
 
-#include <boost/algorithm/string/split.hpp>
-
 #include <algorithm>
+#include <string_view>
 
 #include "comp/oskayuq2/adapters/MetaAccess.h"
 
@@ -62,14 +61,18 @@ std::string IndexFeldSammler::wert(const IndexFeld& feld, const std::vector<int3
     return block_.getWert(&identifier);
 }
 
-iface::IndexFieldList IndexFeldSammler::sammle(const rt::IIdentifier& identifier) const
+const IndexFeldSammler::GruppenListe& IndexFeldSammler::gruppenAufPfad(const std::string& name) const
 {
-    std::vector<std::string> teile;
-    boost::algorithm::split(teile, identifier.getName(), [](char c) { return c == '/'; });
-    teile.erase(std::remove(teile.begin(), teile.end(), std::string()), teile.end());
-    const std::vector<int32_t>& alle = identifier.getIndizes();
-
-    iface::IndexFieldList out;
+    if (auto it = pfade_.find(name); it != pfade_.end())
+        return it->second;
+    std::vector<std::string_view> teile;
+    for (std::size_t pos = 0; pos <= name.size();) {
+        const std::size_t ende = std::min(name.find('/', pos), name.size());
+        if (ende > pos)
+            teile.emplace_back(name.data() + pos, ende - pos);
+        pos = ende + 1;
+    }
+    GruppenListe gruppen;
     const ContainerListe* liste = wurzeln_;
     for (std::size_t tiefe = 0; liste && tiefe + 1 < teile.size(); ++tiefe) {
         auto it = std::find_if(liste->begin(), liste->end(),
@@ -77,7 +80,19 @@ iface::IndexFieldList IndexFeldSammler::sammle(const rt::IIdentifier& identifier
         if (it == liste->end())
             break;
         const Gruppe& g = gruppe(**it);
-        for (const IndexFeld& feld : g.indexFelder) {
+        if (!g.indexFelder.empty())
+            gruppen.push_back(&g);
+        liste = g.kinder;
+    }
+    return pfade_.emplace(name, std::move(gruppen)).first->second;
+}
+
+iface::IndexFieldList IndexFeldSammler::sammle(const rt::IIdentifier& identifier) const
+{
+    const std::vector<int32_t>& alle = identifier.getIndizes();
+    iface::IndexFieldList out;
+    for (const Gruppe* g : gruppenAufPfad(identifier.getName())) {
+        for (const IndexFeld& feld : g->indexFelder) {
             std::vector<int32_t> indizes(alle.begin(), alle.begin() + std::min(feld.ebenen, alle.size()));
             if (!indizes.empty())
                 indizes.back() = 1;
@@ -87,7 +102,6 @@ iface::IndexFieldList IndexFeldSammler::sammle(const rt::IIdentifier& identifier
             else if (feld.standard)
                 out.emplace_back(feld.name, *feld.standard);
         }
-        liste = g.kinder;
     }
     return out;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The index fields that a finding carries: for every group on the finding's path,
 // outermost first, the values of its index fields in the group occurrence that holds
-// the finding. What the metadata say about a group is looked up once per run.
+// the finding. What the metadata say about a group, and which groups with index fields lie on a
+// field's path, is looked up once per run.
 
 #include <cstddef>
 #include <optional>
@@ -39,7 +40,11 @@ private:
         std::vector<IndexFeld> indexFelder;
     };
 
+    using GruppenListe = std::vector<const Gruppe*>;
+
     const Gruppe& gruppe(const sorvikrules_52_0::IMetaContainer& container) const;
+    // The groups on the path of a field name that have index fields, outermost first.
+    const GruppenListe& gruppenAufPfad(const std::string& name) const;
     std::string wert(const IndexFeld& feld, const std::vector<int32_t>& indizes) const;
 
     const YUQDaten& block_;
@@ -47,6 +52,7 @@ private:
     bool leereKontextePruefen_;
     const ContainerListe* wurzeln_;
     mutable std::unordered_map<const sorvikrules_52_0::IMetaContainer*, Gruppe> gruppen_;
+    mutable std::unordered_map<std::string, GruppenListe> pfade_;
 };
 
 } // namespace oska::yuq2
