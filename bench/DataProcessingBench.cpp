@@ -30,16 +30,9 @@
 #include <string>
 #include <vector>
 
-#include "comp/oskayuq2/base/PluginProperties.h"
-#include "comp/oskayuq2/services/PluginRegistration.h"
-#include "comp/oskayuq2/zaru_q41/ZARUDataProcessingService.h"
-#include "host/standin/JsonSteuernummerDefinitionen.h"
-#include "host/standin/RecordingResultSink.h"
-#include "host/standin/StandInEnvironment.h"
-#include "host/standin/StandInPluginHost.h"
-#include "host/standin/StandInRequest.h"
 #include "tools/payload/PayloadGenerator.h"
 #include "bench/GeneratedStatement.h"
+#include "bench/WholeRequest.h"
 
 namespace {
 
@@ -120,24 +113,11 @@ void BareSaxParse(benchmark::State& state, Kind kind, int partners)
 void FullRequest(benchmark::State& state, Kind kind, int partners)
 {
     const std::string& text = statement(kind, partners);
-    oska::host::StandInEnvironment env;
-    env.install();
-    env.logger.minLevel = 5;
-    auto defs = oska::host::JsonSteuernummerDefinitionen::fromFile(std::string(OSKA_SOURCE_DIR) +
-                                                                  "/host/data/steuernummer-definitionen.json");
-    oska::zaru_q41::ZARUDataProcessingService service(oska::yuq2::getValidator(), nullptr, 0, 0,
-                                                      oska::yuq2::pluginProperties(),
-                                                      new oska::host::StandInHostContext);
-    auto request = [&](oska::host::RecordingResultSink& sink) {
-        oska::host::StandInRequest request(text);
-        service.readNutzdaten(request);
-        service.process(request, defs, sink);
-        service.writeNutzdaten(request);
-    };
+    oska::bench::WholeRequest request;
     {
         // The first request of the process builds the form's lazy tables: start-up, not the request.
         oska::host::RecordingResultSink sink;
-        request(sink);
+        request(text, sink);
     }
     long long peak = 0;
     std::size_t findings = 0;
@@ -145,7 +125,7 @@ void FullRequest(benchmark::State& state, Kind kind, int partners)
         const long long base = g_inUse.load();
         g_peak = base;
         oska::host::RecordingResultSink sink;
-        request(sink);
+        request(text, sink);
         peak = std::max(peak, g_peak.load() - base);
         findings = sink.findings.size();
     }
