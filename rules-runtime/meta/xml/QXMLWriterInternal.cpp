@@ -120,21 +120,22 @@ bool EntityComparator::operator()(const Entity& a, const Entity& b) const {
 
 // ---- the tree's store ----
 
-// A group below its parent (null for a top-level group): path and index prefix.
+// A group below its parent (null for a top-level group): the step of its path below
+// the parent's (a child's path is the parent's and that step) and its index prefix.
 struct GruppenSchluessel {
     const Entity* eltern;
-    std::string_view name;
+    std::string_view schritt;
     std::span<const int32_t> indizes;
 
     bool operator==(const GruppenSchluessel& o) const {
-        return eltern == o.eltern && name == o.name && std::equal(indizes.begin(), indizes.end(), o.indizes.begin(),
-                                                                  o.indizes.end());
+        return eltern == o.eltern && schritt == o.schritt &&
+               std::equal(indizes.begin(), indizes.end(), o.indizes.begin(), o.indizes.end());
     }
 };
 
 struct GruppenSchluesselHash {
     std::size_t operator()(const GruppenSchluessel& s) const noexcept {
-        uint64_t h = hashKombiniere(reinterpret_cast<uintptr_t>(s.eltern), std::hash<std::string_view>()(s.name));
+        uint64_t h = hashKombiniere(reinterpret_cast<uintptr_t>(s.eltern), fnv1a(s.schritt));
         for (const int32_t index : s.indizes) {
             h = hashKombiniere(h, static_cast<uint32_t>(index));
         }
@@ -142,9 +143,23 @@ struct GruppenSchluesselHash {
     }
 };
 
+// The entities of one write, in blocks that grow: an entity stays in place while more are added.
+class EntityVorrat {
+public:
+    template <typename... Argumente>
+    Entity& neu(Argumente&&... argumente) {
+        if (m_bloecke.empty() || m_bloecke.back().size() == m_bloecke.back().capacity()) {
+            m_bloecke.emplace_back().reserve(std::size_t{64} << std::min<std::size_t>(m_bloecke.size(), 6));
+        }
+        return m_bloecke.back().emplace_back(std::forward<Argumente>(argumente)...);
+    }
+
+private:
+    std::vector<std::vector<Entity>> m_bloecke;
+};
+
 struct QXMLWriterInternal::Baum {
-    // A deque keeps every entity in place while more are added.
-    std::deque<Entity> entities;
+    EntityVorrat entities;
     std::unordered_map<GruppenSchluessel, Entity*, GruppenSchluesselHash> gruppen;
     // The top-level groups in the order of their creation.
     std::vector<Entity*> wurzeln;
@@ -236,7 +251,7 @@ Entity& QXMLWriterInternal::wurzelVon(const IIdentifier& feld) {
         if (m_wurzelGruppe && elementName != ANHAENGE) {
             elementName = m_wurzelName;
         }
-        Entity& wurzel = baum.entities.emplace_back(oben, erster, elementName);
+        Entity& wurzel = baum.entities.neu(oben, erster, elementName);
         it = baum.gruppen.emplace(schluessel, &wurzel).first;
         baum.wurzeln.push_back(&wurzel);
     }
@@ -259,9 +274,9 @@ Entity& QXMLWriterInternal::addChild(Entity& oben, const IIdentifier& feld, Feld
         const std::size_t naechster = rest.find('/', 1);
         if (rest.empty() || naechster == std::string_view::npos) {
             // A field's path is never a group's path, so leaves need no key.
-            Entity& blatt = baum.entities.emplace_back(feld);
+            Entity& blatt = baum.entities.neu(feld);
             if (!art.positionBekannt) {
-                art.position = ordnungVon(eigenerName).position(name, true);
+                art.position = ordnungVon(*gruppe).position(name, true);
                 art.positionBekannt = true;
             }
             blatt.setPosition(art.position);
@@ -274,11 +289,11 @@ Entity& QXMLWriterInternal::addChild(Entity& oben, const IIdentifier& feld, Feld
         Entity* kind = gruppe->letzteGruppe;
         if (kind == nullptr || kind->getFullName() != kindName ||
             !std::equal(kind->getIndizes().begin(), kind->getIndizes().end(), kindIndizes.begin(), kindIndizes.end())) {
-            const GruppenSchluessel schluessel{gruppe, kindName, kindIndizes};
+            const GruppenSchluessel schluessel{gruppe, rest.substr(0, naechster), kindIndizes};
             auto it = baum.gruppen.find(schluessel);
             if (it == baum.gruppen.end()) {
-                Entity& neu = baum.entities.emplace_back(kindName, kindIndizes, nachLetztemSchraegstrich(kindName));
-                neu.setPosition(ordnungVon(eigenerName).position(kindName, false));
+                Entity& neu = baum.entities.neu(kindName, kindIndizes, nachLetztemSchraegstrich(kindName));
+                neu.setPosition(ordnungVon(*gruppe).position(kindName, false));
                 gruppe->getKinder().push_back(&neu);
                 it = baum.gruppen.emplace(schluessel, &neu).first;
             }
@@ -304,6 +319,13 @@ const EntityComparator& QXMLWriterInternal::ordnungVon(std::string_view gruppe) 
     return *it->second;
 }
 
+const EntityComparator& QXMLWriterInternal::ordnungVon(Entity& gruppe) {
+    if (gruppe.ordnung == nullptr) {
+        gruppe.ordnung = &ordnungVon(gruppe.getFullName());
+    }
+    return *gruppe.ordnung;
+}
+
 void QXMLWriterInternal::sortiere(std::vector<Entity*>& geschwister, const EntityComparator& vergleich) {
     std::sort(geschwister.begin(), geschwister.end(),
               [&](const Entity* a, const Entity* b) { return vergleich(*a, *b); });
@@ -327,7 +349,7 @@ void QXMLWriterInternal::pruefeUndSortiere(const std::vector<Entity*>& geschwist
         }
         ++z.anzahl;
         if (!entity->istBlatt()) {
-            sortiere(entity->getKinder(), ordnungVon(entity->getFullName()));
+            sortiere(entity->getKinder(), ordnungVon(*entity));
             pruefeUndSortiere(entity->getKinder());
         }
     }

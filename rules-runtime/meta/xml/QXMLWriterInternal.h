@@ -10,7 +10,6 @@
 #include "rules-runtime/core/interfaces/IIdentifier.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -34,6 +33,8 @@ struct TextHash {
 };
 template <typename Wert>
 using TextMap = std::unordered_map<std::string, Wert, TextHash, std::equal_to<>>;
+
+class EntityComparator;
 
 // One element of the tree; a leaf exactly when it holds a field identifier.
 class Entity {
@@ -61,6 +62,8 @@ public:
     std::size_t textLaenge = 0;
     // The group child that took the previous value: values mostly arrive in order.
     Entity* letzteGruppe = nullptr;
+    // The order of a group's children, looked up with its first child.
+    const EntityComparator* ordnung = nullptr;
 
 private:
     std::string_view m_fullName;
@@ -117,6 +120,7 @@ private:
     void pruefeUndSortiere(const std::vector<Entity*>& geschwister);
     static void sortiere(std::vector<Entity*>& geschwister, const EntityComparator& vergleich);
     const EntityComparator& ordnungVon(std::string_view gruppe);
+    const EntityComparator& ordnungVon(Entity& gruppe);
     FeldArt& feldArtVon(const std::string& name);
     void schreibeEntity(const Entity& entity, std::string& puffer, std::string_view wurzelAttribute = {}) const;
     std::size_t laengeVon(const Entity& entity) const;
