@@ -13,14 +13,15 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/iface/PluginServices.h"
@@ -157,8 +158,15 @@ int main(int argc, char** argv)
         std::cerr << "record_request: cannot read " << argv[3] << "\n";
         return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Read in one text of the file's size, handed on to the request without a copy.
+    std::string text;
+    in.seekg(0, std::ios::end);
+    text.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0, std::ios::beg);
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        std::cerr << "record_request: cannot read " << argv[3] << "\n";
+        return 2;
+    }
 
     void* plugin = ::dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (!plugin) {
@@ -177,7 +185,7 @@ int main(int argc, char** argv)
         oska::host::StandInEnvironment env;
         env.install();
         auto defs = oska::host::JsonSteuernummerDefinitionen::fromFile(argv[2]);
-        oska::host::StandInRequest request(text.str());
+        oska::host::StandInRequest request(std::move(text));
         oska::host::RecordingResultSink sink;
         std::unique_ptr<iface::ISorvikDataProcessingService> service(factory(new oska::host::StandInHostContext));
 
