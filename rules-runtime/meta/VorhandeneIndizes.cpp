@@ -9,13 +9,17 @@ void VorhandeneIndizes::registriere(const RtInternalIdentifier& identifier) {
     if (m_ebenen.size() < indizes.size() + 1) {
         m_ebenen.resize(indizes.size() + 1);
     }
-    std::vector<int32_t> schluessel;
-    schluessel.reserve(indizes.size() + 1);
+    std::vector<int32_t>& schluessel = m_puffer;
+    schluessel.clear();
     schluessel.push_back(static_cast<int32_t>(identifier.getUsb()));
-    m_ebenen[0].insert(schluessel);
-    for (std::size_t j = 0; j < indizes.size(); ++j) {
-        schluessel.push_back(indizes[j]);
-        m_ebenen[j + 1].insert(schluessel);
+    schluessel.insert(schluessel.end(), indizes.begin(), indizes.end());
+    // Every key is recorded with all its prefixes: from the longest down, the first one
+    // already there has all the shorter ones, and most occurrences share their full key
+    // with a sibling field.
+    for (std::size_t ebene = indizes.size() + 1; ebene-- > 0; schluessel.pop_back()) {
+        if (!m_ebenen[ebene].insert(schluessel).second) {
+            break;
+        }
     }
 }
 

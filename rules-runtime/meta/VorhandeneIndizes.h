@@ -36,6 +36,7 @@ private:
 
     std::vector<IndexVektorMenge> m_ebenen;
     std::set<std::size_t> m_vorbereitet;
+    std::vector<int32_t> m_puffer;  // the key being registered
 };
 
 } // namespace sorvikrules_52_0

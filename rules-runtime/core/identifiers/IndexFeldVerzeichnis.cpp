@@ -61,10 +61,23 @@ std::string IndexFeldVerzeichnis::normalisiereSchluessel(const std::string& schl
 
 void IndexFeldVerzeichnis::registriereWert(const RtInternalIdentifier& identifier, const std::string& internerWert)
 {
-    if (metadaten.istIndexFeld(identifier.getName())) {
+    const NamensZiele& ziele = zieleZu(identifier.getName());
+    if (ziele.istIndexFeld) {
         registriereSchluessel(identifier, internerWert);
     }
-    registriereInstanz(identifier);
+    const auto& indizes = identifier.getIndizes();
+    for (const InstanzZiel& ziel : ziele.ziele) {
+        const std::size_t d = ziel.tiefe;
+        if (indizes.size() < d - 1) {
+            continue; // the occurrence lies outside the index field's group
+        }
+        praefixPuffer.assign(indizes.begin(), indizes.begin() + static_cast<std::ptrdiff_t>(std::min(d - 2, indizes.size())));
+        auto it = ziel.instanzen->lower_bound(praefixPuffer);
+        if (it == ziel.instanzen->end() || it->first != praefixPuffer) {
+            it = ziel.instanzen->emplace_hint(it, praefixPuffer, std::set<int32_t>());
+        }
+        it->second.insert(indizes[d - 2]);
+    }
 }
 
 void IndexFeldVerzeichnis::registriereSchluessel(const RtInternalIdentifier& identifier,
@@ -82,33 +95,33 @@ void IndexFeldVerzeichnis::registriereSchluessel(const RtInternalIdentifier& ide
 
 void IndexFeldVerzeichnis::registriereInstanz(const RtInternalIdentifier& identifier)
 {
-    if (!metadaten.hatIndexFields()) {
-        return;
-    }
     const auto& indizes = identifier.getIndizes();
-    for (const InstanzZiel& ziel : instanzZiele(identifier.getName())) {
+    for (const InstanzZiel& ziel : zieleZu(identifier.getName()).ziele) {
         const std::size_t d = ziel.tiefe;
         if (indizes.size() < d - 1) {
             continue; // the occurrence lies outside the index field's group
         }
-        instanzen[*ziel.indexFeld][erste(indizes, d - 2)].insert(indizes[d - 2]);
+        (*ziel.instanzen)[erste(indizes, d - 2)].insert(indizes[d - 2]);
     }
 }
 
-const std::vector<IndexFeldVerzeichnis::InstanzZiel>& IndexFeldVerzeichnis::instanzZiele(const std::string& name)
+const IndexFeldVerzeichnis::NamensZiele& IndexFeldVerzeichnis::zieleZu(const std::string& name)
 {
-    auto it = instanzZieleJeName.find(name);
-    if (it == instanzZieleJeName.end()) {
-        const std::string pfad = metadaten.getPfadName(name);
-        const std::string container = metadaten.istContainerDefiniert(pfad) ? pfad : elternPfad(pfad);
-        std::vector<InstanzZiel> ziele;
-        for (const std::string& indexFeld : getIndexFelder(container)) {
-            const std::size_t d = countChar(indexFeld, '/');
-            if (d >= 2) {
-                ziele.push_back({&indexFeld, d});
+    auto it = zieleJeName.find(name);
+    if (it == zieleJeName.end()) {
+        NamensZiele ziele;
+        ziele.istIndexFeld = metadaten.istIndexFeld(name);
+        if (metadaten.hatIndexFields()) {
+            const std::string pfad = metadaten.getPfadName(name);
+            const std::string container = metadaten.istContainerDefiniert(pfad) ? pfad : elternPfad(pfad);
+            for (const std::string& indexFeld : getIndexFelder(container)) {
+                const std::size_t d = countChar(indexFeld, '/');
+                if (d >= 2) {
+                    ziele.ziele.push_back({&instanzen[indexFeld], d});
+                }
             }
         }
-        it = instanzZieleJeName.emplace(name, std::move(ziele)).first;
+        it = zieleJeName.emplace(name, std::move(ziele)).first;
     }
     return it->second;
 }
@@ -205,7 +218,7 @@ std::set<RtInternalIdentifier> IndexFeldVerzeichnis::fehlendeSchluesselfelder()
     }
     instanzen.clear();
     indexFelderJeContainer.clear();
-    instanzZieleJeName.clear();  // it points into indexFelderJeContainer
+    zieleJeName.clear();  // it points into instanzen
     return ergebnis;
 }
 

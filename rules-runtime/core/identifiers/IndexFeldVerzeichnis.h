@@ -47,20 +47,26 @@ public:
     std::string normalisiereSchluessel(const std::string& schluesselfeld, const std::string& wert) const;
 
 private:
+    using InstanzenJePraefix = std::map<Praefix, std::set<int32_t>>;
     // An index field whose instances a name's values record, with the field's depth in "/".
     struct InstanzZiel {
-        const std::string* indexFeld;  // in indexFelderJeContainer
+        InstanzenJePraefix* instanzen;  // the index field's entry in instanzen
         std::size_t tiefe;
     };
-    // The index fields a name's values record instances of, worked out once per name.
-    const std::vector<InstanzZiel>& instanzZiele(const std::string& name);
+    // What registering a name's values needs, worked out once per name.
+    struct NamensZiele {
+        bool istIndexFeld = false;
+        std::vector<InstanzZiel> ziele;
+    };
+    const NamensZiele& zieleZu(const std::string& name);
 
     const IMetaDataValidierung& metadaten;
     std::map<std::string, std::map<Praefix, Schluesselwerte>> schluesselwerte;
-    std::map<std::string, std::map<Praefix, std::set<int32_t>>> instanzen;
+    std::map<std::string, InstanzenJePraefix> instanzen;
     mutable std::map<std::string, std::set<std::string>> indexFelderJeContainer;
     std::map<std::string, std::set<Praefix>> fehlerhafteIndexFelder;
-    std::unordered_map<std::string, std::vector<InstanzZiel>> instanzZieleJeName;
+    std::unordered_map<std::string, NamensZiele> zieleJeName;
+    Praefix praefixPuffer;  // the prefix being registered
 };
 
 } // namespace sorvikrules_52_0

@@ -105,6 +105,19 @@ DatenKontext::NamensInfo& DatenKontext::namensInfo(const std::string& name)
     return it->second;
 }
 
+DatenKontext::NamensInfo& DatenKontext::namensInfo(const RtInternalIdentifier& identifier)
+{
+    FeldName::Zeiger name = identifier.getFeldName();
+    const auto bekannt = namensInfoJeObjekt.find(name.get());
+    if (bekannt != namensInfoJeObjekt.end()) {
+        return *bekannt->second.info;
+    }
+    NamensInfo& info = namensInfo(name->text());
+    const FeldName* objekt = name.get();
+    namensInfoJeObjekt.emplace(objekt, NamensObjekt{std::move(name), &info});
+    return info;
+}
+
 void DatenKontext::erfasseStatistik(const RtInternalIdentifier& identifier)
 {
     NamensInfo& info = zaehleVorkommen(identifier);
@@ -124,17 +137,19 @@ DatenKontext::NamensInfo& DatenKontext::zaehleVorkommen(const RtInternalIdentifi
 {
     const auto& name = identifier.getName();
     const auto& indizes = identifier.getIndizes();
-    NamensInfo& info = namensInfo(name);
+    NamensInfo& info = namensInfo(identifier);
     std::size_t gezaehlt = indizes.size();
     if (!indizes.empty() && info.uniqueFeld) {
         if (info.maxZeilen == nullptr) {
             info.maxZeilen = &maxZeilenJeFeld[name];
         }
-        std::vector<int32_t> schluessel;
-        identifier.haengeSchluesselAn(schluessel);
+        schluesselPuffer.clear();
+        identifier.haengeSchluesselAn(schluesselPuffer);
         const int32_t letzter = indizes.back();
-        auto [eintrag, neu] = info.maxZeilen->emplace(std::move(schluessel), letzter);
-        if (!neu) {
+        const auto eintrag = info.maxZeilen->lower_bound(schluesselPuffer);
+        if (eintrag == info.maxZeilen->end() || eintrag->first != schluesselPuffer) {
+            info.maxZeilen->emplace_hint(eintrag, schluesselPuffer, letzter);
+        } else {
             eintrag->second = std::max(eintrag->second, letzter);
         }
         maxZeilen = std::max(maxZeilen, letzter);

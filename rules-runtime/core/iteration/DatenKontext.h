@@ -154,7 +154,15 @@ private:
         GruppenInstanzen* gruppe = nullptr;                             // in gruppenInstanzen
     };
 
+    // A name's entry held under the name object as well, so that identifiers sharing
+    // it find the entry without hashing the text; the object is kept alive with it.
+    struct NamensObjekt {
+        FeldName::Zeiger name;
+        NamensInfo* info;  // in namensInfos
+    };
+
     NamensInfo& namensInfo(const std::string& name);
+    NamensInfo& namensInfo(const RtInternalIdentifier& identifier);
     void erfasseStatistik(const RtInternalIdentifier& identifier);
     // Repetition counts and present index paths of one occurrence, value or not.
     NamensInfo& zaehleVorkommen(const RtInternalIdentifier& identifier);
@@ -181,6 +189,8 @@ private:
     std::unique_ptr<VorhandeneIndizes> vorhandeneIndizes;
     std::unordered_map<std::string, NamensInfo> namensInfos;
     std::unordered_set<uint64_t> namensHashes;  // FeldName hashes of the names in namensInfos
+    std::unordered_map<const FeldName*, NamensObjekt> namensInfoJeObjekt;
+    std::vector<int32_t> schluesselPuffer;  // the key of the occurrence being counted
 };
 
 } // namespace sorvikrules_52_0
