@@ -12,7 +12,11 @@ constexpr uint32_t ERSTER_CODEPOINT_AUSSERHALB_BMP = 0x10000;
 
 LegalCharTester::LegalCharTester(const ZeichenBereichMenge& bereiche, const TrieNode& folgen,
                                  bool pruefungAbgeschaltet)
-    : m_bereiche(bereiche), m_folgen(folgen), m_pruefungAbgeschaltet(pruefungAbgeschaltet) {}
+    : m_bereiche(bereiche), m_folgen(folgen), m_pruefungAbgeschaltet(pruefungAbgeschaltet) {
+    for (uint32_t c = 0; c < m_einfach.size(); ++c) {
+        m_einfach[c] = m_folgen.getKind(c) == nullptr && imBereich(c);
+    }
+}
 
 bool LegalCharTester::imBereich(uint32_t codepoint) const {
     // Ranges are ordered by their lower bound: only those starting at or before the
@@ -41,6 +45,11 @@ bool LegalCharTester::istGueltig(const std::string& wert) const {
         return true;
     }
     for (std::size_t start = 0; start < wert.size();) {
+        const auto byte = static_cast<unsigned char>(wert[start]);
+        if (byte < m_einfach.size() && m_einfach[byte]) {
+            ++start;
+            continue;
+        }
         // Longest walk along the sequence tree from this position.
         const TrieNode* knoten = &m_folgen;
         std::size_t pos = start;

@@ -5,13 +5,15 @@
 
 #include "rules-runtime/core/interfaces/IMetaDataValidierung.h"
 
+#include <array>
 #include <string>
 
 namespace sorvikrules_52_0 {
 
 class LegalCharTester {
 public:
-    // Ranges and sequences are referenced, not copied; they must outlive the tester.
+    // Ranges and sequences are referenced, not copied; they must outlive the tester and
+    // stay as they are.
     LegalCharTester(const ZeichenBereichMenge& bereiche, const TrieNode& folgen, bool pruefungAbgeschaltet);
     virtual ~LegalCharTester() = default;
 
@@ -23,6 +25,9 @@ private:
     const ZeichenBereichMenge& m_bereiche;
     const TrieNode& m_folgen;
     bool m_pruefungAbgeschaltet;
+    // Per ASCII byte: permitted on its own and beginning no permitted sequence, so that
+    // it passes without a walk of the sequence tree or a search of the ranges.
+    std::array<bool, 128> m_einfach{};
 };
 
 } // namespace sorvikrules_52_0

@@ -24,6 +24,7 @@
 #include <boost/algorithm/string/replace.hpp>
 #include <boost/any.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace sorvikrules_52_0 {
@@ -72,6 +73,19 @@ std::string textAusAny(const boost::any* wert)
 {
     const auto* text = wert == nullptr ? nullptr : boost::any_cast<std::string>(wert);
     return text == nullptr ? std::string() : *text;
+}
+
+// Whether the identifier is the container holding kind, whose name is elternName:
+// the same sub-area, the name, and kind's indices but the last (all of them when one).
+bool istElternContainer(const RtInternalIdentifier& eltern, const FeldName& elternName, const RtInternalIdentifier& kind)
+{
+    const auto& indizes = kind.getIndizes();
+    const std::size_t n = indizes.size() > 1 ? indizes.size() - 1 : indizes.size();
+    const auto& elternIndizes = eltern.getIndizes();
+    return eltern.getUsb() == kind.getUsb() && elternIndizes.size() == n &&
+           std::equal(elternIndizes.begin(), elternIndizes.end(), indizes.begin()) &&
+           eltern.getSemanticIndexSpec().istOhne() &&
+           (&eltern.getName() == &elternName.text() || eltern.getName() == elternName.text());
 }
 
 ValidierungsModus standardModus()
@@ -408,8 +422,10 @@ void CheckCommand::pruefeContainerEintrag(IErgebnis* ergebnis, const IIdentifier
 void CheckCommand::merkeGeprueftenWert(GepruefteWerte& gepruefte, const NamensAngaben& angaben,
                                        RtInternalIdentifier identifier, std::string wert, std::string konvertiert)
 {
-    const auto [eintrag, eingefuegt] = gepruefte.fuegeHinzu(std::move(identifier), std::move(wert), std::move(konvertiert));
+    const auto [position, eingefuegt] =
+        gepruefte.fuegeHinzu(std::move(identifier), std::move(wert), std::move(konvertiert));
     if (eingefuegt && angaben.mitUsb) {
+        const GepruefteWerte::Eintrag& eintrag = gepruefte[position];
         datenKontext.getUsbMapping().registriereIndexfeldwert(eintrag.identifier, eintrag.konvertiert);
     }
 }
@@ -447,20 +463,32 @@ void CheckCommand::ergaenzeUebergeordneteContainer(GepruefteWerte& gepruefte)
     }
     // Each entry's chain of parents up to the first one already there; a parent added
     // here has its own chain added with it, so only the entries of the payload are walked.
+    // Neighbours in the payload mostly share their parent, so it is compared first.
+    constexpr std::size_t KEINE = static_cast<std::size_t>(-1);
+    std::size_t letzteEltern = KEINE;
     const std::size_t ausDenDaten = gepruefte.size();
     for (std::size_t i = 0; i < ausDenDaten; ++i) {
-        const RtInternalIdentifier* kind = &gepruefte[i].identifier;
-        while (const FeldName::Zeiger& eltern = elternNameZu(kind->getFeldName())) {
-            std::vector<int32_t> indizes = kind->getIndizes();
+        std::size_t kind = i;
+        for (bool direkt = true;; direkt = false) {
+            const RtInternalIdentifier& k = gepruefte[kind].identifier;
+            const FeldName::Zeiger& eltern = elternNameZu(k.getFeldName());
+            if (!eltern || (direkt && letzteEltern != KEINE &&
+                            istElternContainer(gepruefte[letzteEltern].identifier, *eltern, k))) {
+                break;
+            }
+            std::vector<int32_t> indizes = k.getIndizes();
             if (indizes.size() > 1) {
                 indizes.pop_back();
             }
-            const auto [neuer, eingefuegt] =
-                gepruefte.fuegeHinzu(RtInternalIdentifier(eltern, std::move(indizes), kind->getUsb()), "X", "X");
+            const auto [position, eingefuegt] =
+                gepruefte.fuegeHinzu(RtInternalIdentifier(eltern, std::move(indizes), k.getUsb()), "X", "X");
+            if (direkt) {
+                letzteEltern = position;
+            }
             if (!eingefuegt) {
                 break;
             }
-            kind = &neuer.identifier;
+            kind = position;
         }
     }
 }

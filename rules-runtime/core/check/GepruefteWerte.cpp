@@ -4,23 +4,31 @@
 
 namespace sorvikrules_52_0 {
 
-GepruefteWerte::GepruefteWerte()
-    : positionen(0, PositionsHash{&eintraege}, PositionsGleich{&eintraege})
+GepruefteWerte::GepruefteWerte() : positionen(0, PositionsHash{this}, PositionsGleich{this}) {}
+
+std::size_t GepruefteWerte::hashVon(const RtInternalIdentifier& identifier)
 {
+    // Name, sub-area and indices; equal identifiers agree in all three (the key spec,
+    // which equality also compares, is left out).
+    uint64_t h = identifier.getNamensHash() ^ (static_cast<uint64_t>(identifier.getUsb()) << 32);
+    for (const int32_t index : identifier.getIndizes()) {
+        h = (h ^ static_cast<uint32_t>(index)) * 0x9e3779b97f4a7c15ULL;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
-std::pair<const GepruefteWerte::Eintrag&, bool> GepruefteWerte::fuegeHinzu(RtInternalIdentifier identifier,
-                                                                          std::string wert,
-                                                                          std::string konvertiert)
+std::pair<std::size_t, bool> GepruefteWerte::fuegeHinzu(RtInternalIdentifier identifier, std::string wert,
+                                                       std::string konvertiert)
 {
-    // The candidate goes to the end first, so the set can hash and compare it by position.
-    const auto hash = static_cast<std::size_t>(identifier.hashWert());
-    eintraege.push_back(Eintrag{std::move(identifier), std::move(wert), std::move(konvertiert), hash});
-    const auto [position, neu] = positionen.insert(eintraege.size() - 1);
-    if (!neu) {
-        eintraege.pop_back();
+    const std::size_t hash = hashVon(identifier);
+    suche = Suche{&identifier, hash};
+    const auto gefunden = positionen.find(KANDIDAT);
+    if (gefunden != positionen.end()) {
+        return {*gefunden, false};
     }
-    return {eintraege[*position], neu};
+    eintraege.push_back(Eintrag{std::move(identifier), std::move(wert), std::move(konvertiert), hash});
+    positionen.insert(eintraege.size() - 1);
+    return {eintraege.size() - 1, true};
 }
 
 std::vector<GepruefteWerte::Eintrag*> GepruefteWerte::inIdentifierOrdnung()

@@ -19,17 +19,17 @@ public:
         RtInternalIdentifier identifier;
         std::string wert;         // the payload value
         std::string konvertiert;  // the internal value
-        std::size_t hash;         // the identifier's, worked out once
+        std::size_t hash;         // of the identifier, worked out once
     };
 
     GepruefteWerte();
     GepruefteWerte(const GepruefteWerte&) = delete;
     GepruefteWerte& operator=(const GepruefteWerte&) = delete;
 
-    // Adds the entry unless its identifier is already there; the entry held under
-    // the identifier and whether it is the new one. The reference lasts until the next add.
-    std::pair<const Eintrag&, bool> fuegeHinzu(RtInternalIdentifier identifier, std::string wert,
-                                               std::string konvertiert);
+    // Adds the entry unless its identifier is already there; the position of the entry
+    // held under the identifier and whether it is the new one.
+    std::pair<std::size_t, bool> fuegeHinzu(RtInternalIdentifier identifier, std::string wert,
+                                            std::string konvertiert);
 
     std::size_t size() const { return eintraege.size(); }
     bool empty() const { return eintraege.empty(); }
@@ -41,24 +41,33 @@ public:
     std::vector<Eintrag*> inIdentifierOrdnung();
 
 private:
+    static std::size_t hashVon(const RtInternalIdentifier& identifier);
+
+    // A position in the set stands for the entry there; KANDIDAT for the identifier
+    // being looked up, which is not in the vector yet.
+    static constexpr std::size_t KANDIDAT = static_cast<std::size_t>(-1);
+    struct Suche {
+        const RtInternalIdentifier* identifier = nullptr;
+        std::size_t hash = 0;
+    };
     struct PositionsHash {
-        const std::vector<Eintrag>* eintraege;
+        const GepruefteWerte* werte;
         std::size_t operator()(std::size_t p) const noexcept
         {
-            return (*eintraege)[p].hash;
+            return p == KANDIDAT ? werte->suche.hash : werte->eintraege[p].hash;
         }
     };
     struct PositionsGleich {
-        const std::vector<Eintrag>* eintraege;
-        bool operator()(std::size_t a, std::size_t b) const
-        {
-            const Eintrag& x = (*eintraege)[a];
-            const Eintrag& y = (*eintraege)[b];
-            return x.hash == y.hash && x.identifier == y.identifier;
-        }
+        const GepruefteWerte* werte;
+        bool operator()(std::size_t a, std::size_t b) const { return werte->identifierAn(a) == werte->identifierAn(b); }
     };
+    const RtInternalIdentifier& identifierAn(std::size_t p) const
+    {
+        return p == KANDIDAT ? *suche.identifier : eintraege[p].identifier;
+    }
 
     std::vector<Eintrag> eintraege;
+    Suche suche;
     std::unordered_set<std::size_t, PositionsHash, PositionsGleich> positionen;
 };
 

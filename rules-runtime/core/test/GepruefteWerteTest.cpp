@@ -23,8 +23,9 @@ TEST(GepruefteWerteTest, TheFirstEntryOfAnIdentifierWins)
     // The same identifier made anew, with its own name object: found, and kept as it was.
     const auto [gehalten, neu] = werte.fuegeHinzu(id("E1", {1, 2}), "X", "X");
     EXPECT_FALSE(neu);
-    EXPECT_EQ(gehalten.wert, "1,00");
-    EXPECT_EQ(gehalten.konvertiert, "1.00");
+    EXPECT_EQ(gehalten, 0u);
+    EXPECT_EQ(werte[gehalten].wert, "1,00");
+    EXPECT_EQ(werte[gehalten].konvertiert, "1.00");
     EXPECT_TRUE(werte.fuegeHinzu(id("E1", {1, 2}, 1), "2", "2").second) << "another sub-area is another identifier";
     EXPECT_EQ(werte.size(), 3u);
     EXPECT_EQ(werte[1].wert, "3,00") << "kept in the order of adding";

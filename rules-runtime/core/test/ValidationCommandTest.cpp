@@ -262,6 +262,22 @@ TEST_F(ValidationCommandTest, ErsterWertUndUebergeordneteContainer)
     EXPECT_FALSE(kontext().istWertVorhanden(RtInternalIdentifier("/A", {1}, OHNE_USB)));
 }
 
+TEST_F(ValidationCommandTest, JedeInstanzBekommtIhrenContainer)
+{
+    // Neighbours in the payload share a parent or lie in another instance of it.
+    lauf({{"E1", {1, 1, 1}, OHNE_USB, "a"}, {"E1", {1, 1, 2}, OHNE_USB, "b"}, {"E1", {1, 2, 1}, OHNE_USB, "c"},
+          {"E1", {2, 2, 1}, OHNE_USB, "d"}, {"E1", {1, 1, 3}, OHNE_USB, "e"}});
+    EXPECT_TRUE(schluessel().empty());
+    for (const RtInternalIdentifier& container :
+         {RtInternalIdentifier("/A/B", {1, 1}, OHNE_USB), RtInternalIdentifier("/A/B", {1, 2}, OHNE_USB),
+          RtInternalIdentifier("/A/B", {2, 2}, OHNE_USB), RtInternalIdentifier("/A", {1}, OHNE_USB),
+          RtInternalIdentifier("/A", {2}, OHNE_USB)}) {
+        EXPECT_EQ("X", kontext().getWert(container)) << container.getName() << container.getIndizes().size();
+    }
+    EXPECT_FALSE(kontext().istWertVorhanden(RtInternalIdentifier("/A/B", {2, 1}, OHNE_USB)));
+    EXPECT_FALSE(kontext().istWertVorhanden(RtInternalIdentifier("/A", {3}, OHNE_USB)));
+}
+
 TEST_F(ValidationCommandTest, ContainerEintraege)
 {
     lauf({{"/A", {1}, OHNE_USB, "wert"}, {"/A/B", {1}, OHNE_USB, "falsch"}, {"/C", {1}, OHNE_USB, ""}});
