@@ -16,11 +16,25 @@ OperandSpec::OperandSpec()
 {
 }
 
+namespace {
+
+// The template of an operand without a semantic index, shared by all such operands.
+std::shared_ptr<const SemanticIndexTemplate> geteiltesTemplate(const SemanticIndexTemplate& t)
+{
+    static const auto leer = std::make_shared<const SemanticIndexTemplate>();
+    if (!(t < *leer) && !(*leer < t)) {
+        return leer;
+    }
+    return std::make_shared<const SemanticIndexTemplate>(t);
+}
+
+} // namespace
+
 OperandSpec::OperandSpec(std::string name_, LayerSpec start_, std::vector<LayerSpec> layers_,
                          const SemanticIndexTemplate& indexTemplate_, bool flag, std::string zweitname_,
                          const IterationsFilter* filter_, bool aeussererZustandVerwenden_)
     : name(FeldName::aus(std::move(name_))), start(start_), layers(std::move(layers_)),
-      indexTemplate(new SemanticIndexTemplate(indexTemplate_)), zweitname(std::move(zweitname_)),
+      indexTemplate(geteiltesTemplate(indexTemplate_)), zweitname(std::move(zweitname_)),
       wiederholt(0), filter(filter_), art(flag ? ART_FELD : ART_CONTAINER),
       aeussererZustandVerwenden(aeussererZustandVerwenden_)
 {
@@ -35,7 +49,7 @@ OperandSpec::OperandSpec(std::string name_, LayerSpec start_, std::vector<LayerS
 
 OperandSpec::OperandSpec(const OperandSpec& other)
     : name(other.name), start(other.start), layers(other.layers),
-      indexTemplate(other.indexTemplate ? new SemanticIndexTemplate(*other.indexTemplate) : nullptr),
+      indexTemplate(other.indexTemplate),
       zweitname(other.zweitname), wiederholt(other.wiederholt), filter(other.filter), art(other.art),
       aeussererZustandVerwenden(other.aeussererZustandVerwenden), nurZustand(other.nurZustand),
       zustandsBedarf(other.zustandsBedarf)
@@ -50,7 +64,7 @@ OperandSpec& OperandSpec::operator=(OperandSpec other) noexcept
     return *this;
 }
 
-OperandSpec::~OperandSpec() { delete indexTemplate; }
+OperandSpec::~OperandSpec() = default;
 
 void OperandSpec::swap(OperandSpec& other) noexcept
 {

@@ -4,6 +4,7 @@
 #include "rules-runtime/core/iteration/LayerSpec.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ class IterationsFilter;
 
 // One operand of a rule: a field or container name with one layer specification per
 // repetition layer of its path (start layer for the sub-area first). Built with
-// OperandSpecBuilder; a value that owns its index template (deep copies).
+// OperandSpecBuilder; a value. Its index template never changes once built, so copies share it
+// (an operand without a semantic index shares one empty template with every other).
 class OperandSpec {
 public:
     // art of the operand
@@ -48,7 +50,7 @@ public:
     bool hatBereichsLayer() const;
 
     // Null only in a default-constructed operand.
-    const SemanticIndexTemplate* getIndexTemplate() const { return indexTemplate; }
+    const SemanticIndexTemplate* getIndexTemplate() const { return indexTemplate.get(); }
     const std::string& getZweitname() const { return zweitname; }
     bool istWiederholt() const { return wiederholt != 0; }
     uint64_t getWiederholt() const { return wiederholt; }
@@ -70,7 +72,7 @@ private:
     FeldName::Zeiger name;  // never null
     LayerSpec start;
     std::vector<LayerSpec> layers;
-    SemanticIndexTemplate* indexTemplate;  // owned
+    std::shared_ptr<const SemanticIndexTemplate> indexTemplate;
     std::string zweitname;
     uint64_t wiederholt;
     const IterationsFilter* filter;        // not owned

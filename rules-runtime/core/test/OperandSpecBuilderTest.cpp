@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace sorvikrules_52_0 {
@@ -56,12 +57,25 @@ TEST(OperandSpecBuilder, ErsetzeAktuelleIndizesUndUebernehme)
     EXPECT_EQ(kopie.getIndexTemplate()->getModus(), SemanticIndexTemplate::SCHLUESSELOPERAND);
 }
 
-TEST(OperandSpec, KopienSindTiefUndOrdnungIgnoriertWiederholtUndFilter)
+TEST(OperandSpec, KopienSindUnabhaengigUndOrdnungIgnoriertWiederholtUndFilter)
 {
     const OperandSpec original =
         OperandSpecBuilder().setName("F").setFlag(true).setIndexTemplate(std::string("k")).addIndex(1).build();
+    // A copy keeps its template when the operand it was copied from is gone.
+    auto vorlage = std::make_unique<OperandSpec>(original);
+    const OperandSpec ueberlebt(*vorlage);
+    vorlage.reset();
+    ASSERT_NE(ueberlebt.getIndexTemplate(), nullptr);
+    EXPECT_EQ(ueberlebt.getIndexTemplate()->getModus(), SemanticIndexTemplate::FESTE_SPEC);
+    EXPECT_FALSE(*ueberlebt.getIndexTemplate() < SemanticIndexTemplate::ausText("k"));
+    EXPECT_FALSE(SemanticIndexTemplate::ausText("k") < *ueberlebt.getIndexTemplate());
+
+    // Only operands without a semantic index share the empty template.
+    const OperandSpec ohneIndex = OperandSpecBuilder().setName("F").setFlag(true).addIndex(1).build();
+    EXPECT_EQ(ohneIndex.getIndexTemplate()->getModus(), SemanticIndexTemplate::OHNE);
+    EXPECT_TRUE(ohneIndex < original);
+
     OperandSpec kopie(original);
-    EXPECT_NE(kopie.getIndexTemplate(), original.getIndexTemplate());
     EXPECT_FALSE(kopie < original);
     EXPECT_FALSE(original < kopie);
 
