@@ -40,10 +40,10 @@ bool istText(const boost::any& wert, const std::vector<std::string>& namen) {
 
 MetaContainer::MetaContainer(const MetaContainerRecord& record, const AnnotationMap& annotationen)
     : m_entity(CONTAINER_SCHLUESSEL) {
-    const std::string pfad = record.pfad ? record.pfad : "";
+    std::string pfad = record.pfad ? record.pfad : "";
     m_name = letzterPfadteil(pfad);
     m_entity.setWert(KEY_Name, m_name);
-    m_entity.setWert(KEY_PfadName, pfad);
+    m_entity.setWert(KEY_PfadName, std::move(pfad));
     if (record.maxIndex != 0) {
         m_entity.setWert(KEY_MaxIndex, static_cast<int32_t>(record.maxIndex));
     }

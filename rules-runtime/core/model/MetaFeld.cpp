@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <utility>
 
 namespace sorvikrules_52_0 {
 
@@ -57,10 +58,10 @@ MetaFeld::MetaFeld(const IMetaDatenartVZApp* datenart, const MetaFeldRecord& rec
     : m_datenart(datenart), m_record(&record), m_entity(FELD_SCHLUESSEL),
       m_anzahlSbKz(record.sbKz ? record.anzahlSbKz : 0), m_sbKz(record.sbKz) {
     // What every field is asked for while the form is loaded; the rest is built on first use (werte()).
-    const std::string pfad = text(record.pfadName);
+    std::string pfad = text(record.pfadName);
     m_nameWert = letzterPfadteil(pfad);
     m_uniqueNameWert = text(record.uniqueName);
-    m_pfadWert = pfad;
+    m_pfadWert = std::move(pfad);
     if (!annotationen.empty()) {
         m_entity.setWert(KEY_Annotation, annotationen);
     }
