@@ -47,6 +47,11 @@ bool RuntimeController::keineWerteZu(const IterationState& zustand, const Operan
            !datenKontext->hatWerteZu(*operand.getFeldName());
 }
 
+bool RuntimeController::sindAlleLeerOhneFehler(const IterationState& zustand, const OperandSpec& operand) const
+{
+    return !datenKontext->hatFehlerhafte() && keineWerteZu(zustand, operand);
+}
+
 bool RuntimeController::istEineWiederholungVorhanden(OperandCursor& cursor) const
 {
     if (keineWerteZu(cursor)) {
@@ -117,6 +122,9 @@ ValidType RuntimeController::istVorhanden(const IterationState& zustand, const O
 ValidType RuntimeController::sindAlleLeer(const IterationState& zustand, const OperandListe& operanden) const
 {
     for (const auto& operand : operanden) {
+        if (sindAlleLeerOhneFehler(zustand, operand)) {
+            continue;
+        }
         if (operand.istWiederholt()) {
             OperandCursor cursor(operand, zustand);
             if (istEineWiederholungNichtLeer(cursor)) {
@@ -134,12 +142,21 @@ ValidType RuntimeController::istEinerLeer(const IterationState& zustand, const O
 {
     for (const auto& operand : operanden) {
         if (operand.istWiederholt()) {
-            const bool keinerLeer = durchlaufe(OperandCursor(operand, zustand), [this](const RtInternalIdentifier& id) {
+            const OperandCursor cursor(operand, zustand);
+            if (sindAlleLeerOhneFehler(zustand, operand)) {
+                if (cursor.iterator().hasNext()) {
+                    return UNSICHER_ERFUELLT;
+                }
+                continue;
+            }
+            const bool keinerLeer = durchlaufe(cursor, [this](const RtInternalIdentifier& id) {
                 return getWertstatus(id, true) != Wertstatus::LEER;
             });
             if (!keinerLeer) {
                 return UNSICHER_ERFUELLT;
             }
+        } else if (sindAlleLeerOhneFehler(zustand, operand)) {
+            return UNSICHER_ERFUELLT;
         } else if (getWertstatus(getInternenIdentifier(zustand, operand), true) == Wertstatus::LEER) {
             return UNSICHER_ERFUELLT;
         }

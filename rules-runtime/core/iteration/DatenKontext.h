@@ -78,6 +78,8 @@ public:
     // A formal error reported by a rule.
     void markiereFehler(const RtInternalIdentifier& identifier);
     bool istFehlerhaft(const RtInternalIdentifier& identifier, bool mitContainern) const;
+    // Whether any field or container is marked erroneous; without, every identifier is available.
+    bool hatFehlerhafte() const { return !fehlerhafteFelder.empty() || !fehlerhafteContainer.empty(); }
     void getFormalFehlerhafte(std::set<const IIdentifier*>& ziel) const;
     bool istIndexFeldFehlerhaft(const RtInternalIdentifier& identifier) const;
 

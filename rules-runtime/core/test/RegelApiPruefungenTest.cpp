@@ -124,6 +124,39 @@ TEST_F(Praesenz, OhneWerteZumNamenWirdNichtsAufgeloest)
     EXPECT_THROW(ctl().istVorhanden(zustand({-2}), {ausZustand}), std::out_of_range);
 }
 
+TEST_F(Praesenz, LeerOhneWerteNurSolangeNichtsFehlerhaftIst)
+{
+    // The container /G of the state's instance, and a field without values in it.
+    OperandSpecBuilder bau;
+    const OperandSpec gruppe = bau.setName("/G").setFlag(false).setStart(-2).addRange(-1, -1).build();
+    const OperandSpec ohneWert = op("A", {{-1, -1}, {1, 1}});
+    struct Fall {
+        const char* name;
+        bool fehlerhaft;
+        const OperandSpec& operand;
+        bool abkuerzung;
+        ValidType alleLeer;
+        ValidType einerLeer;
+    };
+    const Fall faelle[] = {
+        {"Feld", false, ohneWert, true, UNSICHER_ERFUELLT, UNSICHER_ERFUELLT},
+        {"Feld, Bereich", false, zeilen, true, UNSICHER_ERFUELLT, UNSICHER_ERFUELLT},
+        {"Container", false, gruppe, true, UNSICHER_ERFUELLT, UNSICHER_ERFUELLT},
+        {"Feld, B fehlerhaft", true, ohneWert, false, UNSICHER_ERFUELLT, UNSICHER_ERFUELLT},
+        // B's error marks its container: strictly asked, it is not available, hence not empty.
+        {"Container, B fehlerhaft", true, gruppe, false, NICHT_ERFUELLT, NICHT_ERFUELLT},
+    };
+    for (const auto& f : faelle) {
+        starte();
+        if (f.fehlerhaft) {
+            fehlerhaft("B", {1, 1});
+        }
+        EXPECT_EQ(f.abkuerzung, ctl().sindAlleLeerOhneFehler(s, f.operand)) << f.name;
+        EXPECT_EQ(f.alleLeer, ctl().sindAlleLeer(s, {f.operand})) << f.name;
+        EXPECT_EQ(f.einerLeer, ctl().istEinerLeer(s, {f.operand})) << f.name;
+    }
+}
+
 TEST_F(Praesenz, StrengeNurOhneHModell)
 {
     // A formal error inside the instance marks its container: the strict status of an
