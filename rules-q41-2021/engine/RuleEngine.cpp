@@ -185,8 +185,9 @@ void fuehreAus(const RegelBeschreibung& regel, sr::MainValidatorController& cont
     sr::IterationCursor cursor = bereich.begin();
     sr::RepetitionNotUniqueErrorCache eindeutigkeit;
     walkGuarded(controller, bereich, regel.feld, regel.nummer, [&] {
+        sr::IterationState zustand;
         while (cursor.hasNext()) {
-            const sr::IterationState zustand = cursor.next();
+            cursor.next(zustand);
             // The uniqueness scan starts anew at the first instance of the range.
             if (sr::gleicheIndizesAb(zustand.getIndizes(), bereich.getUntergrenzen(), 1)) eindeutigkeit.clear();
             if (!gilt(regel.bedingung, Auswertung{controller, zustand, meta, &eindeutigkeit})) continue;

@@ -130,7 +130,7 @@ IterationCursor::IterationCursor(const IterationRange& b) : bereich(&b), aktuell
     // without any value leaves no combination at all.
     for (std::size_t d = 0; d < aktuell.size(); ++d) {
         if (static_cast<int32_t>(d) == b.verknuepfteDimension || b.untergrenzen[d] < b.obergrenzen[d]) {
-            variabel.push_back(d);
+            variabel.push_back(static_cast<uint32_t>(d));
         } else if (b.untergrenzen[d] > b.obergrenzen[d]) {
             hatNaechsten = false;
             return;
@@ -147,6 +147,15 @@ IterationState IterationCursor::next()
     IterationState zustand(aktuell, aktuellerSchluessel);
     hatNaechsten = weiter(false);
     return zustand;
+}
+
+void IterationCursor::next(IterationState& ziel)
+{
+    if (!hatNaechsten) {
+        throw std::runtime_error("NoSuchElement");
+    }
+    ziel.setze(aktuell, aktuellerSchluessel);
+    hatNaechsten = weiter(false);
 }
 
 int32_t IterationCursor::getStart() const { return bereich->platzhalterEbene; }

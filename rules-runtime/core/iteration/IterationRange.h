@@ -2,6 +2,8 @@
 
 #include "rules-runtime/core/iteration/IterationState.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -86,6 +88,8 @@ public:
     bool hasNext() const { return hatNaechsten; }
     // Throws std::runtime_error "NoSuchElement" when exhausted.
     IterationState next();
+    // The same into a state the caller keeps, so that a walk reuses its storage.
+    void next(IterationState& ziel);
     int32_t getStart() const;
 
 private:
@@ -104,7 +108,7 @@ private:
     std::string aktuellerSchluessel;
     std::size_t schluesselPosition = 0;
     std::vector<int32_t> praefix;    // reused by the presence check
-    std::vector<std::size_t> variabel;  // the dimensions with more than one value, or linked
+    boost::container::small_vector<uint32_t, 8> variabel;  // the dimensions with more than one value, or linked
 };
 
 } // namespace sorvikrules_52_0

@@ -28,6 +28,14 @@ public:
     IterationState& operator=(IterationState&&) noexcept = default;
     virtual ~IterationState() = default;
 
+    // Takes the indices and key over in place (keeping the storage), without outer state.
+    void setze(const std::vector<int32_t>& neueIndizes, const std::string& neuerSchluessel)
+    {
+        indizes.assign(neueIndizes.begin(), neueIndizes.end());
+        schluessel.assign(neuerSchluessel);
+        aeussererZustand = nullptr;
+    }
+
     // Unchecked.
     int32_t getIndex(std::size_t i) const { return indizes[i]; }
     const std::vector<int32_t>& getIndizes() const { return indizes; }

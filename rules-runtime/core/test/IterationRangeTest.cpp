@@ -23,6 +23,15 @@ std::vector<Vektor> alleIndizes(const IterationRange& bereich)
     for (IterationCursor cursor = bereich.begin(); cursor.hasNext();) {
         zustaende.push_back(cursor.next().getIndizes());
     }
+    // A walk into one reused state yields the same states.
+    std::vector<Vektor> wiederverwendet;
+    IterationState zustand(Vektor{7, 7, 7, 7, 7, 7}, "alt");
+    for (IterationCursor cursor = bereich.begin(); cursor.hasNext();) {
+        cursor.next(zustand);
+        EXPECT_EQ(nullptr, zustand.getAeussererZustand());
+        wiederverwendet.push_back(zustand.getIndizes());
+    }
+    EXPECT_EQ(zustaende, wiederverwendet);
     return zustaende;
 }
 
@@ -190,6 +199,13 @@ TEST_F(VerknuepfteDimensionTest, SchluesselSortiertUndEinmal)
         schluesselwerte.push_back(z.getSchluessel());
     }
     EXPECT_EQ((std::vector<std::string>{"3", "7"}), schluesselwerte);
+    IterationState wiederverwendet(Vektor{1}, "alter Schluessel");
+    IterationCursor cursor = bereich.begin();
+    cursor.next(wiederverwendet);
+    EXPECT_EQ("3", wiederverwendet.getSchluessel());
+    cursor.next(wiederverwendet);
+    EXPECT_EQ("7", wiederverwendet.getSchluessel());
+    EXPECT_THROW(cursor.next(wiederverwendet), std::runtime_error);
 
     IterationRange fest({-2, -6, 1}, {-2, -6, 1}, {"/P", "/Q"}, &kontext);
     fest.setFesterSchluessel("9");
