@@ -128,9 +128,8 @@ std::optional<FormatDefinitionZahl::Regel> FormatDefinitionZahl::ersteVerletzteR
     if (ziffern > MAX_STELLEN) {
         return Regel::StelligkeitZuLang;
     }
-    // Only values of at most 15 digits are parsed, so the fraction stays within 64 bits.
-    const RationalNumber x(v);
-    const bool istNull = x == RationalNumber(0);
+    // The shape holds: the value is zero when no digit is another than 0.
+    const bool istNull = std::none_of(v.begin(), v.end(), [](char z) { return z >= '1' && z <= '9'; });
     if (istNull && m_nullErlaubt && m_negativErlaubt && mitMinus) {
         return Regel::NullMitVorzeichen;
     }
@@ -172,6 +171,11 @@ std::optional<FormatDefinitionZahl::Regel> FormatDefinitionZahl::ersteVerletzteR
     if (m_maxLaengeGeprueft != -1 && laenge > m_maxLaengeGeprueft) {
         return Regel::ZuLang;
     }
+    if (!m_minWert && !m_maxWert) {
+        return std::nullopt;
+    }
+    // Only values of at most 15 digits are parsed, so the fraction stays within 64 bits.
+    const RationalNumber x(v);
     if (m_minWert && x < *m_minWert) {
         return Regel::ZuKlein;
     }
