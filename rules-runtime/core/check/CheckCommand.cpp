@@ -433,8 +433,16 @@ void CheckCommand::merkeGeprueftenWert(GepruefteWerte& gepruefte, const NamensAn
 void CheckCommand::uebernehmeGepruefteWerte(GepruefteWerte& gepruefte)
 {
     ergaenzeUebergeordneteContainer(gepruefte);
-    // In identifier order; each entry moves into the data context, so no value is held twice.
-    for (GepruefteWerte::Eintrag* eintrag : gepruefte.inIdentifierOrdnung()) {
+    // Two things hang on the order of registration, both in identifier order: the internal
+    // sub-area numbers, handed out as sub-areas are first met, and the instance named by a
+    // key repeated within a group (the last one registered). So the values with a sub-area
+    // and those of index fields go in identifier order; the others stay in payload order.
+    const auto inOrdnung = [this](const GepruefteWerte::Eintrag& eintrag) {
+        const auto usb = static_cast<int32_t>(eintrag.identifier.getUsb());
+        return (usb != 0 && usb != KEIN_USB) || namensObjekt(eintrag.identifier.getFeldName()).istIndexFeld;
+    };
+    // Each entry moves into the data context, so no value is held twice.
+    for (GepruefteWerte::Eintrag* eintrag : gepruefte.zurUebernahme(inOrdnung)) {
         RtInternalIdentifier& intern = eintrag->identifier;
         intern.setUsb(static_cast<uint32_t>(datenKontext.getUsbMapping().interneNummer(intern)));
         datenKontext.registriereWert(std::move(intern), std::move(eintrag->wert), std::move(eintrag->konvertiert));
@@ -442,18 +450,20 @@ void CheckCommand::uebernehmeGepruefteWerte(GepruefteWerte& gepruefte)
     datenKontext.ergaenzeSchluesselVorgaben();
 }
 
-const FeldName::Zeiger& CheckCommand::elternNameZu(const FeldName::Zeiger& name)
+const CheckCommand::NamensObjekt& CheckCommand::namensObjekt(const FeldName::Zeiger& name)
 {
-    const auto bekannt = elternJeName.find(name.get());
-    if (bekannt != elternJeName.end()) {
-        return bekannt->second.eltern;
+    const auto bekannt = namensObjekte.find(name.get());
+    if (bekannt != namensObjekte.end()) {
+        return bekannt->second;
     }
-    // As RtInternalIdentifier::getElternContainer: the metadata path cut before its last "/".
+    // The parent as RtInternalIdentifier::getElternContainer names it: the metadata path
+    // cut before its last "/".
     const std::string& pfad = gemerkteMetaDaten.pfadName(name->text());
     const auto schnitt = pfad.rfind('/');
     std::string eltern = schnitt == std::string::npos ? pfad : pfad.substr(0, schnitt);
-    ElternName eintrag{name, eltern.empty() ? nullptr : FeldName::aus(std::move(eltern))};
-    return elternJeName.emplace(name.get(), std::move(eintrag)).first->second.eltern;
+    NamensObjekt objekt{name, eltern.empty() ? nullptr : FeldName::aus(std::move(eltern)),
+                        gemerkteMetaDaten.istIndexFeld(name->text())};
+    return namensObjekte.emplace(name.get(), std::move(objekt)).first->second;
 }
 
 void CheckCommand::ergaenzeUebergeordneteContainer(GepruefteWerte& gepruefte)
@@ -471,7 +481,7 @@ void CheckCommand::ergaenzeUebergeordneteContainer(GepruefteWerte& gepruefte)
         std::size_t kind = i;
         for (bool direkt = true;; direkt = false) {
             const RtInternalIdentifier& k = gepruefte[kind].identifier;
-            const FeldName::Zeiger& eltern = elternNameZu(k.getFeldName());
+            const FeldName::Zeiger& eltern = namensObjekt(k.getFeldName()).eltern;
             if (!eltern || (direkt && letzteEltern != KEINE &&
                             istElternContainer(gepruefte[letzteEltern].identifier, *eltern, k))) {
                 break;

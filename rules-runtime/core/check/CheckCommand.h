@@ -92,14 +92,16 @@ private:
         bool ersetztDurchX = false;
         bool ohneZeichenpruefung = false; // an enumeration checked by its display values
     };
-    // A name's parent container name, held with the name so that its address stays its own.
-    struct ElternName {
+    // What completing and registering the values ask about a name object of their
+    // identifiers, held with the object so that its address stays its own.
+    struct NamensObjekt {
         FeldName::Zeiger name;
-        FeldName::Zeiger eltern;  // null when there is no parent
+        FeldName::Zeiger eltern;  // the parent container's name, null when there is none
+        bool istIndexFeld = false;
     };
 
     const NamensAngaben& angabenZu(const std::string& name);
-    const FeldName::Zeiger& elternNameZu(const FeldName::Zeiger& name);
+    const NamensObjekt& namensObjekt(const FeldName::Zeiger& name);
     void pruefeEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte);
     void pruefeFeld(IErgebnis* ergebnis, const IIdentifier& eintrag, const NamensAngaben& angaben,
                     GepruefteWerte& gepruefte);
@@ -124,7 +126,7 @@ private:
     void melde(IErgebnis* ergebnis, const IIdentifier& eintrag, uint32_t fehlercode, const std::string& text);
 
     std::unordered_map<std::string, NamensAngaben> angabenJeName;
-    std::unordered_map<const FeldName*, ElternName> elternJeName;
+    std::unordered_map<const FeldName*, NamensObjekt> namensObjekte;
 };
 
 } // namespace sorvikrules_52_0

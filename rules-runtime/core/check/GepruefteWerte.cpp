@@ -31,17 +31,10 @@ std::pair<std::size_t, bool> GepruefteWerte::fuegeHinzu(RtInternalIdentifier ide
     return {eintraege.size() - 1, true};
 }
 
-std::vector<GepruefteWerte::Eintrag*> GepruefteWerte::inIdentifierOrdnung()
+void GepruefteWerte::sortiere(std::vector<Eintrag*>& eintraege)
 {
-    positionen.clear();
-    std::vector<Eintrag*> ordnung;
-    ordnung.reserve(eintraege.size());
-    for (Eintrag& eintrag : eintraege) {
-        ordnung.push_back(&eintrag);
-    }
-    std::sort(ordnung.begin(), ordnung.end(),
+    std::sort(eintraege.begin(), eintraege.end(),
               [](const Eintrag* a, const Eintrag* b) { return a->identifier < b->identifier; });
-    return ordnung;
 }
 
 } // namespace sorvikrules_52_0

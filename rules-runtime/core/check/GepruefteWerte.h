@@ -11,8 +11,7 @@ namespace sorvikrules_52_0 {
 
 // The values the formal check accepted, each identifier once (the first entry wins),
 // kept in a vector in the order they were added; a hash set of positions finds an
-// identifier again. Before the values go to the data context they are put into
-// identifier order once, so the order of registration does not hang on the payload.
+// identifier again.
 class GepruefteWerte {
 public:
     struct Eintrag {
@@ -36,12 +35,15 @@ public:
     // By position in the order of adding.
     const Eintrag& operator[](std::size_t position) const { return eintraege[position]; }
 
-    // The entries in identifier order, to be taken over (moved from); nothing can be
-    // added afterwards.
-    std::vector<Eintrag*> inIdentifierOrdnung();
+    // The entries to be taken over (moved from): in the order of adding, but those for
+    // which inOrdnung holds put into identifier order among themselves, in the places
+    // they hold. Nothing can be added afterwards.
+    template <typename Praedikat>
+    std::vector<Eintrag*> zurUebernahme(Praedikat inOrdnung);
 
 private:
     static std::size_t hashVon(const RtInternalIdentifier& identifier);
+    static void sortiere(std::vector<Eintrag*>& eintraege);
 
     // A position in the set stands for the entry there; KANDIDAT for the identifier
     // being looked up, which is not in the vector yet.
@@ -70,5 +72,27 @@ private:
     Suche suche;
     std::unordered_set<std::size_t, PositionsHash, PositionsGleich> positionen;
 };
+
+template <typename Praedikat>
+std::vector<GepruefteWerte::Eintrag*> GepruefteWerte::zurUebernahme(Praedikat inOrdnung)
+{
+    positionen.clear();
+    std::vector<Eintrag*> folge;
+    folge.reserve(eintraege.size());
+    std::vector<std::size_t> plaetze;
+    std::vector<Eintrag*> geordnet;
+    for (Eintrag& eintrag : eintraege) {
+        if (inOrdnung(static_cast<const Eintrag&>(eintrag))) {
+            plaetze.push_back(folge.size());
+            geordnet.push_back(&eintrag);
+        }
+        folge.push_back(&eintrag);
+    }
+    sortiere(geordnet);
+    for (std::size_t i = 0; i < plaetze.size(); ++i) {
+        folge[plaetze[i]] = geordnet[i];
+    }
+    return folge;
+}
 
 } // namespace sorvikrules_52_0

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,22 +32,38 @@ TEST(GepruefteWerteTest, TheFirstEntryOfAnIdentifierWins)
     EXPECT_EQ(werte[1].wert, "3,00") << "kept in the order of adding";
 }
 
-TEST(GepruefteWerteTest, HandsTheEntriesOverInIdentifierOrder)
+std::vector<RtInternalIdentifier> identifierIn(const std::vector<GepruefteWerte::Eintrag*>& folge)
 {
-    GepruefteWerte werte;
-    const std::vector<RtInternalIdentifier> reihenfolge = {
-        id("/A", {1}), id("E2", {1}), id("E1", {2}), id("E1", {1, 1}), id("E1", {1}, 2), id("E1", {1}, 1),
+    std::vector<RtInternalIdentifier> identifier;
+    for (const GepruefteWerte::Eintrag* eintrag : folge) {
+        identifier.push_back(eintrag->identifier);
+    }
+    return identifier;
+}
+
+TEST(GepruefteWerteTest, HandsTheChosenEntriesOverInIdentifierOrderInTheirPlaces)
+{
+    // Added in this order; the ones with a sub-area are to be handed over in identifier order.
+    const std::vector<RtInternalIdentifier> hinzugefuegt = {
+        id("E1", {1}, 2), id("/A", {1}), id("E1", {2}, 1), id("E2", {1}), id("E1", {1}, 1), id("E1", {1, 1}),
     };
-    for (auto it = reihenfolge.rbegin(); it != reihenfolge.rend(); ++it) {
-        werte.fuegeHinzu(*it, it->getName(), it->getName());
+    const auto mitUsb = [](const GepruefteWerte::Eintrag& e) { return e.identifier.getUsb() != KEIN; };
+    GepruefteWerte werte;
+    for (const RtInternalIdentifier& identifier : hinzugefuegt) {
+        werte.fuegeHinzu(identifier, identifier.getName(), identifier.getName());
     }
-    std::vector<RtInternalIdentifier> erhalten;
-    for (const GepruefteWerte::Eintrag* eintrag : werte.inIdentifierOrdnung()) {
-        erhalten.push_back(eintrag->identifier);
+    const std::vector<RtInternalIdentifier> erwartet = {
+        id("E1", {1}, 1), id("/A", {1}), id("E1", {2}, 1), id("E2", {1}), id("E1", {1}, 2), id("E1", {1, 1}),
+    };
+    EXPECT_EQ(identifierIn(werte.zurUebernahme(mitUsb)), erwartet);
+
+    GepruefteWerte alle;
+    for (const RtInternalIdentifier& identifier : hinzugefuegt) {
+        alle.fuegeHinzu(identifier, identifier.getName(), identifier.getName());
     }
-    std::vector<RtInternalIdentifier> erwartet = reihenfolge;
-    std::sort(erwartet.begin(), erwartet.end());
-    EXPECT_EQ(erhalten, erwartet);
+    std::vector<RtInternalIdentifier> sortiert = hinzugefuegt;
+    std::sort(sortiert.begin(), sortiert.end());
+    EXPECT_EQ(identifierIn(alle.zurUebernahme([](const GepruefteWerte::Eintrag&) { return true; })), sortiert);
 }
 
 } // namespace
