@@ -1,6 +1,7 @@
 #include "rules-q41-2021/engine/RuleEngine.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "rules-q41-2021/frame/RuleEvaluation.h"
@@ -182,19 +183,29 @@ void fuehreAus(const RegelBeschreibung& regel, sr::MainValidatorController& cont
     controller.setAktuelleRegel(regel.pfad, static_cast<uint32_t>(regel.art), regel.nummerBeibehalten);
     sr::IterationRange bereich = baueBereich(regel.bereich, controller);
     if (regel.bereich.form == Bereichsform::Gruppe && !bereich.einschraenken(gruppenIndizes)) return;
-    sr::IterationCursor cursor = bereich.begin();
+    // Most calls meet a range of one point: its state is the lower bounds, no cursor is needed.
+    const bool einPunkt = bereich.istEinPunkt();
+    std::optional<sr::IterationCursor> cursor;
+    if (!einPunkt) cursor.emplace(bereich);
     sr::RepetitionNotUniqueErrorCache eindeutigkeit;
+    const auto pruefe = [&](const sr::IterationState& zustand) {
+        // The uniqueness scan starts anew at the first instance of the range.
+        if (sr::gleicheIndizesAb(zustand.getIndizes(), bereich.getUntergrenzen(), 1)) eindeutigkeit.clear();
+        if (!gilt(regel.bedingung, Auswertung{controller, zustand, meta, &eindeutigkeit})) return;
+        if (regel.formalerFehler)
+            controller.fuegeFormalenFehlerEin(regel.feld, zustand, regel.fehlerSchluessel, regel.fehlercode);
+        else
+            controller.fuegeMeldungEin(regel.feld, zustand, regel.nummer, regel.meldung);
+    };
     walkGuarded(controller, bereich, regel.feld, regel.nummer, [&] {
+        if (einPunkt) {
+            pruefe(sr::IterationState(bereich.getUntergrenzen(), std::string()));
+            return;
+        }
         sr::IterationState zustand;
-        while (cursor.hasNext()) {
-            cursor.next(zustand);
-            // The uniqueness scan starts anew at the first instance of the range.
-            if (sr::gleicheIndizesAb(zustand.getIndizes(), bereich.getUntergrenzen(), 1)) eindeutigkeit.clear();
-            if (!gilt(regel.bedingung, Auswertung{controller, zustand, meta, &eindeutigkeit})) continue;
-            if (regel.formalerFehler)
-                controller.fuegeFormalenFehlerEin(regel.feld, zustand, regel.fehlerSchluessel, regel.fehlercode);
-            else
-                controller.fuegeMeldungEin(regel.feld, zustand, regel.nummer, regel.meldung);
+        while (cursor->hasNext()) {
+            cursor->next(zustand);
+            pruefe(zustand);
         }
     });
 }

@@ -100,6 +100,11 @@ int32_t IterationRange::getAnzahlKombinationen() const
     return static_cast<int32_t>(produkt);
 }
 
+bool IterationRange::istEinPunkt() const
+{
+    return filter == nullptr && verknuepfteDimension < 0 && untergrenzen == obergrenzen;
+}
+
 bool IterationRange::begrenzeOben(std::size_t d, int32_t wert)
 {
     if (untergrenzen[d] == obergrenzen[d] || wert >= obergrenzen[d]) {

@@ -48,6 +48,9 @@ public:
     IterationState ersterZustand() const;
 
     int32_t getAnzahlKombinationen() const;
+    // Exactly one combination, the lower bounds with an empty key: every dimension has one
+    // value, none is linked and no filter asks.
+    bool istEinPunkt() const;
     bool hatFilter() const { return filter != nullptr; }
     std::size_t getDimensionen() const { return untergrenzen.size(); }
     const std::vector<int32_t>& getUntergrenzen() const { return untergrenzen; }

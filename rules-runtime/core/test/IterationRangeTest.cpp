@@ -62,6 +62,34 @@ TEST(IterationRangeTest, ReihenfolgeMitUndOhneVorhandeneIndizes)
     }
 }
 
+TEST(IterationRangeTest, EinPunktIstGenauDieUntergrenze)
+{
+    VorhandeneIndizes leer;
+    struct NimmtNichts : IterationsFilter {
+        bool nimmt(const IterationState&) const override { return false; }
+    } filter;
+    struct Fall {
+        const char* name;
+        IterationRange bereich;
+        bool einPunkt;
+    };
+    const Fall faelle[] = {
+        {"fest", IterationRange({-2, 3, 1, 1}, {-2, 3, 1, 1}), true},
+        {"fest, mit Praesenzpruefung", IterationRange({-2, 5, 1}, {-2, 5, 1}, &leer, -1), true},
+        {"ohne Dimensionen", IterationRange({}, {}), true},
+        {"eine Dimension mit zwei Werten", IterationRange({-2, 1, 1}, {-2, 1, 2}), false},
+        {"leer", IterationRange({-2, 2}, {-2, 1}), false},
+        {"gefiltert", IterationRange({-2, 1}, {-2, 1}, &filter, nullptr), false},
+        {"verknuepft", IterationRange({-2, -6, 1}, {-2, -6, 1}, std::vector<std::string>{"/P"}, nullptr), false},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(f.einPunkt, f.bereich.istEinPunkt()) << f.name;
+        if (f.einPunkt) {
+            EXPECT_EQ((std::vector<Vektor>{f.bereich.getUntergrenzen()}), alleIndizes(f.bereich)) << f.name;
+        }
+    }
+}
+
 TEST(IterationRangeTest, PlatzhalterEbeneLaesstEineEbeneOffen)
 {
     // With level 0 the instance index matches any instance: row 2 exists under instance 1,
