@@ -7,13 +7,30 @@
 namespace oska::yuq2 {
 namespace rt = sorvikrules_52_0;
 
+YUQWertMap::const_iterator YUQDaten::eigenerSchluessel(const rt::IIdentifier* identifier) const
+{
+    if (!letzteFundstelle_.gesetzt)
+        return werte_.end();
+    auto it = letzteFundstelle_.pos;
+    for (int schritt = 0; schritt < 2 && it != werte_.end(); ++schritt, ++it)
+        if (static_cast<const rt::IIdentifier*>(&it->first) == identifier)
+            return it;
+    return werte_.end();
+}
+
 std::string YUQDaten::getWert(const rt::IIdentifier* identifier) const
 {
     if (!identifier)
         return std::string();
     YUQIdentifier::pruefeIndizes(identifier->getIndizes());
-    auto it = werte_.find(*identifier);
-    return it == werte_.end() ? std::string() : it->second;
+    auto it = eigenerSchluessel(identifier);
+    if (it == werte_.end())
+        it = werte_.find(*identifier);
+    if (it == werte_.end())
+        return std::string();
+    letzteFundstelle_.pos = it;
+    letzteFundstelle_.gesetzt = true;
+    return it->second;
 }
 
 std::string YUQDaten::getAnzeigetext(const rt::IIdentifier* identifier) const

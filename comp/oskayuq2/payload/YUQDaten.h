@@ -65,7 +65,11 @@ public:
     std::size_t getAnzahlWerte() const { return werte_.size(); }
     // The whole value map, and its replacement (print preparation renumbers a copy).
     const YUQWertMap& getWerte() const { return werte_; }
-    void setWerte(YUQWertMap werte) { werte_ = std::move(werte); }
+    void setWerte(YUQWertMap werte)
+    {
+        werte_ = std::move(werte);
+        letzteFundstelle_ = {};
+    }
 
     bool operator==(const YUQDaten& other) const;
 
@@ -91,6 +95,25 @@ private:
     YUQKuvoDaten kuvoDaten_;
     // The parts that the keys of werte_ share.
     YUQSchluesselVorrat schluesselVorrat_;
+
+    // Where getWert found its previous key. A walk over the values asks for the key it
+    // stands on, the one after the previous: those are answered without a search. A
+    // copy does not take it over (it would point into the other map).
+    struct Fundstelle {
+        YUQWertMap::const_iterator pos{};
+        bool gesetzt = false;
+        Fundstelle() = default;
+        Fundstelle(const Fundstelle&) {}
+        Fundstelle& operator=(const Fundstelle&)
+        {
+            gesetzt = false;
+            return *this;
+        }
+    };
+    // The entry of `identifier` when it is one of this block's own keys at the
+    // remembered place or after it; the end otherwise.
+    YUQWertMap::const_iterator eigenerSchluessel(const sorvikrules_52_0::IIdentifier* identifier) const;
+    mutable Fundstelle letzteFundstelle_;
 };
 
 class YUQDatenIterator : public sorvikrules_52_0::IDatenIterator, public plugin2::iface::IPrintDatenIterator {

@@ -234,3 +234,46 @@ TEST(YUQDaten, KeysShareTheirPathsAndIndexListsButKeepTheirOrder)
     EXPECT_EQ(zweiter.getWert(&kopie), "b2");
     EXPECT_TRUE(zweiter == block);
 }
+
+TEST(YUQDaten, AWalkAsksForTheKeysItStandsOn)
+{
+    YUQDaten block;
+    for (int i = 1; i <= 4; ++i)
+        block.addWert(YUQIdentifier("/A/F", Ids{i, 1}), "f" + std::to_string(i));
+    block.addWert(YUQIdentifier("/A/G", Ids{1, 1}), "g");
+    const auto werteBeimGehen = [](const YUQDaten& b) {
+        std::vector<std::string> werte;
+        std::unique_ptr<sorvikrules_52_0::IDatenIterator> it(b.createIterator());
+        for (; it->hasNext(); it->next())
+            werte.push_back(b.getWert(it->getIdentifier()));
+        return werte;
+    };
+    const std::vector<std::string> alle{"f1", "f2", "f3", "f4", "g"};
+    EXPECT_EQ(werteBeimGehen(block), alle);
+    // Out of order, by equal identifiers that are not the block's own, and absent ones.
+    const YUQIdentifier f3("/A/F", Ids{3, 1});
+    const YUQIdentifier fehlt("/A/F", Ids{9, 1});
+    EXPECT_EQ(block.getWert(&f3), "f3");
+    EXPECT_EQ(block.getWert(&fehlt), "");
+    EXPECT_EQ(block.getWert(&block.getWerte().begin()->first), "f1");
+    block.addWert(YUQIdentifier("/A/E", Ids{1, 1}), "e");
+    EXPECT_EQ(block.getWert(&f3), "f3");
+
+    // A copy and a replaced map answer from their own values, also when asked by a key
+    // of the block they were copied from.
+    const YUQIdentifier* eigenerF3 = &block.getWerte().find(f3)->first;
+    EXPECT_EQ(block.getWert(eigenerF3), "f3");
+    YUQDaten kopie = block;
+    kopie.addWert(f3, "neu");
+    EXPECT_EQ(kopie.getWert(eigenerF3), "neu");
+    EXPECT_EQ(block.getWert(eigenerF3), "f3");
+    YUQDaten zugewiesen;
+    zugewiesen = kopie;
+    zugewiesen.addWert(f3, "zugewiesen");
+    EXPECT_EQ(zugewiesen.getWert(&kopie.getWerte().find(f3)->first), "zugewiesen");
+    YUQWertMap ersatz;
+    ersatz.emplace(YUQIdentifier("/A/F", Ids{3, 1}), "ersetzt");
+    block.setWerte(std::move(ersatz));
+    EXPECT_EQ(block.getWert(&f3), "ersetzt");
+    EXPECT_EQ(werteBeimGehen(kopie), (std::vector<std::string>{"e", "f1", "f2", "neu", "f4", "g"}));
+}
