@@ -158,6 +158,14 @@ private:
     std::vector<std::vector<Entity>> m_bloecke;
 };
 
+// The siblings of one name in a run of a sorted sibling list: how many, and the largest
+// last index. A name has one run when its position is listed.
+struct Zaehlung {
+    std::string_view name;
+    int32_t groessterLetzterIndex = 1;
+    std::size_t anzahl = 0;
+};
+
 struct QXMLWriterInternal::Baum {
     EntityVorrat entities;
     std::unordered_map<GruppenSchluessel, Entity*, GruppenSchluesselHash> gruppen;
@@ -169,6 +177,8 @@ struct QXMLWriterInternal::Baum {
     // The name of the previous value and what the metadata said about it.
     const std::string* letzterName = nullptr;
     FeldArt* letzteArt = nullptr;
+    // The gap check's counts of one sibling list, kept for the next.
+    std::vector<Zaehlung> laeufe;
 };
 
 // ---- QXMLWriterInternal ----
@@ -332,14 +342,16 @@ void QXMLWriterInternal::sortiere(std::vector<Entity*>& geschwister, const Entit
 }
 
 void QXMLWriterInternal::pruefeUndSortiere(const std::vector<Entity*>& geschwister) {
-    // One count per run of equal names; a name has one run when its position is listed.
-    struct Zaehlung {
-        std::string_view name;
-        int32_t groessterLetzterIndex = 1;
-        std::size_t anzahl = 0;
-    };
-    std::vector<Zaehlung> laeufe;
+    // Every level is examined after all levels below it.
     for (Entity* entity : geschwister) {
+        if (!entity->istBlatt()) {
+            sortiere(entity->getKinder(), ordnungVon(*entity));
+            pruefeUndSortiere(entity->getKinder());
+        }
+    }
+    std::vector<Zaehlung>& laeufe = m_baum->laeufe;
+    laeufe.clear();
+    for (const Entity* entity : geschwister) {
         if (laeufe.empty() || laeufe.back().name != entity->getFullName()) {
             laeufe.push_back(Zaehlung{entity->getFullName()});
         }
@@ -348,10 +360,6 @@ void QXMLWriterInternal::pruefeUndSortiere(const std::vector<Entity*>& geschwist
             z.groessterLetzterIndex = std::max(z.groessterLetzterIndex, entity->getIndizes().back());
         }
         ++z.anzahl;
-        if (!entity->istBlatt()) {
-            sortiere(entity->getKinder(), ordnungVon(*entity));
-            pruefeUndSortiere(entity->getKinder());
-        }
     }
     // The first gap in the order of the names.
     std::sort(laeufe.begin(), laeufe.end(), [](const Zaehlung& a, const Zaehlung& b) { return a.name < b.name; });
