@@ -45,12 +45,15 @@ public:
 
     std::string getEncoding() const { return declaredEncoding_; }
     bool isEncodingDeclared() const { return encodingDeclared_; }
+    // No declaration, or one of XML 1.0 that names no encoding or UTF-8.
+    bool isUtf8Xml10() const { return utf8Xml10_; }
 
 private:
     XmlTranscoderPtr converter_;
     std::string expectedEncoding_;
     std::string declaredEncoding_ = "UTF-8";
     bool encodingDeclared_ = false;
+    bool utf8Xml10_ = true;
 };
 
 } // namespace oska::util::xml

@@ -106,6 +106,7 @@ XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length
         if (newParse) {
             moreTokens = parser.parseFirst(*ctx.input, ctx.scanToken);
             ctx.encodingName = encoding.getEncoding();
+            ctx.utf8Xml10 = encoding.isUtf8Xml10() && (ctx.offsetBase == 0 || ctx.offsetBase == 3);
         }
         while (moreTokens) {
             ctx.tokenStart = ctx.offsetBase + parser.getSrcOffset();

@@ -3,6 +3,7 @@
 #include "util/xml/XPathQuery.h"
 #include "util/xml/XmlPath.h"
 #include "util/xml/XmlResultSet.h"
+#include "util/xml/XmlSubtreeSink.h"
 #include "util/xml/XmlTransformation.h"
 #include "util/xml/XmlTranscoding.h"
 
@@ -48,6 +49,11 @@ struct XmlReaderContext {
     std::size_t skippedElements = 0;
     // The names of the first of them, for the refusal of deep nesting.
     std::vector<std::string> skippedNames;
+    // Where the events of the elements matching subtreePath go, while the read passes them; none when null.
+    XmlSubtreeSink* subtreeSink = nullptr;
+    std::string subtreePath;
+    // The document reads as UTF-8 XML 1.0 (no other version or encoding declared, no UTF-16 or UTF-32 mark).
+    bool utf8Xml10 = false;
 };
 
 // Answers a tree of path queries over an XML document in memory in one

@@ -5,6 +5,8 @@
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XMLUniDefs.hpp>
 
 #include <algorithm>
 #include <cstring>
@@ -48,6 +50,7 @@ XmlReaderHandler::XmlReaderHandler(XmlReaderContext& context, const char* buffer
       copiedUpTo_(context.copiedUpTo) {
     rootRecord_.path = std::make_shared<const std::string>(rootQuery.getPath());
     if (XmlPath stop = parsePath(stopPath); !stop.empty()) stopMatcher_.emplace(std::move(stop));
+    if (context_.subtreeSink != nullptr) subtreeMatcher_.emplace(parsePath(context_.subtreePath));
     buildQueryNode(root_, rootQuery);
     linkParents(root_);
     root_.record = &rootRecord_;
@@ -68,9 +71,78 @@ bool XmlReaderHandler::canMatchBelow(const QueryNode& node) const {
 
 bool XmlReaderHandler::canMatchBelow() const {
     if (stopMatcher_ && stopMatcher_->canMatchBelow()) return true;
+    if (subtreeMatcher_ && subtreeMatcher_->canMatchBelow()) return true;
     for (const XmlPathMatcher& matcher : transformationMatchers_)
         if (matcher.canMatchBelow()) return true;
     return canMatchBelow(root_);
+}
+
+XmlReaderHandler::~XmlReaderHandler() {
+    // A read that ends inside a subtree has not handed it over whole.
+    if (forwardTo_ != nullptr) {
+        try {
+            context_.subtreeSink->abandonSubtree();
+        } catch (...) {
+        }
+    }
+}
+
+void XmlReaderHandler::stopForwarding() {
+    forwardTo_ = nullptr;
+    forwardDepth_ = 0;
+}
+
+// What the sink's handler throws ends the subtree for the sink, not the read.
+template <typename Call> void XmlReaderHandler::forward(Call call) {
+    try {
+        call(*forwardTo_);
+    } catch (...) {
+        stopForwarding();
+        context_.subtreeSink->failSubtree(std::current_exception());
+    }
+}
+
+void XmlReaderHandler::openSubtree(uint64_t tagStart) {
+    // Read alone, the element's bytes would be taken for UTF-8 XML 1.0 by their first two.
+    if (!context_.utf8Xml10 || tagStart + 1 >= length_ || buffer_[tagStart] != '<' || buffer_[tagStart + 1] == 0) return;
+    forwardTo_ = context_.subtreeSink->openSubtree(buffer_ + tagStart);
+    forwardDepth_ = 0;
+    forwardNamespaces_.clear();
+    forwardUris_.assign(1, std::u16string());
+}
+
+void XmlReaderHandler::forwardStart(const XMLCh*, const XMLCh* localName, const XMLCh* qName,
+                                    const xc::Attributes& attributes) {
+    // A prefix may be bound outside the subtree, so it would not read alone as it does here.
+    if (!keptAttributes_.reset(attributes) || xc::XMLString::indexOf(qName, xc::chColon) >= 0) {
+        stopForwarding();
+        context_.subtreeSink->abandonSubtree();
+        return;
+    }
+    // Alone, the element's namespace is the default one declared inside the subtree, if any.
+    const XMLCh* declared = attributes.getValue(u"xmlns");
+    if (declared != nullptr) {
+        forwardUris_.emplace_back(declared);
+        forwardNamespaces_.push_back(forwardUris_.size() - 1);
+    } else {
+        forwardNamespaces_.push_back(forwardNamespaces_.empty() ? 0 : forwardNamespaces_.back());
+    }
+    const XMLCh* aloneUri = forwardUris_[forwardNamespaces_.back()].c_str();
+    ++forwardDepth_;
+    forward([&](xc::ContentHandler& to) { to.startElement(aloneUri, localName, qName, keptAttributes_); });
+}
+
+void XmlReaderHandler::forwardEnd(const XMLCh*, const XMLCh* localName, const XMLCh* qName) {
+    const XMLCh* aloneUri = forwardUris_[forwardNamespaces_.back()].c_str();
+    forward([&](xc::ContentHandler& to) { to.endElement(aloneUri, localName, qName); });
+    if (!forwardNamespaces_.empty()) forwardNamespaces_.pop_back();
+    if (forwardTo_ == nullptr || --forwardDepth_ > 0) return;
+    stopForwarding();
+    context_.subtreeSink->closeSubtree();
+}
+
+void XmlReaderHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
+    if (forwardTo_ != nullptr) forward([&](xc::ContentHandler& to) { to.characters(chars, length); });
 }
 
 void XmlReaderHandler::skipElement(const XMLCh* localName) {
@@ -92,6 +164,7 @@ void XmlReaderHandler::forEachMatcher(QueryNode& node, const PathStep* step) {
     }
     if (&node != &root_) return;
     if (stopMatcher_) step != nullptr ? stopMatcher_->push(*step) : stopMatcher_->pop();
+    if (subtreeMatcher_) step != nullptr ? subtreeMatcher_->push(*step) : subtreeMatcher_->pop();
     for (XmlPathMatcher& matcher : transformationMatchers_) step != nullptr ? matcher.push(*step) : matcher.pop();
 }
 
@@ -162,11 +235,12 @@ void XmlReaderHandler::refuseDepth() {
     refuse(message.c_str());
 }
 
-void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const,
+void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                                     const xc::Attributes& attributes) {
     // Checked before anything is built for the element, so a hostile nesting costs only this.
     if (context_.maxDepth != 0 && context_.openElements.size() + context_.skippedElements >= context_.maxDepth)
         refuseDepth();
+    if (forwardTo_ != nullptr) forwardStart(uri, localName, qName, attributes);
     if (nothingBelow_) {
         skipElement(localName);
         return;
@@ -178,6 +252,10 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     const uint64_t contentStart = srcOffset();
     context_.openElements.emplace_back(contentStart, context_.tokenStart);
     nothingBelow_ = !canMatchBelow();
+    if (forwardTo_ == nullptr && subtreeMatcher_ && subtreeMatcher_->match() == XmlPathMatch::Full) {
+        openSubtree(context_.tokenStart);
+        if (forwardTo_ != nullptr) forwardStart(uri, localName, qName, attributes);
+    }
 
     if (stopMatcher_ && stopMatcher_->match() == XmlPathMatch::Full) {
         done_ = true;
@@ -230,7 +308,8 @@ void XmlReaderHandler::examineAttributes(const xc::Attributes& attributes, uint6
     }
 }
 
-void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qName) {
+void XmlReaderHandler::endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) {
+    if (forwardTo_ != nullptr) forwardEnd(uri, localName, qName);
     if (context_.skippedElements > 0) {
         leaveSkippedElement();
         return;

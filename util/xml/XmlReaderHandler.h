@@ -2,6 +2,7 @@
 
 // Internal to the XML reader: the SAX2 handler that records matches.
 
+#include "util/xml/XmlKeptAttributes.h"
 #include "util/xml/XmlPathMatcher.h"
 #include "util/xml/XmlReader.h"
 
@@ -43,6 +44,7 @@ public:
     void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                       const xc::Attributes& attributes) override;
     void endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) override;
+    void characters(const XMLCh* const chars, const XMLSize_t length) override;
     void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
     void endPrefixMapping(const XMLCh* const prefix) override;
     void fatalError(const xc::SAXParseException& exception) override;
@@ -50,6 +52,10 @@ public:
     // Refused: the reader takes no document type declaration and resolves no entity.
     void startDTD(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
     xc::InputSource* resolveEntity(const XMLCh* const publicId, const XMLCh* const systemId) override;
+
+    ~XmlReaderHandler() override;
+    XmlReaderHandler(const XmlReaderHandler&) = delete;
+    XmlReaderHandler& operator=(const XmlReaderHandler&) = delete;
 
     bool isDone() const { return done_; }
     const XmlResultRecord& rootRecord() const { return rootRecord_; }
@@ -71,6 +77,12 @@ private:
     bool canMatchBelow() const;
     void skipElement(const XMLCh* localName);
     void leaveSkippedElement();
+    // Hands the subtree of a matching element to the sink.
+    void openSubtree(uint64_t tagStart);
+    void forwardStart(const XMLCh* uri, const XMLCh* localName, const XMLCh* qName, const xc::Attributes& attributes);
+    void forwardEnd(const XMLCh* uri, const XMLCh* localName, const XMLCh* qName);
+    template <typename Call> void forward(Call call);
+    void stopForwarding();
     [[noreturn]] void refuseDepth();
     [[noreturn]] void refuse(const char* message);
     uint64_t srcOffset() const;
@@ -91,6 +103,14 @@ private:
     // No query, stop path or transformation can match below the innermost
     // element matched; its descendants are skipped until it ends.
     bool nothingBelow_ = false;
+    std::optional<XmlPathMatcher> subtreeMatcher_;
+    xc::ContentHandler* forwardTo_ = nullptr;   // while inside a subtree handed to the sink
+    std::size_t forwardDepth_ = 0;
+    XmlKeptAttributes keptAttributes_;
+    // The default namespace per open forwarded element, as declared inside the
+    // subtree: an index into forwardUris_, whose first entry is no namespace.
+    std::vector<std::size_t> forwardNamespaces_;
+    std::vector<std::u16string> forwardUris_;
 };
 
 } // namespace oska::util::xml

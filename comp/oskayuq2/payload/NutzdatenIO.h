@@ -29,6 +29,10 @@ int32_t readNutzdaten(plugin2::iface::IHostContext* context, plugin2::iface::IPr
 int32_t readXml(plugin2::iface::IHostContext* context, const char* start, std::size_t length, std::size_t blockNummer,
                 const sorvikrules_52_0::IXMLReader& reader, YUQDaten& block, std::size_t maxTiefe);
 
+struct VorgelesenerBlock;
+// Takes over the read of a block's payload done while the envelope was parsed, as readXml ends one.
+int32_t uebernimmXml(std::size_t blockNummer, YUQDaten& block, VorgelesenerBlock& vorgelesen);
+
 // Writes one Nutzdatenblock element per block into `out` (emptied first).
 int32_t writeNutzdaten(plugin2::iface::IHostContext* context, const sorvikrules_52_0::IMetaDatenartVZApp& meta,
                        const YUQNutzdatenListe* liste, std::string& out);

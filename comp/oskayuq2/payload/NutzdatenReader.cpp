@@ -1,8 +1,10 @@
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "comp/oskayuq2/adapters/HostLogger.h"
 #include "comp/oskayuq2/payload/NutzdatenIO.h"
+#include "comp/oskayuq2/payload/NutzdatenVorleser.h"
 #include "comp/oskayuq2/base/StatusCodes.h"
 #include "comp/oskayuq2/payload/YUQErklDaten.h"
 #include "comp/oskayuq2/adapters/YuqLoggerAdapter.h"
@@ -19,6 +21,7 @@ using util::xml::XmlResultSet;
 namespace {
 
 const char* const BLOCK_PFAD = "/Sorvik[1]/DatenTeil[1]/Nutzdatenblock";
+const char* const NUTZDATEN_PFAD = "/Sorvik[1]/DatenTeil[1]/Nutzdatenblock/Nutzdaten";
 const char* const DATENTEIL_PFAD = "/Sorvik[1]/DatenTeil[1]";
 const char* const HEADER_PFADE[] = {"@version",
                                     "NutzdatenTicket[1]",
@@ -80,6 +83,13 @@ int32_t readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& r
     const std::string& text = request.getNutzdatenText();
     util::xml::XmlReaderContext envelope;
     envelope.maxDepth = tiefen.envelope;
+    // The payload elements go to the tax-XML reader while the envelope is parsed.
+    std::unique_ptr<NutzdatenVorleser> vorleser;
+    if (reader) {
+        vorleser = std::make_unique<NutzdatenVorleser>(context, *reader, tiefen.nutzdaten);
+        envelope.subtreeSink = vorleser.get();
+        envelope.subtreePath = NUTZDATEN_PFAD;
+    }
     const XmlResultSet result = util::xml::XmlReader::read(text.data(), text.size(), queries, "", &envelope, "UTF-8");
     if (result.hasError()) {
         logText(4, "Fehler beim Lesen der XML-Daten: ", result.getErrorMessage());
@@ -108,11 +118,14 @@ int32_t readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& r
                 logText(4, "Mehrere Nutzdaten-Elemente innerhalb des ", i + 1, ". Nutzdatenblocks gefunden");
                 return status::MEHRERE_NUTZDATEN;
             }
-            auto block = std::make_unique<YUQEErklDaten>();
-            setzeHeader(*block, b);
             const char* start = nullptr;
             std::size_t laenge = 0;
-            if (!b.getElementRange(b.indexOf("Nutzdaten"), 0, start, laenge)) {
+            const bool mitNutzdaten = b.getElementRange(b.indexOf("Nutzdaten"), 0, start, laenge);
+            std::unique_ptr<VorgelesenerBlock> vorgelesen = mitNutzdaten && vorleser ? vorleser->nimm(start) : nullptr;
+            std::unique_ptr<YUQEErklDaten> block =
+                vorgelesen ? std::move(vorgelesen->block) : std::make_unique<YUQEErklDaten>();
+            setzeHeader(*block, b);
+            if (!mitNutzdaten) {
                 logText(4, "Kein Nutzdaten-Element innerhalb des ", i + 1, ". Nutzdatenblock gefunden");
                 return status::XML_LESEFEHLER;
             }
@@ -123,8 +136,9 @@ int32_t readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& r
                 return status::KEIN_READER;
             }
             logLine(2, "Lese mit YUQ-XML Reader");
-            if (int32_t code = readXml(context, start, laenge, i + 1, *reader, *block, tiefen.nutzdaten);
-                code != status::OK)
+            const int32_t code = vorgelesen ? uebernimmXml(i + 1, *block, *vorgelesen)
+                                            : readXml(context, start, laenge, i + 1, *reader, *block, tiefen.nutzdaten);
+            if (code != status::OK)
                 return code;
             liste->add(std::move(block));
         }
@@ -138,41 +152,30 @@ int32_t readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& r
     return status::OK;
 }
 
-int32_t readXml(iface::IHostContext* context, const char* start, std::size_t length, std::size_t blockNummer,
-                const rt::IXMLReader& reader, YUQDaten& block, std::size_t maxTiefe)
+namespace {
+
+// The end of every block's read, whoever parsed its payload: the targets into the
+// block, the reader's warnings into the log.
+int32_t liesInBlock(std::size_t blockNummer, YUQDaten& block, const std::function<Lesestand&()>& lies)
 {
     MethodTrace trace(1, "oska::yuq2::readXml");
     logText(1, "nutzdatenIdx=", blockNummer);
     try {
-        YuqSteuerungsInformation steuerung;
-        YUQDaten aliase;
-        YUQKuvoDaten kuvo;
-        rt::XMLReaderDaten ziele;
-        ziele.steuerungsInformation = &steuerung;
-        ziele.daten = &block;
-        ziele.aliasDaten = &aliase;
-        ziele.kuvoDaten = &kuvo;
-        ziele.maxTiefe = maxTiefe;
-        YuqLoggerAdapter logger(context);
-        rt::XMLReaderWarnungen warnungen;
-
-        logLine(1, "Beginne einlesen XML...");
-        // The block's text is read where the envelope holds it; no copy per block.
-        reader.read(std::string_view(start, length), ziele, logger, warnungen);
-        block.setKuvoDaten(kuvo);
+        Lesestand& stand = lies();
+        block.setKuvoDaten(stand.kuvo);
         if (auto* erkl = dynamic_cast<YUQErklDaten*>(&block)) {
-            std::unique_ptr<rt::IDatenIterator> it(aliase.createIterator());
+            std::unique_ptr<rt::IDatenIterator> it(stand.aliase.createIterator());
             for (; it->hasNext(); it->next())
                 erkl->addPrivateKennnummer(*it->getIdentifier(), it->getWert());
         }
-        block.setSteuerungWert3(steuerung.getDritterWert());
+        block.setSteuerungWert3(stand.steuerung.getDritterWert());
         logLine(1, "Ende einlesen XML.");
-        block.setSteuerungText2(steuerung.getText2());
-        block.setSteuerungText1(steuerung.getText1());
+        block.setSteuerungText2(stand.steuerung.getText2());
+        block.setSteuerungText1(stand.steuerung.getText1());
 
-        if (!warnungen.empty()) {
-            logText(4, "Das Einlesen durch den YUQ-Reader hat ", warnungen.size(), " Fehler geliefert: ");
-            for (const auto& [key, meldung] : warnungen)
+        if (!stand.warnungen.empty()) {
+            logText(4, "Das Einlesen durch den YUQ-Reader hat ", stand.warnungen.size(), " Fehler geliefert: ");
+            for (const auto& [key, meldung] : stand.warnungen)
                 logText(4, "Einlesefehler: Code ", key, "; Text \"", meldung, "\"");
             return status::XML_LESEFEHLER;
         }
@@ -186,6 +189,31 @@ int32_t readXml(iface::IHostContext* context, const char* start, std::size_t len
         logText(4, "Laufzeitfehler aufgetreten, Nachricht: ", e.what());
         return status::LAUFZEITFEHLER;
     }
+}
+
+} // namespace
+
+int32_t readXml(iface::IHostContext* context, const char* start, std::size_t length, std::size_t blockNummer,
+                const rt::IXMLReader& reader, YUQDaten& block, std::size_t maxTiefe)
+{
+    std::unique_ptr<Lesestand> stand;
+    return liesInBlock(blockNummer, block, [&]() -> Lesestand& {
+        stand = std::make_unique<Lesestand>(context, block, maxTiefe, false);
+        logLine(1, "Beginne einlesen XML...");
+        // The block's text is read where the envelope holds it; no copy per block.
+        reader.read(std::string_view(start, length), stand->ziele, stand->logger, stand->warnungen);
+        return *stand;
+    });
+}
+
+int32_t uebernimmXml(std::size_t blockNummer, YUQDaten& block, VorgelesenerBlock& vorgelesen)
+{
+    return liesInBlock(blockNummer, block, [&]() -> Lesestand& {
+        logLine(1, "Beginne einlesen XML...");
+        vorgelesen.stand->logger.gibFrei();
+        vorgelesen.lesung->beende();
+        return *vorgelesen.stand;
+    });
 }
 
 } // namespace oska::yuq2

@@ -88,6 +88,59 @@ void logDebugAusgabe(const XMLReaderDaten& ziele, ILogger& logger) {
 
 const XMLByte* bytes(std::string_view text) { return reinterpret_cast<const XMLByte*>(text.data()); }
 
+void pruefeZiele(const XMLReaderDaten& ziele) {
+    if (ziele.steuerungsInformation == nullptr || ziele.daten == nullptr) {
+        throw std::invalid_argument("Die Ziele des qXML-Readers brauchen Steuerungsinformation und Daten.");
+    }
+}
+
+// Runs a parse, then the debug output; whatever the parse throws becomes the reader's XMLException.
+template <typename Parse>
+void lies(const QXMLNutzdatenHandler& handler, const XMLReaderDaten& ziele, ILogger& logger, Parse parse) {
+    std::string fehler;
+    bool gescheitert = false;
+    try {
+        parse();
+        logDebugAusgabe(ziele, logger);
+    } catch (const xc::SAXParseException& e) {
+        gescheitert = true;
+        fehler = handler.transcoder().toUtf8(e.getMessage());
+    } catch (const xc::XMLException& e) {
+        gescheitert = true;
+        fehler = handler.transcoder().toUtf8(e.getMessage());
+    } catch (...) {
+        gescheitert = true;
+        fehler = UNERWARTET;
+    }
+    if (gescheitert) {
+        // A failed parse is never a successful read, even without a parser message.
+        throw XMLException("Fehler beim Parsen des qXMLs: " + (fehler.empty() ? UNERWARTET : fehler));
+    }
+}
+
+class QXMLLesung : public IXMLLesung {
+public:
+    QXMLLesung(XMLReaderDaten& ziele, ILogger& logger, XMLReaderWarnungen& warnungen,
+               const QXMLReader::Einstellungen& einstellungen)
+        : m_ziele(ziele), m_logger(logger), m_handler(ziele, logger, warnungen, einstellungen) {}
+
+    xc::ContentHandler& ereignisse() override { return m_handler; }
+    void scheitere(std::exception_ptr fehler) override { m_fehler = std::move(fehler); }
+    void beende() override {
+        lies(m_handler, m_ziele, m_logger, [this] {
+            if (m_fehler) {
+                std::rethrow_exception(m_fehler);
+            }
+        });
+    }
+
+private:
+    XMLReaderDaten& m_ziele;
+    ILogger& m_logger;
+    QXMLNutzdatenHandler m_handler;
+    std::exception_ptr m_fehler;
+};
+
 } // namespace
 
 QXMLReader::QXMLReader(std::string datenart, std::string markierung, bool wurzelAlsPfad, std::string wurzelPfadName,
@@ -104,9 +157,7 @@ void QXMLReader::read(std::string_view nutzdaten, XMLReaderDaten& ziele, ILogger
     if (nutzdaten.empty()) {
         throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
     }
-    if (ziele.steuerungsInformation == nullptr || ziele.daten == nullptr) {
-        throw std::invalid_argument("Die Ziele des qXML-Readers brauchen Steuerungsinformation und Daten.");
-    }
+    pruefeZiele(ziele);
     if (xc::XMLPlatformUtils::fgMemoryManager == nullptr) {
         // The caller initialises the parser platform; without it there is nothing to parse with.
         throw std::runtime_error("Die XML-Plattform ist nicht initialisiert.");
@@ -137,25 +188,17 @@ void QXMLReader::read(std::string_view nutzdaten, XMLReaderDaten& ziele, ILogger
         quelle.addBuffer(bytes(NUTZDATEN_ZU), NUTZDATEN_ZU.size());
     }
 
-    std::string fehler;
-    bool gescheitert = false;
-    try {
-        parser->parse(quelle);
-        logDebugAusgabe(ziele, logger);
-    } catch (const xc::SAXParseException& e) {
-        gescheitert = true;
-        fehler = handler.transcoder().toUtf8(e.getMessage());
-    } catch (const xc::XMLException& e) {
-        gescheitert = true;
-        fehler = handler.transcoder().toUtf8(e.getMessage());
-    } catch (...) {
-        gescheitert = true;
-        fehler = UNERWARTET;
+    lies(handler, ziele, logger, [&] { parser->parse(quelle); });
+}
+
+std::unique_ptr<IXMLLesung> QXMLReader::beginne(XMLReaderDaten& ziele, ILogger& logger,
+                                                XMLReaderWarnungen& warnungen) const {
+    // Enclosed, the payload would read differently from its element's events.
+    if (m_einstellungen.umhuellen) {
+        return nullptr;
     }
-    if (gescheitert) {
-        // A failed parse is never a successful read, even without a parser message.
-        throw XMLException("Fehler beim Parsen des qXMLs: " + (fehler.empty() ? UNERWARTET : fehler));
-    }
+    pruefeZiele(ziele);
+    return std::make_unique<QXMLLesung>(ziele, logger, warnungen, m_einstellungen);
 }
 
 } // namespace sorvikrules_52_0

@@ -37,6 +37,9 @@ public:
     // before a parse error stay in the targets. Needs an initialised Xerces platform.
     void read(std::string_view nutzdaten, XMLReaderDaten& ziele, ILogger& logger,
               XMLReaderWarnungen& warnungen) const override;
+    // The same read fed with events; nullptr for a reader that encloses the payload.
+    std::unique_ptr<IXMLLesung> beginne(XMLReaderDaten& ziele, ILogger& logger,
+                                        XMLReaderWarnungen& warnungen) const override;
 
     struct Einstellungen {
         std::string datenart;

@@ -1,0 +1,148 @@
+// Reading the envelope: the payload read while the envelope is parsed must leave
+// everything as a read of each block's text on its own does: status, every log
+// line in order and the blocks.
+
+#include <gtest/gtest.h>
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comp/oskayuq2/adapters/YuqLoggerAdapter.h"
+#include "comp/oskayuq2/payload/NutzdatenIO.h"
+#include "comp/oskayuq2/test/PipelineTestSupport.h"
+#include "rules-q41-2021/frame/meta/Meta_oska_q41_2021.h"
+
+namespace oska::yuq2 {
+namespace {
+namespace rt = sorvikrules_52_0;
+
+// The form's reader, counting the blocks it parses from their text; without its
+// event-fed read, every block's text is parsed on its own.
+class ZaehlenderReader : public rt::IXMLReader {
+public:
+    ZaehlenderReader(const rt::IXMLReader& reader, bool mitEreignissen) : reader_(reader), mitEreignissen_(mitEreignissen) {}
+    void read(std::string_view nutzdaten, rt::XMLReaderDaten& ziele, rt::ILogger& logger,
+              rt::XMLReaderWarnungen& warnungen) const override
+    {
+        ++texte;
+        reader_.read(nutzdaten, ziele, logger, warnungen);
+    }
+    std::unique_ptr<rt::IXMLLesung> beginne(rt::XMLReaderDaten& ziele, rt::ILogger& logger,
+                                            rt::XMLReaderWarnungen& warnungen) const override
+    {
+        return mitEreignissen_ ? reader_.beginne(ziele, logger, warnungen) : nullptr;
+    }
+    mutable std::size_t texte = 0;
+
+private:
+    const rt::IXMLReader& reader_;
+    bool mitEreignissen_;
+};
+
+struct Ergebnis {
+    int32_t status;
+    std::vector<std::pair<uint32_t, std::string>> zeilen;
+    std::vector<YUQDaten*> bloecke;
+};
+
+class NutzdatenReader : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { xercesc::XMLPlatformUtils::Initialize(); }
+    static void TearDownTestSuite() { xercesc::XMLPlatformUtils::Terminate(); }
+
+    Ergebnis lies(testing::PipelineHost& host, const std::string& text, const rt::IXMLReader& reader)
+    {
+        host.request.payload = text;
+        host.env.logger.lines.clear();
+        const rt::IMetaDatenartVZApp& meta = *oska_q41_2021::getMetaInstance();
+        Ergebnis e{readNutzdaten(&host.hostContext, host.request, &reader, erlaubteTiefen(meta)), {}, {}};
+        for (const auto& l : host.env.logger.lines)
+            e.zeilen.emplace_back(l.level, l.text);
+        if (auto* liste = dynamic_cast<YUQNutzdatenListe*>(host.request.getNutzdaten()))
+            for (std::size_t i = 0; i < liste->size(); ++i)
+                e.bloecke.push_back(&liste->at(i));
+        return e;
+    }
+};
+
+const std::string NS = "xmlns=\"http://www.oska.example/sorvikxml/schema/v11\"";
+const std::string Q41_NS = "xmlns=\"http://www.oska.example/sorvik/sorvikerklaerung/zaru/q41/v2021\"";
+
+std::string block(const std::string& ticket, const std::string& nutzdaten)
+{
+    return "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>" + ticket +
+           "</NutzdatenTicket><Empfaenger id=\"F\">2801</Empfaenger></NutzdatenHeader><Nutzdaten>" + nutzdaten +
+           "</Nutzdaten></Nutzdatenblock>";
+}
+
+std::string umschlag(const std::string& bloecke, const std::string& wurzelAttribute = NS,
+                     const std::string& deklaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+{
+    return deklaration + "<Sorvik " + wurzelAttribute + "><DatenTeil>" + bloecke + "</DatenTeil></Sorvik>";
+}
+
+TEST_F(NutzdatenReader, PayloadReadDuringTheEnvelopeParseAnswersAsTheTextReadAlone)
+{
+    const std::string allg = "<ZARU><Allg><E6000016>Holz &amp; Lund \xc3\xa4<![CDATA[<x>]]></E6000016>"
+                             "<E6000025>\r\n Hamburg </E6000025></Allg></ZARU>";
+    const std::string q41 = "<Q41 " + Q41_NS + " version=\"2021\">" + allg + "</Q41>";
+    struct Fall {
+        const char* was;
+        std::string text;
+        std::size_t texte;   // blocks parsed from their text although the envelope's parse held them
+    };
+    const Fall faelle[] = {
+        {"two blocks", umschlag(block("T1", "\n  " + q41 + "\n") + block("T2", q41)), 0},
+        {"no version", umschlag(block("T1", "<Q41 " + Q41_NS + ">" + allg + "</Q41>")), 0},
+        {"an attribute too many", umschlag(block("T1", "<Q41 version=\"2021\" x=\"1\">" + allg + "</Q41>")), 0},
+        {"an empty payload element", umschlag(block("T1", "")), 0},
+        {"a prefix bound in the envelope",
+         umschlag(block("T1", "<q:Q41 version=\"2021\">" + allg + "</q:Q41>"), NS + " xmlns:q=\"urn:q\""), 1},
+        {"a schema-instance attribute bound in the envelope",
+         umschlag(block("T1", "<Q41 version=\"2021\" xsi:schemaLocation=\"a b\">" + allg + "</Q41>"),
+                  NS + " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""), 1},
+        {"a schema-instance attribute bound in the payload",
+         umschlag(block("T1", "<Q41 version=\"2021\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                              "xsi:schemaLocation=\"a b\">" + allg + "</Q41>")), 1},
+        {"XML 1.1", umschlag(block("T1", q41), NS, "<?xml version=\"1.1\" encoding=\"UTF-8\"?>"), 1},
+        {"a broken second block", umschlag(block("T1", q41) + block("T2", "<Q41 version=\"2021\"><ZARU>")), 0},
+        {"two payload elements", umschlag(block("T1", q41 + "</Nutzdaten><Nutzdaten>" + q41)), 0},
+    };
+    const rt::IXMLReader& formReader = *getXmlReader(*oska_q41_2021::getMetaInstance());
+    for (const bool debug : {false, true}) {
+        for (const Fall& fall : faelle) {
+            // The second host is installed only once the first read is done: each logs into its own.
+            auto liesMit = [&](bool mitEreignissen, std::unique_ptr<testing::PipelineHost>& host) {
+                host = std::make_unique<testing::PipelineHost>();
+                if (debug)
+                    host->env.settings[SETTING_LOGGER_DEBUG] = "true";
+                const ZaehlenderReader reader(formReader, mitEreignissen);
+                Ergebnis e = lies(*host, fall.text, reader);
+                if (mitEreignissen) {
+                    EXPECT_EQ(reader.texte, fall.texte) << fall.was;
+                }
+                return e;
+            };
+            std::unique_ptr<testing::PipelineHost> eingelesen, fuerSich;
+            const Ergebnis a = liesMit(true, eingelesen);
+            const Ergebnis b = liesMit(false, fuerSich);
+            EXPECT_EQ(a.status, b.status) << fall.was;
+            EXPECT_EQ(a.zeilen, b.zeilen) << fall.was << (debug ? " (debug)" : "");
+            ASSERT_EQ(a.bloecke.size(), b.bloecke.size()) << fall.was;
+            for (std::size_t i = 0; i < a.bloecke.size(); ++i)
+                EXPECT_TRUE(*a.bloecke[i] == *b.bloecke[i]) << fall.was << ", block " << i + 1;
+        }
+    }
+    // The cases read as intended: the clean one gives its values, the others fail.
+    testing::PipelineHost host;
+    const Ergebnis sauber = lies(host, faelle[0].text, formReader);
+    ASSERT_EQ(sauber.status, 0);
+    ASSERT_EQ(sauber.bloecke.size(), 2u);
+    EXPECT_EQ(sauber.bloecke[0]->getAnzahlWerte(), 2u);
+}
+
+} // namespace
+} // namespace oska::yuq2
