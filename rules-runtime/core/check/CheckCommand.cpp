@@ -439,7 +439,7 @@ void CheckCommand::uebernehmeGepruefteWerte(GepruefteWerte& gepruefte)
     // and those of index fields go in identifier order; the others stay in payload order.
     const auto inOrdnung = [this](const GepruefteWerte::Eintrag& eintrag) {
         const auto usb = static_cast<int32_t>(eintrag.identifier.getUsb());
-        return (usb != 0 && usb != KEIN_USB) || namensObjekt(eintrag.identifier.getFeldName()).istIndexFeld;
+        return (usb != 0 && usb != KEIN_USB) || namensObjekt(eintrag.identifier).istIndexFeld;
     };
     // Each entry moves into the data context, so no value is held twice.
     for (GepruefteWerte::Eintrag* eintrag : gepruefte.zurUebernahme(inOrdnung)) {
@@ -450,12 +450,14 @@ void CheckCommand::uebernehmeGepruefteWerte(GepruefteWerte& gepruefte)
     datenKontext.ergaenzeSchluesselVorgaben();
 }
 
-const CheckCommand::NamensObjekt& CheckCommand::namensObjekt(const FeldName::Zeiger& name)
+const CheckCommand::NamensObjekt& CheckCommand::namensObjekt(const RtInternalIdentifier& identifier)
 {
-    const auto bekannt = namensObjekte.find(name.get());
+    const std::string* text = &identifier.getName();
+    const auto bekannt = namensObjekte.find(text);
     if (bekannt != namensObjekte.end()) {
         return bekannt->second;
     }
+    FeldName::Zeiger name = identifier.getFeldName();
     // The parent as RtInternalIdentifier::getElternContainer names it: the metadata path
     // cut before its last "/".
     const std::string& pfad = gemerkteMetaDaten.pfadName(name->text());
@@ -463,7 +465,7 @@ const CheckCommand::NamensObjekt& CheckCommand::namensObjekt(const FeldName::Zei
     std::string eltern = schnitt == std::string::npos ? pfad : pfad.substr(0, schnitt);
     NamensObjekt objekt{name, eltern.empty() ? nullptr : FeldName::aus(std::move(eltern)),
                         gemerkteMetaDaten.istIndexFeld(name->text())};
-    return namensObjekte.emplace(name.get(), std::move(objekt)).first->second;
+    return namensObjekte.emplace(text, std::move(objekt)).first->second;
 }
 
 void CheckCommand::ergaenzeUebergeordneteContainer(GepruefteWerte& gepruefte)
@@ -481,7 +483,7 @@ void CheckCommand::ergaenzeUebergeordneteContainer(GepruefteWerte& gepruefte)
         std::size_t kind = i;
         for (bool direkt = true;; direkt = false) {
             const RtInternalIdentifier& k = gepruefte[kind].identifier;
-            const FeldName::Zeiger& eltern = namensObjekt(k.getFeldName()).eltern;
+            const FeldName::Zeiger& eltern = namensObjekt(k).eltern;
             if (!eltern || (direkt && letzteEltern != KEINE &&
                             istElternContainer(gepruefte[letzteEltern].identifier, *eltern, k))) {
                 break;

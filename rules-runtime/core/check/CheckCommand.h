@@ -101,7 +101,7 @@ private:
     };
 
     const NamensAngaben& angabenZu(const std::string& name);
-    const NamensObjekt& namensObjekt(const FeldName::Zeiger& name);
+    const NamensObjekt& namensObjekt(const RtInternalIdentifier& identifier);
     void pruefeEintrag(IErgebnis* ergebnis, const IIdentifier& eintrag, GepruefteWerte& gepruefte);
     void pruefeFeld(IErgebnis* ergebnis, const IIdentifier& eintrag, const NamensAngaben& angaben,
                     GepruefteWerte& gepruefte);
@@ -126,7 +126,7 @@ private:
     void melde(IErgebnis* ergebnis, const IIdentifier& eintrag, uint32_t fehlercode, const std::string& text);
 
     std::unordered_map<std::string, NamensAngaben> angabenJeName;
-    std::unordered_map<const FeldName*, NamensObjekt> namensObjekte;
+    std::unordered_map<const std::string*, NamensObjekt> namensObjekte;  // by the name object's text
 };
 
 } // namespace sorvikrules_52_0

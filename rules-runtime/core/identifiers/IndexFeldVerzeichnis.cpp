@@ -61,7 +61,12 @@ std::string IndexFeldVerzeichnis::normalisiereSchluessel(const std::string& schl
 
 void IndexFeldVerzeichnis::registriereWert(const RtInternalIdentifier& identifier, const std::string& internerWert)
 {
-    const NamensZiele& ziele = zieleZu(identifier.getName());
+    registriereWert(identifier, internerWert, zieleZu(identifier.getName()));
+}
+
+void IndexFeldVerzeichnis::registriereWert(const RtInternalIdentifier& identifier, const std::string& internerWert,
+                                           const NamensZiele& ziele)
+{
     if (ziele.istIndexFeld) {
         registriereSchluessel(identifier, internerWert);
     }
@@ -216,9 +221,11 @@ std::set<RtInternalIdentifier> IndexFeldVerzeichnis::fehlendeSchluesselfelder()
             ergebnis.insert(RtInternalIdentifier(uniqueName, std::move(indizes), KEIN_USB_U));
         }
     }
-    instanzen.clear();
+    // The records are emptied, not dropped: the answers of zieleZu point to them.
+    for (auto& [indexFeld, jePraefix] : instanzen) {
+        jePraefix.clear();
+    }
     indexFelderJeContainer.clear();
-    zieleJeName.clear();  // it points into instanzen
     return ergebnis;
 }
 

@@ -23,7 +23,24 @@ public:
 
     explicit IndexFeldVerzeichnis(const IMetaDataValidierung& metadaten);
 
+    using InstanzenJePraefix = std::map<Praefix, std::set<int32_t>>;
+    // An index field whose instances a name's values record, with the field's depth in "/".
+    struct InstanzZiel {
+        InstanzenJePraefix* instanzen;  // the index field's entry in the instance record
+        std::size_t tiefe;
+    };
+    // What registering a name's values needs, worked out once per name; it lasts as long
+    // as the directory.
+    struct NamensZiele {
+        bool istIndexFeld = false;
+        std::vector<InstanzZiel> ziele;
+    };
+    const NamensZiele& zieleZu(const std::string& name);
+
     void registriereWert(const RtInternalIdentifier& identifier, const std::string& internerWert);
+    // The same with the name's answer of zieleZu.
+    void registriereWert(const RtInternalIdentifier& identifier, const std::string& internerWert,
+                         const NamensZiele& ziele);
     void registriereSchluessel(const RtInternalIdentifier& identifier, const std::string& internerWert);
     void registriereInstanz(const RtInternalIdentifier& identifier);
     // Index-field paths that apply to a container: its parent's and its own (cached).
@@ -47,18 +64,6 @@ public:
     std::string normalisiereSchluessel(const std::string& schluesselfeld, const std::string& wert) const;
 
 private:
-    using InstanzenJePraefix = std::map<Praefix, std::set<int32_t>>;
-    // An index field whose instances a name's values record, with the field's depth in "/".
-    struct InstanzZiel {
-        InstanzenJePraefix* instanzen;  // the index field's entry in instanzen
-        std::size_t tiefe;
-    };
-    // What registering a name's values needs, worked out once per name.
-    struct NamensZiele {
-        bool istIndexFeld = false;
-        std::vector<InstanzZiel> ziele;
-    };
-    const NamensZiele& zieleZu(const std::string& name);
 
     const IMetaDataValidierung& metadaten;
     std::map<std::string, std::map<Praefix, Schluesselwerte>> schluesselwerte;

@@ -80,15 +80,13 @@ void DatenKontext::erfasseFormalFehlerhaft(const IIdentifier& eintrag)
 void DatenKontext::registriereWert(const RtInternalIdentifier& identifier, const std::string& eingabewert,
                                    const std::string& wert)
 {
-    indexFeldVerzeichnis->registriereWert(identifier, wert);
-    erfasseStatistik(identifier);
+    erfasseWert(identifier, wert);
     werte.emplace(identifier, Werte(eingabewert, wert));
 }
 
 void DatenKontext::registriereWert(RtInternalIdentifier&& identifier, std::string&& eingabewert, std::string&& wert)
 {
-    indexFeldVerzeichnis->registriereWert(identifier, wert);
-    erfasseStatistik(identifier);
+    erfasseWert(identifier, wert);
     werte.try_emplace(std::move(identifier), std::move(eingabewert), std::move(wert));
 }
 
@@ -107,20 +105,23 @@ DatenKontext::NamensInfo& DatenKontext::namensInfo(const std::string& name)
 
 DatenKontext::NamensInfo& DatenKontext::namensInfo(const RtInternalIdentifier& identifier)
 {
-    FeldName::Zeiger name = identifier.getFeldName();
-    const auto bekannt = namensInfoJeObjekt.find(name.get());
+    const std::string* text = &identifier.getName();
+    const auto bekannt = namensInfoJeObjekt.find(text);
     if (bekannt != namensInfoJeObjekt.end()) {
         return *bekannt->second.info;
     }
-    NamensInfo& info = namensInfo(name->text());
-    const FeldName* objekt = name.get();
-    namensInfoJeObjekt.emplace(objekt, NamensObjekt{std::move(name), &info});
+    NamensInfo& info = namensInfo(*text);
+    namensInfoJeObjekt.emplace(text, NamensObjekt{identifier.getFeldName(), &info});
     return info;
 }
 
-void DatenKontext::erfasseStatistik(const RtInternalIdentifier& identifier)
+void DatenKontext::erfasseWert(const RtInternalIdentifier& identifier, const std::string& wert)
 {
     NamensInfo& info = zaehleVorkommen(identifier);
+    if (info.indexZiele == nullptr) {
+        info.indexZiele = &indexFeldVerzeichnis->zieleZu(identifier.getName());
+    }
+    indexFeldVerzeichnis->registriereWert(identifier, wert, *info.indexZiele);
     const auto& indizes = identifier.getIndizes();
     const auto usb = static_cast<int32_t>(identifier.getUsb());
     maxUsb = std::max(maxUsb, usb);

@@ -3,6 +3,7 @@
 #include "rules-runtime/core/interfaces/IApplikationsBed.h"
 #include "rules-runtime/core/iteration/IterationState.h"
 #include "rules-runtime/core/identifiers/RtExternalIdentifier.h"
+#include "rules-runtime/core/identifiers/IndexFeldVerzeichnis.h"
 #include "rules-runtime/core/identifiers/RtInternalIdentifier.h"
 
 #include <cstddef>
@@ -22,7 +23,6 @@ class DarstellungsInformation;
 class IDaten;
 class IIdentifier;
 class IMetaDataValidierung;
-class IndexFeldVerzeichnis;
 class SemanticIndexSpec;
 class UsbMapping;
 class ValidierungsModus;
@@ -154,10 +154,12 @@ private:
         bool mitUsb = false;
         std::map<std::vector<int32_t>, int32_t>* maxZeilen = nullptr;  // in maxZeilenJeFeld
         GruppenInstanzen* gruppe = nullptr;                             // in gruppenInstanzen
+        const IndexFeldVerzeichnis::NamensZiele* indexZiele = nullptr;  // in indexFeldVerzeichnis
     };
 
-    // A name's entry held under the name object as well, so that identifiers sharing
-    // it find the entry without hashing the text; the object is kept alive with it.
+    // A name's entry held under the address of a name object's text as well, so that
+    // identifiers sharing the object find the entry without hashing the text; the object
+    // is kept alive with it, so the address stays its own.
     struct NamensObjekt {
         FeldName::Zeiger name;
         NamensInfo* info;  // in namensInfos
@@ -165,7 +167,8 @@ private:
 
     NamensInfo& namensInfo(const std::string& name);
     NamensInfo& namensInfo(const RtInternalIdentifier& identifier);
-    void erfasseStatistik(const RtInternalIdentifier& identifier);
+    // Counts, presence, groups and the index-field directory of one registered value.
+    void erfasseWert(const RtInternalIdentifier& identifier, const std::string& wert);
     // Repetition counts and present index paths of one occurrence, value or not.
     NamensInfo& zaehleVorkommen(const RtInternalIdentifier& identifier);
     const Werte* finde(const RtInternalIdentifier& identifier) const;
@@ -191,7 +194,7 @@ private:
     std::unique_ptr<VorhandeneIndizes> vorhandeneIndizes;
     std::unordered_map<std::string, NamensInfo> namensInfos;
     std::unordered_set<uint64_t> namensHashes;  // FeldName hashes of the names in namensInfos
-    std::unordered_map<const FeldName*, NamensObjekt> namensInfoJeObjekt;
+    std::unordered_map<const std::string*, NamensObjekt> namensInfoJeObjekt;
     std::vector<int32_t> schluesselPuffer;  // the key of the occurrence being counted
 };
 
