@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ namespace oska::host {
 
 // One finding. Values the plug-in did not set stay empty optionals.
 struct Finding {
-    enum class Kind { Fehler, Hinweis, Direkt };
+    enum class Kind : uint8_t { Fehler, Hinweis, Direkt };
     Kind kind = Kind::Fehler;
     std::optional<std::string> nutzdatenTicket, feld, letzterIndex, ersterIndex, vordruckZeilennummer;
     std::optional<plugin2::iface::IndexFieldList> indexFelder;
@@ -63,7 +64,7 @@ private:
     std::array<TextPool::Id, FINDING_TEXTS> texts_{};
     uint32_t indexFirst_ = 0, indexCount_ = 0;
     uint16_t set_ = 0;
-    Finding::Kind kind_ = Finding::Kind::Fehler;
+    Finding::Kind kind_ = Finding::Kind::Fehler;  // one byte
 };
 
 class FindingList {
@@ -114,9 +115,10 @@ public:
     void add(CompactFinding finding, Finding::Kind kind);
 
 private:
+    // Deques grow without moving or doubling what they hold.
     TextPool pool_;
-    std::vector<CompactFinding> findings_;
-    std::vector<std::pair<TextPool::Id, TextPool::Id>> indexFelder_;
+    std::deque<CompactFinding> findings_;
+    std::deque<std::pair<TextPool::Id, TextPool::Id>> indexFelder_;
 };
 
 } // namespace oska::host

@@ -18,7 +18,6 @@ TextPool& TextPool::operator=(const TextPool& other)
     used_ = BLOCK;
     texts_.clear();
     ids_.clear();
-    texts_.reserve(other.texts_.size());
     for (std::string_view t : other.texts_)
         texts_.push_back(store(t));
     for (const auto& [t, id] : other.ids_)

@@ -3,6 +3,7 @@
 // many findings that repeat the same tickets, rule paths and messages.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -29,10 +30,10 @@ public:
 private:
     std::string_view store(std::string_view text);
 
-    static constexpr std::size_t BLOCK = 64 * 1024;
+    static constexpr std::size_t BLOCK = 16 * 1024;
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t used_ = BLOCK;  // in the last block; a full block asks for a new one
-    std::vector<std::string_view> texts_;
+    std::deque<std::string_view> texts_;  // grows without moving or doubling what it holds
     std::unordered_map<std::string_view, Id> ids_;
 };
 
