@@ -134,6 +134,29 @@ sr::IterationRange baueBereich(const Bereich& b, const sr::RuntimeController& c)
     }
 }
 
+// The test a condition evaluates first: Und evaluates its children left to right.
+const Bedingung& ersterTest(const Bedingung& b) {
+    const Bedingung* erster = &b;
+    while (erster->art == Pruefung::Und && !erster->kinder.empty()) erster = &erster->kinder.wert().front();
+    return *erster;
+}
+
+// Whether the rule holds at no state of its range: its first test is a presence test that fails
+// before it builds anything (every operand of "is present", or the first one of "are all present",
+// has no value and reads only state indices), so the condition is false wherever it is evaluated.
+bool giltNirgends(const RegelBeschreibung& regel, const sr::RuntimeController& c) {
+    const Bedingung& erster = ersterTest(regel.bedingung);
+    const sr::OperandListe& liste = erster.liste;
+    const std::size_t laenge = regel.bereich.unten.size();
+    const auto ohneWerte = [&](const sr::OperandSpec& operand) { return c.keineWerteZu(laenge, operand); };
+    switch (erster.art) {
+    case Pruefung::IstVorhanden: return std::all_of(liste.begin(), liste.end(), ohneWerte);
+    case Pruefung::SindAlleVorhanden:
+        return !liste.empty() && !liste.front().istWiederholt() && ohneWerte(liste.front());
+    default: return false;
+    }
+}
+
 }  // namespace
 
 sr::YUQRationalNumber zahlWert(const WertKnoten& k, const Auswertung& a) {
@@ -181,6 +204,7 @@ bool gilt(const Bedingung& b, const Auswertung& a) {
 void fuehreAus(const RegelBeschreibung& regel, sr::MainValidatorController& controller,
                const IndexVector& gruppenIndizes, const sr::IMetaDataValidierung& meta) {
     controller.setAktuelleRegel(regel.pfad, static_cast<uint32_t>(regel.art), regel.nummerBeibehalten);
+    if (giltNirgends(regel, controller)) return;
     sr::IterationRange bereich = baueBereich(regel.bereich, controller);
     if (regel.bereich.form == Bereichsform::Gruppe && !bereich.einschraenken(gruppenIndizes)) return;
     // Most calls meet a range of one point: its state is the lower bounds, no cursor is needed.

@@ -78,6 +78,40 @@ TEST(RuleEngine, EvaluationErrorEndsTheWalkAndIsReportedAtTheFirstState) {
     }
 }
 
+TEST(RuleEngine, AFirstPresenceTestWithoutValuesSkipsTheRuleOnlyWhereNothingElseWouldBeEvaluated) {
+    // The row name has no value anywhere; the comparison with code 7 fails as soon as it is evaluated.
+    const OperandRef nameZeile = feld("E6000102", {1, 1, 1, kAusZustand, 1});
+    const auto scheitert = [] { return vergleiche(7, zahl(kBetragZeile), konst("0")); };
+    struct Fall {
+        const char* name;
+        Bedingung bedingung;
+        bool auswertungsfehler;
+    };
+    const Fall faelle[] = {
+        {"presence first", und({istVorhanden({nameZeile}), scheitert()}), false},
+        {"presence first, nested", und({und({sindAlleVorhanden({nameZeile, kBetragZeile})}), scheitert()}), false},
+        {"presence second", und({scheitert(), istVorhanden({nameZeile})}), true},
+        {"one operand has values", und({istVorhanden({nameZeile, kBetragZeile}), scheitert()}), true},
+        {"all present, the first has values", und({sindAlleVorhanden({kBetragZeile, nameZeile}), scheitert()}),
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Payload p = zeilenbetraege({"5,00", "7,00"});
+        const RegelBeschreibung r = regel("Test_999002", "/ZARU/BEin/Kleinunternehmer/Einz/Test_999002")
+                                        .bereich(kZeilen)
+                                        .wenn(f.bedingung)
+                                        .meldung("E6000102", "Zeile gemeldet");
+        const std::vector<Finding> ist = fuehreAusIn(p, r);
+        if (f.auswertungsfehler) {
+            ASSERT_EQ(ist.size(), 1u);
+            EXPECT_EQ(ist[0].text, kAuswertungsfehler);
+        } else {
+            EXPECT_TRUE(ist.empty());
+        }
+    }
+}
+
 TEST(RuleEngine, GroupRangeOutsideTheRunnersInstanceDoesNothing) {
     Payload p = zeilenbetraege({"5,00"});
     EXPECT_EQ(fuehreAusIn(p, zeilenRegelMitFehlerBei7(false), {1}).size(), 1u);

@@ -128,6 +128,8 @@ public:
     // The same for an operand at a state, asked before anything is built: resolving it would
     // read only indices the state has, and no value is registered under its name.
     bool keineWerteZu(const IterationState& zustand, const OperandSpec& operand) const;
+    // The same for every state with that many indices (sub-area first) and no outer state.
+    bool keineWerteZu(std::size_t zustandsLaenge, const OperandSpec& operand) const;
     // As keineWerteZu, and nothing is marked erroneous: every identifier of the operand is empty.
     bool sindAlleLeerOhneFehler(const IterationState& zustand, const OperandSpec& operand) const;
     bool istEineWiederholungNichtLeer(OperandCursor& cursor) const;

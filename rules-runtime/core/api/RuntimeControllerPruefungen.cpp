@@ -43,7 +43,12 @@ bool RuntimeController::keineWerteZu(const OperandCursor& cursor) const
 
 bool RuntimeController::keineWerteZu(const IterationState& zustand, const OperandSpec& operand) const
 {
-    return operand.liestNurZustand() && zustand.getIndizes().size() >= operand.getZustandsBedarf() &&
+    return keineWerteZu(zustand.getIndizes().size(), operand);
+}
+
+bool RuntimeController::keineWerteZu(std::size_t zustandsLaenge, const OperandSpec& operand) const
+{
+    return operand.liestNurZustand() && zustandsLaenge >= operand.getZustandsBedarf() &&
            !datenKontext->hatWerteZu(*operand.getFeldName());
 }
 
