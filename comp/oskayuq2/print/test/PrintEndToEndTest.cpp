@@ -1,18 +1,14 @@
 // Printing through the plug-in's exported entry points, as the host does.
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <xercesc/util/PlatformUtils.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
-#include "host/iface/PluginServices.h"
+#include "comp/oskayuq2/test/LoadedPlugin.h"
 #include "host/print/StandInPdfGenerator.h"
-#include "host/standin/StandInEnvironment.h"
-#include "host/standin/StandInPluginHost.h"
 #include "host/standin/StandInRequest.h"
 
 namespace {
@@ -31,28 +27,9 @@ std::string leseDatei(const std::string& pfad)
 const std::string BEISPIEL = std::string(OSKA_SOURCE_DIR) + "/examples/zaru_2021_partnership.xml";
 const char* const EINSTELLUNG = "Druck.Vorlage.Extern";
 
-class PrintThroughThePlugin : public ::testing::Test {
+class PrintThroughThePlugin : public oska::yuq2::testing::LoadedPlugin {
 protected:
-    static void SetUpTestSuite()
-    {
-        xercesc::XMLPlatformUtils::Initialize();
-        handle = ::dlopen(OSKA_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handle, nullptr) << ::dlerror();
-    }
-    static void TearDownTestSuite()
-    {
-        ::dlclose(handle);
-        xercesc::XMLPlatformUtils::Terminate();
-    }
-    void SetUp() override { env.install(); }
-    void TearDown() override { env.uninstall(); }
-
-    std::unique_ptr<iface::ISorvikDataProcessingService> dienst()
-    {
-        auto fn = reinterpret_cast<oska_get_dataprocessing_service_fn>(
-            ::dlsym(handle, "oska_plugin_get_dataprocessing_service_zaru"));
-        return std::unique_ptr<iface::ISorvikDataProcessingService>(fn(new StandInHostContext));
-    }
+    std::unique_ptr<iface::ISorvikDataProcessingService> dienst() { return dataProcessing(); }
 
     // Reads the statement and prints it; the status of the print.
     int32_t drucke(StandInRequest& request, oska::print2::StandInPdfGenerator& generator)
@@ -65,11 +42,7 @@ protected:
     }
 
     bool geloggt(const std::string& text) const { return !env.logger.matching(text).empty(); }
-
-    static void* handle;
-    StandInEnvironment env;
 };
-void* PrintThroughThePlugin::handle = nullptr;
 
 TEST_F(PrintThroughThePlugin, PrintingLeavesThePayloadAsItWasRead)
 {
