@@ -2,6 +2,7 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "PluginVersions.h"
 #include "util/TextConversions.h"
 
 namespace oska::util {
@@ -9,9 +10,6 @@ namespace oska::util {
 namespace {
 
 constexpr std::size_t partCount = 4;
-const char* const fileVersionText = "2025, 42, 3, 2";
-const char* const productVersionText = "42, 3, 2, 0";
-const char* const interfaceVersionText = "42.0.0.0";
 
 } // namespace
 
@@ -84,10 +82,14 @@ std::string Version::toString() const
 
 std::ostream& operator<<(std::ostream& out, const Version& version) { return out << version.toString(); }
 
-Version* createFileVersion() { return new Version(fileVersionText); }
+Version* createFileVersion() { return new Version(configured::FILE_VERSION); }
 
-Version* createProductVersion() { return new Version(productVersionText); }
+Version* createProductVersion() { return new Version(configured::PRODUCT_VERSION); }
 
-std::string getPluginInterfaceVersion() { return interfaceVersionText; }
+std::string getPluginInterfaceVersion() { return configured::INTERFACE_VERSION; }
+
+std::string getProductVersionText() { return configured::PRODUCT_VERSION; }
+
+std::string getFileVersionText() { return configured::FILE_VERSION; }
 
 } // namespace oska::util

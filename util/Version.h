@@ -52,5 +52,8 @@ std::ostream& operator<<(std::ostream& out, const Version& version);
 Version* createFileVersion();
 Version* createProductVersion();
 std::string getPluginInterfaceVersion();
+// The texts the plug-in reports to the host, as written: "42, 3, 2, 0" and "2025, 42, 3, 2".
+std::string getProductVersionText();
+std::string getFileVersionText();
 
 } // namespace oska::util

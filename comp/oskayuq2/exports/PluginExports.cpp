@@ -17,6 +17,7 @@
 #include "comp/oskayuq2/print/template/EmbeddedPrintTemplate.h"
 #include "comp/oskayuq2/zaru_q41/ZARUDataProcessingService.h"
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
+#include "util/Version.h"
 
 #define OSKA_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -28,7 +29,8 @@ using namespace oska::yuq2;
 OSKA_EXPORT bool oska_plugin2_initialize(iface::IPluginHost* host)
 {
     return atHostBoundary("oska_plugin2_initialize", false, [&] {
-        host->reportVersions(PRODUCT_VERSION, FILE_VERSION, INTERFACE_VERSION);
+        host->reportVersions(oska::util::getProductVersionText(), oska::util::getFileVersionText(),
+                             oska::util::getPluginInterfaceVersion());
         iface::RegistrationProperties properties = makeRegistrationProperties(getValidator());
         host->registerServiceFactory(1, EXPORT_SELECTLIST, REGISTRATION_KEY, properties);
         host->registerServiceFactory(4, EXPORT_PROCESSINGINFO, REGISTRATION_KEY, properties);

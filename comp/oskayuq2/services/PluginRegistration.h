@@ -13,9 +13,6 @@ inline const std::string EXPORT_DATAPROCESSING = "oska_plugin_get_dataprocessing
 inline const std::string EXPORT_PROCESSINGINFO = "oska_plugin_get_processinginformation_service_zaru";
 inline const std::string EXPORT_SCHEMA_RESOLVER = "oska_plugin_get_schema_resolver_service_zaru";
 inline const std::string EXPORT_SELECTLIST = "oska_plugin_get_selectlistservice_zaru";
-inline const std::string PRODUCT_VERSION = "42, 3, 2, 0";
-inline const std::string FILE_VERSION = "2025, 42, 3, 2";
-inline const std::string INTERFACE_VERSION = "42.0.0.0";
 
 // The form validator, created on first use, once per process.
 const sorvikrules_52_0::IYUValidator& getValidator();

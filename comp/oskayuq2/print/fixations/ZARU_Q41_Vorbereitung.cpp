@@ -4,6 +4,7 @@
 #include "comp/oskayuq2/print/fixations/BaseFixation2.h"
 #include "comp/oskayuq2/print/fixations/ErklVorbereitung.h"
 #include "comp/oskayuq2/print/fixations/PrintVariablen.h"
+#include "util/Version.h"
 
 namespace oska::zaru_q41 {
 
@@ -53,7 +54,7 @@ void ZARU_Q41_Vorbereitung::evaluate(FormatState* state, FixationArguments argum
     BaseIntrusivePtr<FormatStateVariables> globals;
     if (getVariables(state, FormatState::SCOPE_GLOBAL, globals)) {
         globals->setStringVariable("oska.print.PluginName", "checkZARU_2021");
-        globals->setStringVariable("oska.print.PluginVersion", "42, 3, 2, 0");
+        globals->setStringVariable("oska.print.PluginVersion", oska::util::getProductVersionText());
     }
     plugin2::iface::IPrintDaten* daten = service->getPrintDaten();
     if (!daten) {
