@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  g++ cmake make ccache pkg-config python3
+  g++ binutils cmake make ccache pkg-config python3
   libboost-dev libboost-date-time-dev libboost-thread-dev libboost-system-dev libboost-iostreams-dev
   libpcre2-dev zlib1g-dev libxerces-c-dev
   nlohmann-json3-dev libxml2-utils

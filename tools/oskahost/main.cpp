@@ -10,7 +10,7 @@
 
 #include "host/standin/StandInEnvironment.h"
 #include "tools/oskahost/Command.h"
-#include "tools/oskahost/Files.h"
+#include "tools/oskahost/InstallLayout.h"
 #include "tools/oskahost/Plugin.h"
 
 namespace oska::oskahost {
@@ -36,9 +36,10 @@ namespace {
 
 const char* const COMMON_OPTIONS =
     "Common options:\n"
-    "  --plugin PATH   the plug-in to load (default: the one beside this build)\n"
-    "  --defs PATH     tax-number definitions, JSON (default: the stand-in host's)\n"
-    "  --log LEVEL     echo the host log lines from LEVEL up (0 trace to 4 error) on standard error\n";
+    "  --plugin PATH        the plug-in to load (default: $OSKAHOST_PLUGIN, else the one beside this\n"
+    "                       program, in its ../lib, or in the build tree)\n"
+    "  --defs PATH          tax-number definitions, JSON (default: the stand-in host's)\n"
+    "  --log LEVEL          echo the host log lines from LEVEL up (0 trace to 4 error) on standard error\n";
 
 const char* const EXIT_STATUSES =
     "Exit status:\n"
@@ -82,8 +83,6 @@ int logLevel(const std::string& text)
 Options parseOptions(int argc, char** argv)
 {
     Options o;
-    o.plugin = exeDir() + "/../comp/liboskayuq2_zaru.so";
-    o.defs = std::string(OSKA_SOURCE_DIR) + "/host/data/steuernummer-definitionen.json";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if ((a == "--plugin" || a == "--defs") && i + 1 < argc)
@@ -95,6 +94,10 @@ Options parseOptions(int argc, char** argv)
         else
             o.args.push_back(a);
     }
+    if (o.plugin.empty())
+        o.plugin = defaultPluginPath();
+    if (o.defs.empty())
+        o.defs = defaultDefsPath();
     return o;
 }
 
