@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ const char* const COMMON_OPTIONS =
     "  --plugin PATH        the plug-in to load (default: $OSKAHOST_PLUGIN, else the one beside this\n"
     "                       program, in its ../lib, or in the build tree)\n"
     "  --defs PATH          tax-number definitions, JSON (default: the stand-in host's)\n"
+    "  --setting KEY=VALUE  a host setting, repeatable; for example\n"
+    "                       --setting Druck.Vorlage.Extern=PATH prints with the external template PATH\n"
     "  --log LEVEL          echo the host log lines from LEVEL up (0 trace to 4 error) on standard error\n";
 
 const char* const EXIT_STATUSES =
@@ -50,7 +53,8 @@ const char* const EXIT_STATUSES =
 
 std::string usage()
 {
-    std::string u = "usage: oskahost [--plugin PATH] [--defs PATH] [--log LEVEL] COMMAND [ARGS]\n";
+    std::string u =
+        "usage: oskahost [--plugin PATH] [--defs PATH] [--setting KEY=VALUE]... [--log LEVEL] COMMAND [ARGS]\n";
     for (const Command& c : commands())
         u += std::string("  ") + c.synopsis + "\n";
     return u;
@@ -68,6 +72,7 @@ void printHelp(const Command* command)
 struct Options {
     std::string plugin;
     std::string defs;
+    std::map<std::string, std::string> settings;  // the host settings, the last value of a key wins
     int logLevel = -1;
     bool help = false;
     std::vector<std::string> args;  // the command and its own arguments
@@ -80,6 +85,14 @@ int logLevel(const std::string& text)
     return text[0] - '0';
 }
 
+void addSetting(const std::string& text, std::map<std::string, std::string>& settings)
+{
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0)
+        throw UsageError("--setting takes KEY=VALUE, for example Druck.Vorlage.Extern=vorlage.xml");
+    settings[text.substr(0, eq)] = text.substr(eq + 1);
+}
+
 Options parseOptions(int argc, char** argv)
 {
     Options o;
@@ -87,6 +100,8 @@ Options parseOptions(int argc, char** argv)
         const std::string a = argv[i];
         if ((a == "--plugin" || a == "--defs") && i + 1 < argc)
             (a == "--plugin" ? o.plugin : o.defs) = argv[++i];
+        else if (a == "--setting" && i + 1 < argc)
+            addSetting(argv[++i], o.settings);
         else if (a == "--log" && i + 1 < argc)
             o.logLevel = logLevel(argv[++i]);
         else if (a == "--help" || a == "-h")
@@ -127,6 +142,8 @@ int run(const Options& o)
     } guard;
     host::StandInEnvironment env;
     env.install();
+    for (const auto& [key, value] : o.settings)
+        env.settings[key] = value;
     if (o.logLevel >= 0) {
         env.logger.minLevel = static_cast<uint32_t>(o.logLevel);
         env.logger.echo = &std::cerr;
