@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "comp/oskayuq2/base/StatusCodes.h"
 #include "fuzz/FuzzSupport.h"
 #include "host/iface/PluginServices.h"
 #include "host/standin/JsonSteuernummerDefinitionen.h"
@@ -28,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     host::StandInRequest request(fuzz::text(data, size));
     host::RecordingResultSink sink;
     int32_t status = service->readNutzdaten(request);
-    if (status == 0)
+    if (status == yuq2::status::OK)
         status = service->process(request, definitionen, sink);
-    if (status == 0 || status == 610001002 || status == 610001003)
+    if (yuq2::isProcessingOk(status))
         service->writeNutzdaten(request);
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "util/Punycode.h"
 
-#include "util/platform/CodePageConversion.h"
+#include "util/utf8str/AppendCodePoint.h"
 #include "util/utf8str/CaseMapping.h"
 #include "util/utf8str/Utf8Codec.h"
 
@@ -138,7 +138,7 @@ std::string decodePunycode(const std::string& punycode) {
     }
 
     std::string text;
-    for (uint32_t cp : output) platform::appendUtf8CodePoint(text, cp);
+    for (uint32_t cp : output) appendCodePoint(text, cp);
     return text;
 }
 

@@ -10,6 +10,7 @@
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
 #include "rules-q41-2021/engine/TableRuleBody.h"
+#include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
 
@@ -125,7 +126,7 @@ std::vector<RegelBeschreibung> ausgabenPosten() {
     for (const Ausgabe& a : kAusgaben) {
         const std::string pfad = std::string("/ZARU/BAus/") + a.container;
         // One index layer per path element: ZARU, BAus and every container down to the item.
-        const auto tiefe = static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/'));
+        const auto tiefe = oska::util::pathLevels(pfad);
         const std::string wortlaut = a.wortlaut;
         const std::string wortlautSumme = a.wortlautSumme != nullptr ? a.wortlautSumme : a.wortlaut;
         const Posten p{pfad,

@@ -10,6 +10,7 @@
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
 #include "rules-q41-2021/engine/TableRuleBody.h"
+#include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
 
@@ -20,10 +21,7 @@ namespace {
 // A single field written as its path in the form: the identifier is the last element, and the
 // operand has the index 1 at every element of the path.
 OperandRef einzelfeld(const std::string& pfad) {
-    std::vector<Ebene> ebenen;
-    for (char c : pfad)
-        if (c == '/') ebenen.emplace_back(1);
-    return feld(pfad.substr(pfad.rfind('/') + 1), std::move(ebenen));
+    return feld(pfad.substr(pfad.rfind('/') + 1), std::vector<Ebene>(oska::util::pathLevels(pfad), Ebene(1)));
 }
 
 // The single state of a rule: the index path of its reported field, sub-area number -2.

@@ -13,6 +13,7 @@
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
 #include "rules-q41-2021/engine/TableRuleBody.h"
+#include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
 
@@ -21,7 +22,7 @@ using namespace engine;  // the rule notation
 namespace {
 
 // Number of path elements of a container path ("/AVZARU/Umlaufvermoegen" has two).
-int32_t tiefe(const std::string& pfad) { return static_cast<int32_t>(std::count(pfad.begin(), pfad.end(), '/')); }
+int32_t tiefe(const std::string& pfad) { return static_cast<int32_t>(oska::util::pathLevels(pfad)); }
 
 // A field of the container `pfad` (a single instance): index 1 on every layer.
 OperandRef einzelfeld(const std::string& pfad, const std::string& id) {

@@ -13,6 +13,7 @@
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
 #include "rules-q41-2021/engine/TableRuleBody.h"
+#include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
 
@@ -236,7 +237,7 @@ std::string name(int32_t nummer) { return "Zaru_" + std::to_string(nummer); }
 void klassenRegeln(const Klasse& k, std::vector<RegelBeschreibung>& regeln) {
     const std::string pfad = std::string("/AVZARU/") + k.pfad;
     // One layer per path element: AVZARU, the class group if any, the class.
-    const auto tiefe = static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/'));
+    const auto tiefe = oska::util::pathLevels(pfad);
     const std::vector<Ebene> ebenen(tiefe, 1);
 
     // Totals-present and sum rules: one state at the class, the column in rows 1 to 99.

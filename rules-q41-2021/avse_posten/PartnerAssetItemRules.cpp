@@ -14,6 +14,7 @@
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
 #include "rules-q41-2021/engine/TableRuleBody.h"
+#include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
 
@@ -165,7 +166,7 @@ std::vector<Obergrenze> oben(std::size_t dimensionen) {
 
 void klassenRegeln(const Klasse& k, std::vector<RegelBeschreibung>& regeln) {
     const std::string pfad = std::string("/AVSE/") + k.pfad;
-    const auto tiefe = static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/'));
+    const auto tiefe = oska::util::pathLevels(pfad);
     const std::size_t dimensionen = tiefe + 3;
 
     // Row rule: partner and row from the state, rows up to min(getAnzahl(row layer), 99).

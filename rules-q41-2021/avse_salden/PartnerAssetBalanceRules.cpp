@@ -13,6 +13,7 @@
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
 #include "rules-q41-2021/engine/TableRuleBody.h"
+#include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
 
@@ -208,7 +209,7 @@ Adresse adresse(const Zeilenliste& l, Schicht schicht) {
     const std::string pfad = std::string("/AVSE/") + l.pfad;
     // Levels below the partner: one per container, then the row or totals layer where there is
     // one, then the field; a state is a field's path.
-    const auto tiefe = static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/'));
+    const auto tiefe = oska::util::pathLevels(pfad);
     std::vector<Ebene> ebenen(tiefe, 1);
     ebenen[0] = kAusZustand;
     if (schicht != Schicht::Keine) ebenen.push_back(schicht == Schicht::Zeilen ? kAusZustand : Ebene{1});

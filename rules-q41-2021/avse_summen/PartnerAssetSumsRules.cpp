@@ -11,6 +11,7 @@
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
 #include "rules-q41-2021/engine/TableRuleBody.h"
+#include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
 
@@ -373,7 +374,7 @@ const SaldoPaar kSaldoPaare[] = {
 // Levels below the root of a field in "Sum" or "Einz" of the section: the section's path
 // elements, the container and the field.
 std::size_t feldTiefe(const std::string& pfad) {
-    return static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/')) + 2;
+    return oska::util::pathLevels(pfad) + 2;
 }
 
 // The partner's one state: one dimension per level of the reported field, plus the sub-area.

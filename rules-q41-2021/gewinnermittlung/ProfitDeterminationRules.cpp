@@ -9,6 +9,7 @@
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
 #include "rules-q41-2021/engine/TableRuleBody.h"
+#include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
 
@@ -20,7 +21,7 @@ const std::string kGewinn = "/ZARU/Ermittlung_Gewinn";
 
 // A field that does not repeat, named by its form path: index 1 at every element below the root.
 OperandRef amPfad(const std::string& pfad) {
-    const auto tiefe = static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/'));
+    const auto tiefe = oska::util::pathLevels(pfad);
     return feld(pfad.substr(pfad.rfind('/') + 1), std::vector<Ebene>(tiefe, Ebene(1)));
 }
 

@@ -1,5 +1,7 @@
 #include "rules-q41-2021/schuldzinsen/SupplementRuleParts.h"
 
+#include "util/PathLevels.h"
+
 namespace oska_q41_2021::schuldzinsen {
 
 using namespace engine;  // the rule notation
@@ -8,10 +10,7 @@ namespace {
 
 // The layers of a path below the form root: one per element ("/SZ/A/E1" has three).
 std::vector<Ebene> einsJeElement(const std::string& pfad) {
-    std::vector<Ebene> ebenen;
-    for (char c : pfad)
-        if (c == '/') ebenen.emplace_back(1);
-    return ebenen;
+    return std::vector<Ebene>(oska::util::pathLevels(pfad), Ebene(1));
 }
 
 // The single state of a rule: the index path of its reported field, sub-area number -2.

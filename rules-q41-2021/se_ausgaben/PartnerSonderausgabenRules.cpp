@@ -14,6 +14,7 @@
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
 #include "rules-q41-2021/engine/TableRuleBody.h"
+#include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
 
@@ -267,7 +268,7 @@ const SePosten kPosten[] = {
 // Layers of the item container below /SE: the partner from the state, 1 for every container
 // further down.
 std::vector<Ebene> ebenenVon(const std::string& pfad) {
-    const auto tiefe = static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/'));
+    const auto tiefe = oska::util::pathLevels(pfad);
     std::vector<Ebene> ebenen(tiefe, 1);
     ebenen[0] = kAusZustand;
     return ebenen;

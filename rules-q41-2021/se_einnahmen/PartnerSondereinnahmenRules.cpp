@@ -13,6 +13,7 @@
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
 #include "rules-q41-2021/engine/TableRuleBody.h"
+#include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
 
@@ -102,7 +103,7 @@ void postenDazu(std::vector<RegelBeschreibung>& regeln) {
         const std::string pfad = std::string("/SE/Sonderberechnung/") + a.container;
         // One index layer per path element: the partner instance from the state, then every
         // container down to the item at its only instance.
-        const auto tiefe = static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/'));
+        const auto tiefe = oska::util::pathLevels(pfad);
         std::vector<Ebene> ebenen(tiefe, 1);
         ebenen[0] = kAusZustand;
         std::vector<Obergrenze> oben(tiefe, 1);

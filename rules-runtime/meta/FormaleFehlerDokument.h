@@ -22,6 +22,10 @@ struct FormalFehlerEintrag {
 // The compiled formal-error table, in document order.
 std::span<const FormalFehlerEintrag> formaleFehlerEintraege();
 
+// The error key of a runtime formal-error code, as the table gives it ("" where it names
+// none); std::out_of_range for a code the table does not have.
+const std::string& formalFehlerSchluessel(int32_t code);
+
 // The embedded formal-error document (JSON): "formalErrors" with one entry per
 // standard text and "parameters" documenting the placeholders.
 std::string formaleFehlerDokument();

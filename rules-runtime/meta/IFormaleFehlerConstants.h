@@ -28,11 +28,18 @@ namespace sorvikrules_52_0 {
     X(ungueltigeWirtschaftsIdentifikationsnummer) X(ungueltigeWirtschaftsIdentifikationsnummerU)            \
     X(wertNurLeerzeichen) X(ZeichenNichtImZeichensatz)
 
+// The keys as constant texts, for tables that are built at compile time.
+namespace fehlerschluessel {
+#define SORVIK_FEHLER_SCHLUESSEL_TEXT(name) inline constexpr char name[] = #name;
+SORVIK_FORMALE_FEHLER_SCHLUESSEL(SORVIK_FEHLER_SCHLUESSEL_TEXT)
+#undef SORVIK_FEHLER_SCHLUESSEL_TEXT
+} // namespace fehlerschluessel
+
 class IFormaleFehlerConstants {
 public:
     virtual ~IFormaleFehlerConstants() = default;
 
-#define SORVIK_FEHLER_SCHLUESSEL_KONSTANTE(name) inline static const std::string name{#name};
+#define SORVIK_FEHLER_SCHLUESSEL_KONSTANTE(name) inline static const std::string name{fehlerschluessel::name};
     SORVIK_FORMALE_FEHLER_SCHLUESSEL(SORVIK_FEHLER_SCHLUESSEL_KONSTANTE)
 #undef SORVIK_FEHLER_SCHLUESSEL_KONSTANTE
 };

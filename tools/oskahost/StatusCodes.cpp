@@ -1,9 +1,15 @@
 #include "tools/oskahost/StatusCodes.h"
 
+#include "comp/oskayuq2/base/StatusCodes.h"
+
 namespace oska::oskahost {
 namespace {
 
+namespace status = yuq2::status;
+
 struct StatusRow {
+    StatusRow(int32_t code, const char* m, ExitStatus e) : StatusRow(code, code, m, e) {}
+    StatusRow(int32_t first, int32_t last, const char* m, ExitStatus e) : from(first), to(last), meaning(m), exit(e) {}
     int32_t from, to;  // a range of codes, both ends included
     const char* meaning;
     ExitStatus exit;
@@ -11,31 +17,31 @@ struct StatusRow {
 
 // The codes of the data-processing service and of its processing steps.
 const StatusRow STATUS_ROWS[] = {
-    {0, 0, "keine Fehler", EXIT_CLEAN},
-    {610001003, 610001003, "nur Hinweise", EXIT_CLEAN},
-    {610001002, 610001002, "Fehler gefunden", EXIT_FINDINGS},
-    {610001001, 610001001, "Laufzeitfehler", EXIT_SERVICE_FAILED},
-    {610001008, 610001008, "keine Auswahlliste", EXIT_SERVICE_FAILED},
-    {610001017, 610001017, "Nutzdaten nicht im erwarteten Format", EXIT_SERVICE_FAILED},
-    {610001019, 610001019, "Testdatum gesetzt, aber kein Testfall", EXIT_SERVICE_FAILED},
-    {610001032, 610001032, "interner Fehler", EXIT_SERVICE_FAILED},
-    {610001038, 610001038, "Empfänger ist keine gültige Bundesfinanzamtsnummer", EXIT_FINDINGS},
-    {610001048, 610001048, "Schlüssel der Rückübermittlung ungültig", EXIT_FINDINGS},
-    {610001528, 610001528, "Empfänger ist kein gültiges Landeskürzel", EXIT_FINDINGS},
-    {610001861, 610001861, "Testdatum ungültig", EXIT_SERVICE_FAILED},
-    {610001865, 610001865, "NutzdatenTicket mehrfach vergeben", EXIT_FINDINGS},
-    {610001869, 610001869, "Empfängerart oder Empfänger falsch", EXIT_FINDINGS},
-    {610301001, 610301001, "kein Reader vorhanden", EXIT_SERVICE_FAILED},
-    {610301006, 610301006, "XML-Daten fehlerhaft", EXIT_FINDINGS},
-    {610301106, 610301106, "Feld mit Einfügemerker", EXIT_FINDINGS},
-    {610301107, 610301107, "NutzdatenTicket mit unzulässigem Zeichen", EXIT_FINDINGS},
-    {610301109, 610301109, "mehrere Nutzdaten in einem Nutzdatenblock", EXIT_FINDINGS},
-    {610301110, 610301110, "mehrere Nutzdatenblöcke nicht erlaubt", EXIT_FINDINGS},
-    {610301115, 610301115, "zu viele Nutzdatenblöcke", EXIT_FINDINGS},
-    {610301170, 610301176, "KUVO-Daten nicht erlaubt oder fehlerhaft", EXIT_FINDINGS},
-    {610301200, 610301200, "mehr als 9 Zusatz-Infos", EXIT_FINDINGS},
-    {610301252, 610301252, "kein DatenTeil", EXIT_FINDINGS},
-    {610501004, 610501004, "PDF-Datei nicht schreibbar", EXIT_SERVICE_FAILED},
+    {status::OK, "keine Fehler", EXIT_CLEAN},
+    {status::NUR_HINWEISE, "nur Hinweise", EXIT_CLEAN},
+    {status::FEHLER, "Fehler gefunden", EXIT_FINDINGS},
+    {status::LAUFZEITFEHLER, "Laufzeitfehler", EXIT_SERVICE_FAILED},
+    {status::AUSWAHLLISTE_LEER, "keine Auswahlliste", EXIT_SERVICE_FAILED},
+    {status::INKONSISTENT, "Nutzdaten nicht im erwarteten Format", EXIT_SERVICE_FAILED},
+    {status::TESTDATUM_ECHTFALL, "Testdatum gesetzt, aber kein Testfall", EXIT_SERVICE_FAILED},
+    {status::INTERN, "interner Fehler", EXIT_SERVICE_FAILED},
+    {status::EMPFAENGER_FINANZAMT, "Empfänger ist keine gültige Bundesfinanzamtsnummer", EXIT_FINDINGS},
+    {status::SCHLUESSEL_RUECKUEBERMITTLUNG, "Schlüssel der Rückübermittlung ungültig", EXIT_FINDINGS},
+    {status::EMPFAENGER_LAND, "Empfänger ist kein gültiges Landeskürzel", EXIT_FINDINGS},
+    {status::TESTDATUM_UNGUELTIG, "Testdatum ungültig", EXIT_SERVICE_FAILED},
+    {status::TICKET_MEHRFACH, "NutzdatenTicket mehrfach vergeben", EXIT_FINDINGS},
+    {status::EMPFAENGER_ART, "Empfängerart oder Empfänger falsch", EXIT_FINDINGS},
+    {status::KEIN_READER, "kein Reader vorhanden", EXIT_SERVICE_FAILED},
+    {status::XML_LESEFEHLER, "XML-Daten fehlerhaft", EXIT_FINDINGS},
+    {status::EINGEFUEGTES_FELD, "Feld mit Einfügemerker", EXIT_FINDINGS},
+    {status::TICKET_ZEICHEN, "NutzdatenTicket mit unzulässigem Zeichen", EXIT_FINDINGS},
+    {status::MEHRERE_NUTZDATEN, "mehrere Nutzdaten in einem Nutzdatenblock", EXIT_FINDINGS},
+    {status::MEHRERE_BLOECKE, "mehrere Nutzdatenblöcke nicht erlaubt", EXIT_FINDINGS},
+    {status::ZU_VIELE_BLOECKE, "zu viele Nutzdatenblöcke", EXIT_FINDINGS},
+    {status::KUVO_NICHT_ERLAUBT, status::KUVO_REFERENZID_MEHRFACH, "KUVO-Daten nicht erlaubt oder fehlerhaft", EXIT_FINDINGS},
+    {status::ZUSATZ_INFOS, "mehr als 9 Zusatz-Infos", EXIT_FINDINGS},
+    {status::KEIN_DATENTEIL, "kein DatenTeil", EXIT_FINDINGS},
+    {status::PDF_DATEI, "PDF-Datei nicht schreibbar", EXIT_SERVICE_FAILED},
 };
 
 const StatusRow* find(int32_t status)

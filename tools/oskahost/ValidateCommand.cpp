@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "comp/oskayuq2/base/StatusCodes.h"
 #include "host/iface/PluginServices.h"
 #include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/RecordingResultSink.h"
@@ -64,11 +65,11 @@ int runValidate(CommandContext& c)
         c.plugin.get<oska_get_dataprocessing_service_fn>("oska_plugin_get_dataprocessing_service_zaru")(
             new host::StandInHostContext));
     int32_t status = service->readNutzdaten(request);
-    if (status == 0)
+    if (status == yuq2::status::OK)
         status = service->process(request, defs, sink);
-    if (status == 0 || status == 610001002 || status == 610001003) {
+    if (yuq2::isProcessingOk(status)) {
         const int32_t written = service->writeNutzdaten(request);
-        if (written != 0)
+        if (written != yuq2::status::OK)
             status = written;
     }
     ValidationResult result{status, sink, envelopeBlockTickets(request.payload), std::nullopt};

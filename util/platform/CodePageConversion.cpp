@@ -1,26 +1,9 @@
 #include "util/platform/CodePageConversion.h"
 
 #include "util/platform/WindowsErrorCodes.h"
+#include "util/utf8str/AppendCodePoint.h"
 
 namespace oska::util::platform {
-
-void appendUtf8CodePoint(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 uint32_t utf8ToUtf16(const std::string& in, std::u16string& out) {
     out.clear();
@@ -56,13 +39,13 @@ uint32_t utf16ToUtf8(const char16_t* in, std::string& out, bool& usedDefaultChar
     for (const char16_t* p = in; *p != 0; ++p) {
         uint32_t unit = *p;
         if (unit >= 0xD800 && unit <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
-            appendUtf8CodePoint(out, 0x10000 + ((unit - 0xD800) << 10) + (p[1] - 0xDC00));
+            utf8str::appendCodePoint(out, 0x10000 + ((unit - 0xD800) << 10) + (p[1] - 0xDC00));
             ++p;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            appendUtf8CodePoint(out, 0xFFFD);
+            utf8str::appendCodePoint(out, 0xFFFD);
             usedDefaultChar = true;
         } else {
-            appendUtf8CodePoint(out, unit);
+            utf8str::appendCodePoint(out, unit);
         }
     }
     return kErrorSuccess;

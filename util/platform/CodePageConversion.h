@@ -6,9 +6,6 @@
 // The code page of the file API is UTF-8 here; these are its conversions.
 namespace oska::util::platform {
 
-// One code point (up to U+10FFFF) as one to four UTF-8 bytes.
-void appendUtf8CodePoint(std::string& out, uint32_t codePoint);
-
 // Fails with kErrorNoUnicodeTranslation on malformed or overlong input.
 uint32_t utf8ToUtf16(const std::string& in, std::u16string& out);
 // Writes U+FFFD for an unpaired surrogate and reports it through usedDefaultChar.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
+#include "util/utf8str/AppendCodePoint.h"
 #include "util/utf8str/Utf8Codec.h"
 
 namespace u = oska::util::utf8str;
@@ -60,6 +62,19 @@ TEST(Utf8Codec, WriteUtf8EncodesOneToThreeBytes)
         EXPECT_EQ(out.str(), c.bytes) << c.c;
         std::size_t pos = 0;
         EXPECT_EQ(u::nextCodePoint(pos, c.bytes), c.c);
+    }
+}
+
+TEST(Utf8Codec, AppendCodePointEncodesEveryLength)
+{
+    const std::pair<uint32_t, std::string> cases[] = {
+        {0x41, "A"},           {0x7F, "\x7F"},          {0x80, "\xC2\x80"},         {0xE4, "\xC3\xA4"},
+        {0x7FF, "\xDF\xBF"},   {0x800, "\xE0\xA0\x80"}, {0x20AC, "\xE2\x82\xAC"},   {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"}, {0x1F600, "\xF0\x9F\x98\x80"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"}};
+    for (const auto& [cp, expected] : cases) {
+        std::string out = "x";
+        u::appendCodePoint(out, cp);
+        EXPECT_EQ(out, "x" + expected) << cp;
     }
 }
 

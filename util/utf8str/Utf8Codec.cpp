@@ -1,5 +1,7 @@
 #include "util/utf8str/Utf8Codec.h"
 
+#include "util/utf8str/AppendCodePoint.h"
+
 namespace oska::util::utf8str {
 
 namespace {
@@ -82,16 +84,7 @@ std::size_t lastCodePointStart(std::size_t end, const std::string& text)
 
 void appendUtf8(std::string& out, CodePoint c)
 {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    appendCodePoint(out, c);
 }
 
 void writeUtf8(std::ostream& out, CodePoint c)

@@ -2,7 +2,7 @@
 
 #include "util/xml/XmlResultSet.h"
 
-#include "util/platform/CodePageConversion.h"
+#include "util/utf8str/AppendCodePoint.h"
 
 #include <cctype>
 #include <cstdint>
@@ -70,7 +70,7 @@ std::optional<size_t> decodeNumeric(const char* s, size_t n, size_t pos, std::st
                                            std::to_string(value) + " nicht zulaessig bei ");
     // Not a Unicode scalar value: undecodable like any broken reference.
     if (tooLarge || value == 0 || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
-    platform::appendUtf8CodePoint(out, value);
+    utf8str::appendCodePoint(out, value);
     return i + 1;
 }
 

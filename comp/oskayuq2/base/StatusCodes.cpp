@@ -2,11 +2,6 @@
 
 namespace oska::yuq2 {
 
-bool isProcessingOk(int32_t code)
-{
-    return code == status::OK || code == status::FEHLER || code == status::NUR_HINWEISE;
-}
-
 int32_t combineProcessingResult(int32_t current, int32_t next)
 {
     switch (current) {

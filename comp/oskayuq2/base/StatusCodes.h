@@ -31,7 +31,7 @@ inline constexpr int32_t ZUSATZ_INFOS = 610301200;
 inline constexpr int32_t KEIN_DATENTEIL = 610301252;
 inline constexpr int32_t PDF_DATEI = 610501004;
 // A header Zusatz/Info text starts with the mapping-information marker (same number as a read error).
-inline constexpr int32_t ZUSATZINFO_MARKER = 610301006;
+inline constexpr int32_t ZUSATZINFO_MARKER = XML_LESEFEHLER;
 // KUVO data: not allowed, no KuvoId, KuvoId, VerifikationsId, ReferenzId, field excluded, ReferenzId twice.
 inline constexpr int32_t KUVO_NICHT_ERLAUBT = 610301170;
 inline constexpr int32_t KUVO_OHNE_KUVOID = 610301171;
@@ -43,7 +43,10 @@ inline constexpr int32_t KUVO_REFERENZID_MEHRFACH = 610301176;
 } // namespace status
 
 // True for 0, hints only and plausibility errors: the run may go on.
-bool isProcessingOk(int32_t code);
+constexpr bool isProcessingOk(int32_t code)
+{
+    return code == status::OK || code == status::FEHLER || code == status::NUR_HINWEISE;
+}
 
 // Worst of the two by 0 < hints < errors < any other code; of two failures the first stays.
 int32_t combineProcessingResult(int32_t current, int32_t next);

@@ -7,6 +7,7 @@
 #include "comp/oskayuq2/adapters/MetaAccess.h"
 #include "rules-runtime/core/interfaces/IMetaContainer.h"
 #include "rules-runtime/core/interfaces/IMetaFeld.h"
+#include "util/PathLevels.h"
 
 namespace oska::yuq2 {
 namespace rt = sorvikrules_52_0;
@@ -26,7 +27,7 @@ std::size_t tiefsterPfadIn(const rt::IMetaContainer& container)
     if (const auto* felder = liste<rt::IMetaFeld>(container, "FelderListe"))
         for (const rt::IMetaFeld* feld : *felder)
             if (const std::string* pfad = textWert(feld->getWert("PfadName")))
-                tiefste = std::max<std::size_t>(tiefste, std::count(pfad->begin(), pfad->end(), '/'));
+                tiefste = std::max<std::size_t>(tiefste, oska::util::pathLevels(*pfad));
     if (const auto* kinder = liste<rt::IMetaContainer>(container, "ContainerListe"))
         for (const rt::IMetaContainer* kind : *kinder)
             tiefste = std::max(tiefste, tiefsterPfadIn(*kind));

@@ -8,13 +8,13 @@
 #include <stdexcept>
 
 #include "comp/oskayuq2/adapters/MetaAccess.h"
+#include "util/PathLevels.h"
 
 namespace oska::yuq2 {
 namespace rt = sorvikrules_52_0;
 
 namespace {
 
-std::size_t zaehleSchraegstriche(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '/')); }
 
 std::string indexText(int32_t index) { return index == -5 ? "0" : std::to_string(index); }
 
@@ -96,7 +96,7 @@ YUQIdentifier& YUQIdentifier::operator=(const rt::IIdentifier& other)
 
 YUQIdentifier::YUQIdentifier(const std::string& pfad, bool einsJeEbene)
     : name_(teileName(pfad)),
-      indizes_(teileIndizes(einsJeEbene ? std::vector<int32_t>(zaehleSchraegstriche(pfad), 1)
+      indizes_(teileIndizes(einsJeEbene ? std::vector<int32_t>(util::pathLevels(pfad), 1)
                                         : std::vector<int32_t>{1, 1})),
       usb_(USB_NICHT_GESETZT)
 {
@@ -207,7 +207,7 @@ std::string getFeldPfadName(const std::string& feldName, const rt::IMetaDatenart
 YUQIdentifier makeFeldIdentifier(const std::string& feldName, const rt::IMetaDatenartVZApp& meta)
 {
     std::string pfad = getFeldPfadName(feldName, meta);
-    std::vector<int32_t> indizes(zaehleSchraegstriche(pfad), 1);
+    std::vector<int32_t> indizes(util::pathLevels(pfad), 1);
     return YUQIdentifier(pfad, indizes, YUQIdentifier::USB_NICHT_GESETZT);
 }
 

@@ -2,12 +2,12 @@
 
 #include <boost/any.hpp>
 
-#include <memory>
 #include <stdexcept>
 
 #include "comp/oskayuq2/base/StatusCodes.h"
 #include "comp/oskayuq2/adapters/HostLogger.h"
 #include "comp/oskayuq2/adapters/MetaAccess.h"
+#include "comp/oskayuq2/payload/WerteJeName.h"
 #include "util/MessageText.h"
 
 namespace oska::yuq2 {
@@ -39,38 +39,25 @@ int32_t CheckEingefuegtKennzeichen::process(iface::IProcessingParameters&, YUQDa
                                             iface::IResultSink&)
 {
     bool gefunden = false;
-    // The block hands out its values ordered by name: the values of one field follow each other
-    // and share the field's answer.
-    std::string letzterName;
-    Befund befund = Befund::Unbekannt;
-    bool erster = true;
-    std::unique_ptr<rt::IDatenIterator> it(block.createIterator());
-    for (; it->hasNext(); it->next()) {
-        const rt::IIdentifier* id = it->getIdentifier();
-        if (!id) {
-            logLine(4, "Daten-Iterator liefert einen ungueltigen Identifier");
-            return status::INTERN;
-        }
-        const std::string& name = id->getName();
-        try {
-            if (erster || name != letzterName) {
-                befund = pruefeFeld(meta_, name);
-                letzterName = name;
-                erster = false;
+    const int32_t code = durchlaufeWerteJeName(
+        block, [this](const std::string& name) { return pruefeFeld(meta_, name); },
+        [&](const rt::IIdentifier& id, Befund befund) {
+            if (befund == Befund::Unbekannt) {
+                logText(3, "Unbekanntes Feld \"", util::quoteForMessage(id.getName()),
+                        "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.");
+            } else if (befund == Befund::Eingefuegt) {
+                logText(4, "Nutzdaten enthalten das Feld \"", util::quoteForMessage(id.getName()),
+                        "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");
+                gefunden = true;
             }
-        } catch (const std::runtime_error& e) {
+            return status::OK;
+        },
+        [](const std::string& name, const std::runtime_error& e) {
             logText(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", util::quoteForMessage(name),
                     "\" : ", e.what());
-            return status::INTERN;
-        }
-        if (befund == Befund::Unbekannt) {
-            logText(3, "Unbekanntes Feld \"", util::quoteForMessage(name),
-                    "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.");
-        } else if (befund == Befund::Eingefuegt) {
-            logText(4, "Nutzdaten enthalten das Feld \"", util::quoteForMessage(name), "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");
-            gefunden = true;
-        }
-    }
+        });
+    if (code != status::OK)
+        return code;
     return gefunden ? status::EINGEFUEGTES_FELD : status::OK;
 }
 

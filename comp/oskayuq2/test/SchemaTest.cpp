@@ -32,6 +32,7 @@
 #include "rules-runtime/meta/xml/IXMLReader.h"
 #include "rules-runtime/meta/xml/IXMLWriter.h"
 #include "rules-runtime/meta/xml/QXMLIdentifierImpl.h"
+#include "util/PathLevels.h"
 
 namespace embedded = oska::yuq2::embedded;
 using namespace xercesc;
@@ -448,7 +449,7 @@ TEST_F(SchemaValidation, EveryFieldWithAFormallyValidValueIsValid)
                 continue;
             }
             const std::string path = f->pfadName;
-            const auto levels = std::count(path.begin(), path.end(), '/');
+            const auto levels = oska::util::pathLevels(path);
             werte.addWert(sorvikrules_52_0::QXMLIdentifierImpl(path, std::vector<int32_t>(levels, 1)), chosen);
         }
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "comp/oskayuq2/adapters/MetaAccess.h"
+#include "util/PathLevels.h"
 
 namespace oska::yuq2 {
 namespace rt = sorvikrules_52_0;
@@ -42,7 +43,7 @@ const IndexFeldSammler::Gruppe& IndexFeldSammler::gruppe(const rt::IMetaContaine
         for (const rt::IMetaFeld* feld : *felder) {
             IndexFeld f;
             f.pfad = boost::any_cast<std::string>(feld->getWert("PfadName"));
-            f.ebenen = static_cast<std::size_t>(std::count(f.pfad.begin(), f.pfad.end(), '/'));
+            f.ebenen = util::pathLevels(f.pfad);
             f.name = boost::any_cast<std::string>(feld->getWert("Name"));
             if (const std::string* standard = textWert(feld->getWert("SValue")); standard && !standard->empty())
                 f.standard = *standard;

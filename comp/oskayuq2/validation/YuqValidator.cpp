@@ -5,6 +5,7 @@
 #include "comp/oskayuq2/adapters/DefdatenSteuernummerImpl.h"
 #include "comp/oskayuq2/adapters/HostLogger.h"
 #include "comp/oskayuq2/adapters/MetaAccess.h"
+#include "comp/oskayuq2/payload/WerteJeName.h"
 #include "comp/oskayuq2/validation/YuqErgebnisAdapter.h"
 #include "comp/oskayuq2/adapters/YuqLoggerAdapter.h"
 #include "host/iface/FactoryLookup.h"
@@ -86,42 +87,31 @@ int32_t YuqValidator::leseTestdatum(iface::IProcessingParameters& parameter, con
 int32_t YuqValidator::pruefeLeereKontexte(const YUQDaten& block, iface::IResultSink& sink, uint32_t& anzahl) const
 {
     const rt::IMetaDatenartVZApp& meta = *validator_.getMeta();
-    // The block hands out its values ordered by name: the values of one name follow each other
-    // and share the answer whether the name is a container's.
-    std::string letzterName;
-    bool istContainer = false;
-    bool erster = true;
-    std::unique_ptr<rt::IDatenIterator> it(block.createIterator());
-    for (; it->hasNext(); it->next()) {
-        const rt::IIdentifier* id = it->getIdentifier();
-        if (!id) {
-            logLine(4, "Daten-Iterator liefert einen ungueltigen Identifier");
-            return status::INTERN;
-        }
-        try {
-            if (erster || id->getName() != letzterName) {
-                istContainer = findeMetaContainer(meta, id->getName()) != nullptr;
-                letzterName = id->getName();
-                erster = false;
-            }
+    const auto scheitert = [](const std::string& name, const std::runtime_error& e) {
+        logText(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", name, "\" : ", e.what());
+    };
+    return durchlaufeWerteJeName(
+        block, [&meta](const std::string& name) { return findeMetaContainer(meta, name) != nullptr; },
+        [&](const rt::IIdentifier& id, bool istContainer) {
             if (!istContainer)
-                continue;
-            const std::string anzeige = block.getAnzeigetext(id);
-            std::string meldung = "Der Kontext '%s' ist leer.";
-            meldung.replace(meldung.find("%s"), 2, anzeige);
-            const std::vector<int32_t>& indizes = id->getIndizes();
-            sink.addDirekt(block.getNutzdatenTicket(), anzeige, "",
-                           indizes.empty() ? std::string() : std::to_string(indizes.front()), "", {}, "", "",
-                           "formalePruefung", "kontextLeer", meldung);
-            logLine(2, meldung);
-            ++anzahl;
-        } catch (const std::runtime_error& e) {
-            logText(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", id->getName(), "\" : ",
-                    e.what());
-            return status::INTERN;
-        }
-    }
-    return status::OK;
+                return status::OK;
+            try {
+                const std::string anzeige = block.getAnzeigetext(&id);
+                std::string meldung = "Der Kontext '%s' ist leer.";
+                meldung.replace(meldung.find("%s"), 2, anzeige);
+                const std::vector<int32_t>& indizes = id.getIndizes();
+                sink.addDirekt(block.getNutzdatenTicket(), anzeige, "",
+                               indizes.empty() ? std::string() : std::to_string(indizes.front()), "", {}, "", "",
+                               "formalePruefung", "kontextLeer", meldung);
+                logLine(2, meldung);
+                ++anzahl;
+            } catch (const std::runtime_error& e) {
+                scheitert(id.getName(), e);
+                return status::INTERN;
+            }
+            return status::OK;
+        },
+        scheitert);
 }
 
 int32_t YuqValidator::process(iface::IProcessingParameters& parameter, YUQDaten& block,

@@ -19,6 +19,7 @@
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
 #include "rules-q41-2021/engine/test/RuleTestSupport.h"
 #include "rules-runtime/core/api/MainValidatorController.h"
+#include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
 namespace {
@@ -51,7 +52,7 @@ struct Klasse {
     // Path elements of the class, AVZARU counted.
     std::size_t tiefe() const {
         const std::string_view p(pfad);
-        return static_cast<std::size_t>(std::count(p.begin(), p.end(), '/'));
+        return oska::util::pathLevels(p);
     }
 };
 

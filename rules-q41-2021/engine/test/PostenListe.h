@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/test/RuleTestSupport.h"
+#include "util/PathLevels.h"
 
 namespace oska_q41_2021::test {
 
@@ -23,7 +24,7 @@ struct PostenListe {
 
     // Path elements of the container, the root counted.
     std::size_t tiefe() const {
-        return static_cast<std::size_t>(std::count(container, container + std::strlen(container), '/'));
+        return oska::util::pathLevels(container);
     }
     std::string regel(int32_t versatz) const { return std::to_string(nummer + versatz); }
     // The rule name: "Zaru_" on the main form, else the section and "_" ("SE_630408").

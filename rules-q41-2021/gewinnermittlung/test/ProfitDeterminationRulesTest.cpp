@@ -13,6 +13,7 @@
 #include "rules-q41-2021/engine/test/RuleRunSupport.h"
 #include "rules-q41-2021/frame/meta/FormRecords.h"
 #include "rules-q41-2021/gewinnermittlung/ProfitDeterminationRules.h"
+#include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
 namespace {
@@ -38,7 +39,7 @@ std::string formpfad(const std::string& id) {
 // A field that does not repeat.
 Eintrag f(const std::string& id, const std::string& text) {
     const std::string pfad = formpfad(id);
-    return {id, std::vector<int32_t>(static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/')), 1), text};
+    return {id, std::vector<int32_t>(oska::util::pathLevels(pfad), 1), text};
 }
 
 // A field in row `nr` of its item list.
@@ -46,7 +47,7 @@ Eintrag z(const std::string& id, int32_t nr, const std::string& text) {
     Eintrag e = f(id, text);
     const std::string pfad = formpfad(id);
     const std::string vorEinz = pfad.substr(0, pfad.find("/Einz/"));
-    e.indizes[static_cast<std::size_t>(std::count(vorEinz.begin(), vorEinz.end(), '/'))] = nr;
+    e.indizes[oska::util::pathLevels(vorEinz)] = nr;
     return e;
 }
 

@@ -208,10 +208,9 @@ public:
                      std::set<std::string>& texte, bool& unvollstaendig) const;
     bool sammleVorhandeneWerte(const IterationState& zustand, const OperandListe& operanden,
                                std::set<std::string>& texte) const;
+    // Whether the identifier has a value that is in the sets (drin) or outside them (!drin).
     bool istWertInMengen(const RtInternalIdentifier& identifier, const ZahlenMenge& zahlen,
-                         const std::set<std::string>& texte, bool numerisch) const;
-    bool istWertNichtInMengen(const RtInternalIdentifier& identifier, const ZahlenMenge& zahlen,
-                              const std::set<std::string>& texte, bool numerisch) const;
+                         const std::set<std::string>& texte, bool numerisch, bool drin) const;
     bool begrenzeAufAnzahlen(OperandCursor& cursor) const;
 
     // ---- container and repetition tests ---------------------------------------
@@ -313,10 +312,10 @@ private:
     bool istNumerisch(const OperandListe& operanden) const;
     ValidType keinWertInKern(const IterationState& zustand, const OperandListe& operanden, const ZahlenMenge& zahlen,
                              const std::set<std::string>& texte, bool numerisch, bool unvollstaendig) const;
-    ValidType einWertInKern(const IterationState& zustand, const OperandListe& operanden, const ZahlenMenge& zahlen,
-                            const std::set<std::string>& texte, bool numerisch) const;
-    ValidType einWertNichtInKern(const IterationState& zustand, const OperandListe& operanden,
-                                 const ZahlenMenge& zahlen, const std::set<std::string>& texte, bool numerisch) const;
+    // Whether one operand value is in the set (drin) or outside it (!drin); the in-test walks
+    // only the present repetitions of large ranges.
+    ValidType einWertKern(const IterationState& zustand, const OperandListe& operanden,
+                          const std::set<std::string>& texte, bool drin) const;
     ValidType pruefeTyp(const IterationState& zustand, const OperandSpec& operand, const std::string& typName,
                         bool gueltigGesucht) const;
     YUQDate bereichsGrenze(const RtInternalIdentifier& identifier, const DatumsGrenze& grenze) const;

@@ -49,6 +49,26 @@ ValidType einerErfuellt(const RuntimeController& ctl, const IterationState& zust
     return NICHT_ERFUELLT;
 }
 
+// Walks the cursor over values that may be compared: false at the first one not available, an
+// empty one marks the answer incomplete, and each value goes to `beiWert`, which says whether to go on.
+template <typename BeiWert>
+bool durchlaufeVerfuegbare(const RuntimeController& ctl, const OperandCursor& cursor, bool& unvollstaendig,
+                           BeiWert beiWert)
+{
+    return durchlaufe(cursor, [&](const RtInternalIdentifier& id) {
+        switch (ctl.getWertstatus(id, false)) {
+        case Wertstatus::NICHT_VERFUEGBAR:
+            return false;
+        case Wertstatus::LEER:
+            unvollstaendig = true;
+            return true;
+        case Wertstatus::WERT:
+            return beiWert(id);
+        }
+        return true;
+    });
+}
+
 } // namespace
 
 ZahlenMenge RuntimeController::alsZahlenmenge(const std::set<std::string>& texte, bool numerisch) const
@@ -81,17 +101,8 @@ bool RuntimeController::sammleWerte(const IterationState& zustand, const Operand
         unvollstaendig = unvollstaendig || operand.hatFilter();
         OperandCursor cursor(operand, zustand);
         unvollstaendig = begrenzeAufAnzahlen(cursor) || unvollstaendig;
-        const bool verfuegbar = durchlaufe(cursor, [&](const RtInternalIdentifier& id) {
-            switch (getWertstatus(id, false)) {
-            case Wertstatus::NICHT_VERFUEGBAR:
-                return false;
-            case Wertstatus::LEER:
-                unvollstaendig = true;
-                return true;
-            case Wertstatus::WERT:
-                texte.insert(getRohwert(id));
-                return true;
-            }
+        const bool verfuegbar = durchlaufeVerfuegbare(*this, cursor, unvollstaendig, [&](const RtInternalIdentifier& id) {
+            texte.insert(getRohwert(id));
             return true;
         });
         if (!verfuegbar) {
@@ -121,21 +132,13 @@ bool RuntimeController::sammleVorhandeneWerte(const IterationState& zustand, con
 }
 
 bool RuntimeController::istWertInMengen(const RtInternalIdentifier& identifier, const ZahlenMenge& zahlen,
-                                        const std::set<std::string>& texte, bool numerisch) const
+                                        const std::set<std::string>& texte, bool numerisch, bool drin) const
 {
     if (getWertstatus(identifier, false) != Wertstatus::WERT) {
         return false;
     }
-    return numerisch ? zahlen.count(getZahl(identifier)) != 0 : texte.count(getRohwert(identifier)) != 0;
-}
-
-bool RuntimeController::istWertNichtInMengen(const RtInternalIdentifier& identifier, const ZahlenMenge& zahlen,
-                                             const std::set<std::string>& texte, bool numerisch) const
-{
-    if (getWertstatus(identifier, false) != Wertstatus::WERT) {
-        return false;
-    }
-    return numerisch ? zahlen.count(getZahl(identifier)) == 0 : texte.count(getRohwert(identifier)) == 0;
+    const bool gefunden = numerisch ? zahlen.count(getZahl(identifier)) != 0 : texte.count(getRohwert(identifier)) != 0;
+    return gefunden == drin;
 }
 
 ValidType RuntimeController::istWertInMenge(const IterationState& zustand, const OperandSpec& operand,
@@ -206,18 +209,9 @@ ValidType RuntimeController::keinWertInKern(const IterationState& zustand, const
         OperandCursor cursor(operand, zustand);
         unvollstaendig = begrenzeAufAnzahlen(cursor) || operand.hatFilter() || unvollstaendig;
         bool gefunden = false;
-        const bool verfuegbar = durchlaufe(cursor, [&](const RtInternalIdentifier& id) {
-            switch (getWertstatus(id, false)) {
-            case Wertstatus::NICHT_VERFUEGBAR:
-                return false;
-            case Wertstatus::LEER:
-                unvollstaendig = true;
-                return true;
-            case Wertstatus::WERT:
-                gefunden = numerisch ? zahlen.count(getZahl(id)) != 0 : texte.count(getRohwert(id)) != 0;
-                return !gefunden;
-            }
-            return true;
+        const bool verfuegbar = durchlaufeVerfuegbare(*this, cursor, unvollstaendig, [&](const RtInternalIdentifier& id) {
+            gefunden = numerisch ? zahlen.count(getZahl(id)) != 0 : texte.count(getRohwert(id)) != 0;
+            return !gefunden;
         });
         if (!verfuegbar || gefunden) {
             return NICHT_ERFUELLT;
@@ -250,23 +244,24 @@ ValidType RuntimeController::istKeinWertIn(const IterationState& zustand, const 
     return keinWertInKern(zustand, operanden, alsZahlenmenge(texte, numerisch), texte, numerisch, unvollstaendig);
 }
 
-ValidType RuntimeController::einWertInKern(const IterationState& zustand, const OperandListe& operanden,
-                                           const ZahlenMenge& zahlen, const std::set<std::string>& texte,
-                                           bool numerisch) const
+ValidType RuntimeController::einWertKern(const IterationState& zustand, const OperandListe& operanden,
+                                         const std::set<std::string>& texte, bool drin) const
 {
-    if (texte.empty() || operanden.empty()) {
+    // Nothing is in an empty set; that some value is outside it still has to be looked for.
+    if (drin && (texte.empty() || operanden.empty())) {
         return NICHT_ERFUELLT;
     }
-    return einerErfuellt(*this, zustand, operanden, true, [&](const RtInternalIdentifier& id) {
-        return istWertInMengen(id, zahlen, texte, numerisch);
+    const bool numerisch = istNumerisch(operanden);
+    const ZahlenMenge zahlen = alsZahlenmenge(texte, numerisch);
+    return einerErfuellt(*this, zustand, operanden, drin, [&](const RtInternalIdentifier& id) {
+        return istWertInMengen(id, zahlen, texte, numerisch, drin);
     });
 }
 
 ValidType RuntimeController::istEinWertIn(const IterationState& zustand, const OperandListe& operanden,
                                           const std::set<std::string>& texte) const
 {
-    const bool numerisch = istNumerisch(operanden);
-    return einWertInKern(zustand, operanden, alsZahlenmenge(texte, numerisch), texte, numerisch);
+    return einWertKern(zustand, operanden, texte, true);
 }
 
 ValidType RuntimeController::istEinWertIn(const IterationState& zustand, const OperandListe& operanden,
@@ -274,25 +269,13 @@ ValidType RuntimeController::istEinWertIn(const IterationState& zustand, const O
 {
     std::set<std::string> texte;
     const bool gefiltert = sammleVorhandeneWerte(zustand, andere, texte);
-    const bool numerisch = istNumerisch(operanden);
-    return unsicherWenn(einWertInKern(zustand, operanden, alsZahlenmenge(texte, numerisch), texte, numerisch),
-                        gefiltert);
-}
-
-ValidType RuntimeController::einWertNichtInKern(const IterationState& zustand, const OperandListe& operanden,
-                                                const ZahlenMenge& zahlen, const std::set<std::string>& texte,
-                                                bool numerisch) const
-{
-    return einerErfuellt(*this, zustand, operanden, false, [&](const RtInternalIdentifier& id) {
-        return istWertNichtInMengen(id, zahlen, texte, numerisch);
-    });
+    return unsicherWenn(einWertKern(zustand, operanden, texte, true), gefiltert);
 }
 
 ValidType RuntimeController::istEinWertNichtIn(const IterationState& zustand, const OperandListe& operanden,
                                                const std::set<std::string>& texte) const
 {
-    const bool numerisch = istNumerisch(operanden);
-    return einWertNichtInKern(zustand, operanden, alsZahlenmenge(texte, numerisch), texte, numerisch);
+    return einWertKern(zustand, operanden, texte, false);
 }
 
 ValidType RuntimeController::istEinWertNichtIn(const IterationState& zustand, const OperandListe& operanden,
@@ -306,9 +289,7 @@ ValidType RuntimeController::istEinWertNichtIn(const IterationState& zustand, co
     if (!sammleWerte(zustand, andere, texte, unvollstaendig)) {
         return NICHT_ERFUELLT;
     }
-    const bool numerisch = istNumerisch(operanden);
-    return unsicherWenn(einWertNichtInKern(zustand, operanden, alsZahlenmenge(texte, numerisch), texte, numerisch),
-                        unvollstaendig);
+    return unsicherWenn(einWertKern(zustand, operanden, texte, false), unvollstaendig);
 }
 
 ValidType RuntimeController::hatDoppelteWerte(const IterationState& zustand, const OperandListe& operanden) const

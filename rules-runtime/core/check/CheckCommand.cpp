@@ -16,7 +16,7 @@
 #include "rules-runtime/core/support/VektorHelfer.h"
 #include "rules-runtime/core/facades/FeldPruefKontext.h"
 #include "rules-runtime/meta/FormatDefinitionString.h"
-#include "rules-runtime/meta/IFormaleFehlerConstants.h"
+#include "rules-runtime/meta/FormaleFehlerDokument.h"
 #include "rules-runtime/meta/IFormatDefinition.h"
 #include "rules-runtime/meta/LegalCharTester.h"
 #include "util/MessageText.h"
@@ -31,28 +31,9 @@ namespace sorvikrules_52_0 {
 
 namespace {
 
-using K = IFormaleFehlerConstants;
-
-// The formal errors of the check: code, error key, and whether the report writes an info line.
-struct FormalerFehler {
-    uint32_t code;
-    const std::string& schluessel;
-    bool mitLog;
-};
-
-const FormalerFehler formaleFehler[] = {
-    {68, K::zuKleineLfdNummer, false},        {69, K::zuGrosseLfdNummer, true},
-    {70, K::zuKleineZeile, false},            {71, K::zuGrosseZeile, true},
-    {72, K::zuKleinerUsb, false},             {73, K::zuGrosserUsb, true},
-    {74, K::keinUsbAngegeben, true},          {75, K::usbAngegebenBeiMaxUsbNull, true},
-    {76, K::feldLeer, true},                  {77, K::wertZuLang, true},
-    {78, K::fuehrendesBlank, true},           {79, K::nachfolgendesBlank, true},
-    {80, K::feldUnbekannt, true},             {81, K::ZeichenNichtImZeichensatz, true},
-    {82, K::falscheAnzahlIndices, true},      {83, K::zuKleineKontextnummer, false},
-    {84, K::zuGrosseKontextnummer, true},
-};
-
-const FormalerFehler& fehlerZuCode(uint32_t code) { return formaleFehler[code - 68]; }
+// The index errors below their range (running number, row, sub-area, context) are
+// reported without an info line; every other formal error of the check writes one.
+bool mitLog(uint32_t code) { return code != 68 && code != 70 && code != 72 && code != 83; }
 
 const std::string REGELPFAD = "formalePruefung";
 constexpr std::size_t MAX_WERTLAENGE = 99999;
@@ -163,11 +144,11 @@ void CheckCommand::fuegeFormalenFehlerHinzu(IErgebnis* ergebnis, const IIdentifi
 
 void CheckCommand::melde(IErgebnis* ergebnis, const IIdentifier& eintrag, uint32_t code, const std::string& text)
 {
-    const FormalerFehler& fehler = fehlerZuCode(code);
-    if (fehler.mitLog) {
-        fuegeFormalenFehlerHinzu(ergebnis, eintrag, fehler.schluessel, text);
+    const std::string& schluessel = formalFehlerSchluessel(static_cast<int32_t>(code));
+    if (mitLog(code)) {
+        fuegeFormalenFehlerHinzu(ergebnis, eintrag, schluessel, text);
     } else {
-        fuegeFormalenFehlerHinzuOhneLog(ergebnis, eintrag, fehler.schluessel, text);
+        fuegeFormalenFehlerHinzuOhneLog(ergebnis, eintrag, schluessel, text);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "rules-runtime/core/support/RuntimeStringUtils.h"
 #include "rules-runtime/core/values/ZahlFormat.h"
 #include "rules-runtime/meta/IFormatDefinition.h"
+#include "util/PathLevels.h"
 
 #include <boost/any.hpp>
 
@@ -120,7 +121,7 @@ const IndexFeldVerzeichnis::NamensZiele& IndexFeldVerzeichnis::zieleZu(const std
             const std::string pfad = metadaten.getPfadName(name);
             const std::string container = metadaten.istContainerDefiniert(pfad) ? pfad : elternPfad(pfad);
             for (const std::string& indexFeld : getIndexFelder(container)) {
-                const std::size_t d = countChar(indexFeld, '/');
+                const std::size_t d = oska::util::pathLevels(indexFeld);
                 if (d >= 2) {
                     ziele.ziele.push_back({&instanzen[indexFeld], d});
                 }

@@ -8,6 +8,7 @@
 #include "rules-runtime/meta/FormatDefinitionString.h"
 #include "rules-runtime/meta/IFormatDefinition.h"
 #include "rules-runtime/meta/MetaRecords.h"
+#include "util/PathLevels.h"
 
 #include <algorithm>
 #include <iterator>
@@ -304,7 +305,7 @@ const SbKzEintrag& MetaFeld::getSbKzEintrag(const std::vector<int32_t>& indizes,
     std::vector<int32_t> schluessel = indizes;
     if (indexFeld != nullptr) {
         const auto& indexPfad = boost::any_cast<const std::string&>(indexFeld->getWert(KEY_PfadName));
-        const auto tiefe = static_cast<std::ptrdiff_t>(std::count(indexPfad.begin(), indexPfad.end(), '/'));
+        const auto tiefe = static_cast<std::ptrdiff_t>(oska::util::pathLevels(indexPfad));
         if (tiefe >= 2 && tiefe - 2 < static_cast<std::ptrdiff_t>(schluessel.size())) {
             schluessel[tiefe - 2] = wertPosition + 1;
         }

@@ -1,10 +1,10 @@
 #include "rules-runtime/core/support/RuntimePfad.h"
 
-#include "rules-runtime/core/support/RuntimeStringUtils.h"
+#include "util/PathLevels.h"
 
 namespace sorvikrules_52_0 {
 
-std::size_t anzahlPfadtrenner(const std::string& text) { return countChar(text, '/'); }
+std::size_t anzahlPfadtrenner(const std::string& text) { return oska::util::pathLevels(text); }
 
 int32_t pfadTiefe(const std::string& pfad) { return static_cast<int32_t>(anzahlPfadtrenner(pfad)) - 1; }
 

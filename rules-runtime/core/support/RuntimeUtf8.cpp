@@ -1,5 +1,7 @@
 #include "rules-runtime/core/support/RuntimeUtf8.h"
 
+#include "util/utf8str/AppendCodePoint.h"
+
 #include <limits>
 
 namespace sorvikrules_52_0 {
@@ -82,33 +84,14 @@ std::string utf8Teilstring(const std::string& text, std::size_t start, std::size
     for (std::size_t nummer = 0; nummer < ende && position < text.size(); ++nummer) {
         const Utf8Zeichen z = naechstesUtf8Zeichen(text, position);
         if (!z.ok) {
-            haengeUtf8An(ergebnis, 0xFFFD);
+            oska::util::utf8str::appendCodePoint(ergebnis, 0xFFFD);
             break;
         }
         if (nummer >= start) {
-            haengeUtf8An(ergebnis, z.codepoint);
+            oska::util::utf8str::appendCodePoint(ergebnis, z.codepoint);
         }
     }
     return ergebnis;
-}
-
-void haengeUtf8An(std::string& ausgabe, uint32_t cp)
-{
-    if (cp < 0x80) {
-        ausgabe += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        ausgabe += static_cast<char>(0xC0 | (cp >> 6));
-        ausgabe += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        ausgabe += static_cast<char>(0xE0 | (cp >> 12));
-        ausgabe += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        ausgabe += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        ausgabe += static_cast<char>(0xF0 | ((cp >> 18) & 0x07));
-        ausgabe += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        ausgabe += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        ausgabe += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 } // namespace sorvikrules_52_0

@@ -29,6 +29,5 @@ Utf8Zeichen naechstesUtf8Zeichen(const std::string& text, std::size_t& position)
 uint64_t utf8Laenge(const std::string& text);
 // Characters start to start + anzahl - 1; an invalid sequence ends the text with U+FFFD.
 std::string utf8Teilstring(const std::string& text, std::size_t start, std::size_t anzahl);
-void haengeUtf8An(std::string& ausgabe, uint32_t codepoint);
 
 } // namespace sorvikrules_52_0

@@ -64,17 +64,6 @@ TEST(RuntimeUtf8Test, SubstringByCharacters)
     EXPECT_EQ(utf8Teilstring("ab\xFF" "cd", 0, 5), "ab\xEF\xBF\xBD");
 }
 
-TEST(RuntimeUtf8Test, AppendEncodesEveryLength)
-{
-    const std::pair<uint32_t, std::string> faelle[] = {
-        {0x41, "A"}, {0xE4, "\xC3\xA4"}, {0x20AC, "\xE2\x82\xAC"}, {0x1F600, "\xF0\x9F\x98\x80"}};
-    for (const auto& [cp, erwartet] : faelle) {
-        std::string ausgabe = "x";
-        haengeUtf8An(ausgabe, cp);
-        EXPECT_EQ(ausgabe, "x" + erwartet) << cp;
-    }
-}
-
 TEST(RuntimePfadTest, DepthAndPrefix)
 {
     EXPECT_EQ(pfadTiefe("/AVSE"), 0);

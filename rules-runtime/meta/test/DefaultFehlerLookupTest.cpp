@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace sorvikrules_52_0 {
 namespace {
@@ -80,6 +81,21 @@ TEST(DefaultFehlerLookup, EmbeddedDocumentHoldsEveryCodeOnce) {
     const Fehlertexte direkt = fehlertexteDerTabelle();
     EXPECT_EQ(direkt.nachCode, t.nachCode);
     EXPECT_EQ(direkt.nachErrorKey, t.nachErrorKey);
+}
+
+// The formal check reports each of its codes under the key the table gives that code.
+TEST(DefaultFehlerLookup, KeyOfACodeComesFromTheTable) {
+    using K = IFormaleFehlerConstants;
+    const std::pair<int32_t, const std::string*> faelle[] = {
+        {68, &K::zuKleineLfdNummer}, {77, &K::wertZuLang}, {80, &K::feldUnbekannt},
+        {84, &K::zuGrosseKontextnummer}, {51, &K::datumFormatFalsch}};
+    for (const auto& [code, schluessel] : faelle) {
+        EXPECT_EQ(formalFehlerSchluessel(code), *schluessel) << code;
+    }
+    EXPECT_EQ(formalFehlerSchluessel(1), "");
+    EXPECT_THROW(formalFehlerSchluessel(0), std::out_of_range);
+    EXPECT_THROW(formalFehlerSchluessel(89), std::out_of_range);
+    EXPECT_THROW(formalFehlerSchluessel(-1), std::out_of_range);
 }
 
 TEST(DefaultFehlerLookup, FaultyDocumentsAreRefused) {

@@ -5,6 +5,7 @@
 #include "host/print/FormatFixationExternalClass.h"
 #include "util/TextConversions.h"
 #include "util/utf8str/Utf8Search.h"
+#include "util/PathLevels.h"
 
 namespace oska::print2 {
 
@@ -135,7 +136,7 @@ void BlockVariableAttendant::ersetzeWerte(FormatStateVariables& lokal, plugin2::
                 logText(4, "Kein Kontext für Variablenersetzung im Blocktext vorhanden! (", name, ")");
             pfad = kontext + "/" + name;
         }
-        const std::size_t n = std::max<std::size_t>(1, oska::util::utf8str::countChar(pfad, '/'));
+        const std::size_t n = std::max<std::size_t>(1, oska::util::pathLevels(pfad));
         std::vector<int32_t> indizes;
         for (std::size_t d = 0; d + 1 < n; ++d)
             indizes.push_back(index(lokal, d));
@@ -169,7 +170,7 @@ void BlockVariableAttendant::ersetzeIndizes(FormatStateVariables& lokal, FormatC
             logText(4, "Indexkontext im Feld passt nicht zum Blockkontext (", container, ")");
             break;
         }
-        const std::size_t n = oska::util::utf8str::countChar(container, '/');
+        const std::size_t n = oska::util::pathLevels(container);
         ersetzung.ersetze(oska::util::toString(index(lokal, n ? n - 1 : 0)));
         context.setStringVariable(BLOCK_TEXT, text);
     }

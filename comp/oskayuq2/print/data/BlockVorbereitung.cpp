@@ -9,6 +9,7 @@
 
 #include "comp/oskayuq2/adapters/HostLogger.h"
 #include "comp/oskayuq2/print/data/MetaWerte.h"
+#include "util/PathLevels.h"
 
 namespace oska::yuq2::druck {
 
@@ -16,7 +17,6 @@ namespace rt = sorvikrules_52_0;
 
 namespace {
 
-std::size_t ebenen(const std::string& pfad) { return static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/')); }
 
 // Compares two index values as whole numbers.
 bool kleinerAlsGanzzahl(const std::string& a, const std::string& b)
@@ -71,8 +71,8 @@ private:
     {
         IndexFeldInfo info;
         info.pfad = textWert(feld, "PfadName");
-        info.indexFeldEbenen = ebenen(info.pfad);
-        info.containerEbenen = ebenen(containerPfad);
+        info.indexFeldEbenen = util::pathLevels(info.pfad);
+        info.containerEbenen = util::pathLevels(containerPfad);
         info.vorgabe = textWert(feld, "SValue");
         const std::string typ = textWert(feld, "Feldtyp");
         if (typ == "Enumeration") {

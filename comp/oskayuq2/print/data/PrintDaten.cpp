@@ -8,6 +8,7 @@
 #include "comp/oskayuq2/print/data/BlockVorbereitung.h"
 #include "comp/oskayuq2/print/data/MetaWerte.h"
 #include "rules-runtime/core/support/FormalUngueltigException.h"
+#include "util/PathLevels.h"
 
 namespace oska::yuq2 {
 
@@ -22,7 +23,6 @@ const rt::IIdentifier* alsLaufzeitId(const iface::IPrintIdentifier* identifier)
     return dynamic_cast<const rt::IIdentifier*>(identifier);
 }
 
-std::size_t ebenen(const std::string& pfad) { return static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/')); }
 } // namespace
 
 std::unique_ptr<YUQDaten> kopiereBlock(const YUQDaten& block)
@@ -93,7 +93,7 @@ rt::SbKzEintrag PrintDaten::sbKz(const iface::IPrintIdentifier* identifier) cons
     std::string abfrage;
     if (const rt::IMetaFeld* indexFeld = druck::sbKzIndexFeld(*feld, *validator_->getMeta())) {
         const std::string p = textWert(*indexFeld, "PfadName");
-        const std::size_t k = ebenen(p);
+        const std::size_t k = util::pathLevels(p);
         const std::vector<int32_t>& eigene = identifier->getIndizes();
         std::vector<int32_t> indizes(eigene.begin(), eigene.begin() + static_cast<std::ptrdiff_t>(
                                                                            std::min(eigene.size(), k ? k - 1 : 0)));
@@ -149,7 +149,7 @@ bool PrintDaten::hasKuvoDaten() const { return block_->getKuvoDaten().getAnzahlW
 
 YUQIdentifier PrintDaten::ersteFundstelle(const std::string& feldPfad) const
 {
-    const std::size_t n = isW58DV() ? ebenen(feldPfad) : 2;
+    const std::size_t n = isW58DV() ? util::pathLevels(feldPfad) : 2;
     return YUQIdentifier(feldPfad, std::vector<int32_t>(n, 1));
 }
 
@@ -185,7 +185,7 @@ std::string PrintDaten::getEindeutigenWert(const std::string& feldname) const
     if (!getFeldPfadName(feldname, pfad))
         throw print2::AbortPrintException(
             "Feld \"" + feldname + "\" ist nicht in Daten vorhanden oder ist nicht eindeutig.", __FILE__, __LINE__);
-    const YUQIdentifier id(pfad, std::vector<int32_t>(ebenen(pfad), 1));
+    const YUQIdentifier id(pfad, std::vector<int32_t>(util::pathLevels(pfad), 1));
     return block_->getWert(&id);
 }
 

@@ -1,5 +1,7 @@
 #include "comp/oskayuq2/schemas/gen/RegexText.h"
 
+#include "util/utf8str/AppendCodePoint.h"
+
 #include <stdexcept>
 #include <string_view>
 
@@ -8,25 +10,6 @@ namespace oska::yuq2::schemagen {
 namespace {
 
 constexpr std::string_view kMetaCharacters = ".\\?*+{}()[]|^$-";
-
-void appendUtf8(std::string& out, uint32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // One code point inside a character class.
 void appendClassCharacter(std::string& out, uint32_t cp)
@@ -41,7 +24,7 @@ void appendClassCharacter(std::string& out, uint32_t cp)
         throw std::invalid_argument("A control character other than tab and line breaks in a character class");
     if (cp < 0x80 && std::string_view("[]\\-^").find(static_cast<char>(cp)) != std::string_view::npos)
         out += '\\';
-    appendUtf8(out, cp);
+    util::utf8str::appendCodePoint(out, cp);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "comp/oskayuq2/print/template/gen/TemplateParts.h"
+#include "util/PathLevels.h"
 
 namespace oska::yuq2::templategen {
 
@@ -42,7 +43,7 @@ std::string xml(const std::string& text)
 
 std::string letzterTeil(const std::string& pfad) { return pfad.substr(pfad.rfind('/') + 1); }
 std::string elternPfad(const std::string& pfad) { return pfad.substr(0, pfad.rfind('/')); }
-int tiefe(const std::string& pfad) { return static_cast<int>(std::count(pfad.begin(), pfad.end(), '/')); }
+int tiefe(const std::string& pfad) { return static_cast<int>(oska::util::pathLevels(pfad)); }
 
 struct Knoten {
     const MetaContainerRecord* record;

@@ -1,0 +1,30 @@
+#pragma once
+// The one UTF-8 encoder: inline, as the text builders that call it per character are hot.
+
+#include <cstdint>
+#include <string>
+
+namespace oska::util::utf8str {
+
+// Appends a code point as one to four UTF-8 bytes. The caller keeps to U+10FFFF; above it the
+// lead byte is not masked, so what comes out is not UTF-8.
+inline void appendCodePoint(std::string& out, uint32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+} // namespace oska::util::utf8str
