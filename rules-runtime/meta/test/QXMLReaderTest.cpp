@@ -385,9 +385,17 @@ TEST_F(QXMLReaderTest, LeerraumInContainernWirdNichtGehalten) {
 // A field's own white space is its value, however long, and is kept whole.
 TEST_F(QXMLReaderTest, LeerraumEinesFeldesIstSeinWert) {
     const std::string viel(100000, ' ');
-    lies("<R version=\"1\"><A><F>" + viel + "</F><G>\n\t" + viel + "x" + viel + "</G><H>\t \t </H></A></R>");
-    EXPECT_EQ(werte(), (Werte{{"/A/F", {1, 1}, viel}, {"/A/G", {1, 1}, "\n\t" + viel + "x" + viel},
-                              {"/A/H", {1, 1}, "\t \t "}}));
+    std::string wechselnd;
+    for (int i = 0; i < 500; ++i) {
+        wechselnd += " \t\n";
+    }
+    lies("<R version=\"1\"><A><F>" + viel + "</F><G>\n\t" + viel + "x" + viel + "</G><H>\t \t </H><I>" + wechselnd +
+         "</I><J>" + wechselnd + "j</J></A></R>");
+    EXPECT_EQ(werte(), (Werte{{"/A/F", {1, 1}, viel},
+                              {"/A/G", {1, 1}, "\n\t" + viel + "x" + viel},
+                              {"/A/H", {1, 1}, "\t \t "},
+                              {"/A/I", {1, 1}, wechselnd},
+                              {"/A/J", {1, 1}, wechselnd + "j"}}));
 }
 
 TEST(QXMLIdentifierImpl, GleichheitUndOrdnung) {
