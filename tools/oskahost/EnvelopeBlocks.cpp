@@ -20,16 +20,28 @@ std::string utf8(const XMLCh* text)
     return std::string(reinterpret_cast<const char*>(t.str()), t.length());
 }
 
+// Thrown to end the parse where the plug-in ends its own: each further level would cost
+// the parser more than the one before.
+struct TooDeep {};
+
 class BlockCounter : public DefaultHandler {
 public:
+    explicit BlockCounter(std::size_t maxDepth) : maxDepth_(maxDepth) {}
+
     void startElement(const XMLCh*, const XMLCh* localname, const XMLCh*, const Attributes&) override
     {
+        if (++depth_ > maxDepth_)
+            throw TooDeep{};
         const std::string name = utf8(localname);
         if (name == "Nutzdatenblock")
             tickets.emplace_back();
         inTicket_ = name == "NutzdatenTicket" && !tickets.empty();
     }
-    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { inTicket_ = false; }
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override
+    {
+        --depth_;
+        inTicket_ = false;
+    }
     void characters(const XMLCh* chars, const XMLSize_t) override
     {
         if (inTicket_)
@@ -39,6 +51,8 @@ public:
     std::vector<std::string> tickets;
 
 private:
+    std::size_t maxDepth_;
+    std::size_t depth_ = 0;
     bool inTicket_ = false;
 };
 
@@ -56,7 +70,7 @@ std::vector<std::string> envelopeBlockTickets(const std::string& envelope)
     SecurityManager limits;
     limits.setEntityExpansionLimit(100);
     reader->setProperty(XMLUni::fgXercesSecurityManager, &limits);
-    BlockCounter counter;
+    BlockCounter counter(ENVELOPE_MAX_DEPTH);
     reader->setContentHandler(&counter);
     reader->setErrorHandler(&counter);
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(envelope.data()), envelope.size(), "envelope");

@@ -11,7 +11,10 @@ import tempfile
 
 
 def run(oskahost, *args):
-    return subprocess.run([oskahost, *args], capture_output=True, text=True, timeout=60)
+    try:
+        return subprocess.run([oskahost, *args], capture_output=True, text=True, timeout=60)
+    except subprocess.TimeoutExpired:
+        return subprocess.CompletedProcess(args, None, "", "did not end")
 
 
 # An envelope whose internal DTD would expand into some 60 GB of text.
@@ -20,6 +23,27 @@ ENTITY_FLOOD = ('<?xml version="1.0"?>\n<!DOCTYPE Sorvik [\n<!ENTITY a "' + "a" 
                 ']>\n<Sorvik xmlns="http://www.oska.example/sorvikxml/schema/v11"><DatenTeil><Nutzdatenblock>'
                 '<NutzdatenHeader><NutzdatenTicket>&f;</NutzdatenTicket></NutzdatenHeader></Nutzdatenblock>'
                 '</DatenTeil></Sorvik>\n')
+
+
+def nested(depth, inner=""):
+    return "<A>" * depth + inner + "</A>" * depth
+
+
+DEEP = 200000
+
+
+def deep_envelopes(minimal):
+    """Envelopes nested far deeper than the form: the plug-in refuses each as it opens."""
+    field = "<E6000016>Beispiel GbR</E6000016>"
+    ticket = "<NutzdatenTicket>T-0001</NutzdatenTicket>"
+    assert field in minimal and ticket in minimal
+    rows = ("<BEin><USt_StPflicht>" + "<Einz>" * DEEP + "<E6000403>1,00</E6000403>" + "</Einz>" * DEEP +
+            "</USt_StPflicht></BEin>")
+    return [
+        ("inside a field", minimal.replace(field, "<E6000016>" + nested(DEEP, "1") + "</E6000016>")),
+        ("inside the envelope header", minimal.replace(ticket, ticket + nested(DEEP))),
+        ("of repeated payload containers", minimal.replace("</Allg>", "</Allg>" + rows)),
+    ]
 
 
 def main():
@@ -70,6 +94,41 @@ def main():
         for args in (["--help"], ["validate", "--help"]):
             out = run(oskahost, *args).stdout
             check(" ".join(args) + " names the exit statuses", "Exit status" in out and "3" in out, out)
+
+        # Deep nesting: refused with the reading error, and the command ends as soon as the plug-in.
+        with open(os.path.join(source, "comp/oskayuq2/test/data/envelope_minimal.xml"), encoding="utf-8") as f:
+            minimal = f.read()
+        for where, text in deep_envelopes(minimal):
+            path = os.path.join(tmp, "deep.xml")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            r = run(oskahost, "validate", path)
+            last = r.stdout.splitlines()[-1:]
+            check("200000 levels " + where, r.returncode == 3 and last and "status: 610301006" in last[0],
+                  "exit %s: %s" % (r.returncode, last))
+
+        # A byte that is not UTF-8, in line 3: logged at line 3, escaped, in a log line that is UTF-8.
+        bad = os.path.join(tmp, "bad_byte.xml")
+        with open(bad, "wb") as f:
+            f.write(minimal.encode("utf-8").replace(b'<TransferHeader version="11">', b'<TransferHeader version="1\xff1">'))
+        log = subprocess.run([oskahost, "--log", "4", "validate", bad], capture_output=True, timeout=60).stderr
+        try:
+            line = log.decode("utf-8")
+        except UnicodeDecodeError as e:
+            line = "not UTF-8: %s" % e
+        check("bad byte in line 3", "in Zeile 3 Spalte 29. Nachricht: \"invalid byte '\\xFF' " in line, line)
+
+        # The report names the blocks the plug-in read up to its refusal: the first block's field nests
+        # 9 levels below it, the envelope's deepest 17 (accepted) or 10, 18 (refused).
+        with open(two_blocks, encoding="utf-8") as f:
+            two = f.read()
+        for levels, tickets in ((9, ["T-0001", "T-0002"]), (10, ["T-0001"])):
+            path = os.path.join(tmp, "nested_%d.xml" % levels)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(two.replace("<E6000016>Beispiel GbR</E6000016>",
+                                    "<E6000016>" + nested(levels, "1") + "</E6000016>", 1))
+            report = json.loads(run(oskahost, "validate", path, "--json").stdout)
+            check("nesting by %d: tickets" % levels, report["nutzdatenTickets"] == tickets, str(report))
 
         # JSON: one object that a JSON parser reads, with every value.
         r = run(oskahost, "validate", kind_l, "--json", "--out", written)

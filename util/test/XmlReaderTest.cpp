@@ -3,6 +3,7 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -232,6 +233,37 @@ TEST_F(XmlReaderTest, ResultCodesForBrokenAndMisdeclaredDocuments) {
         EXPECT_EQ(set.getErrorMessage().rfind(c.messageStart, 0), 0u) << set.getErrorMessage();
     }
     EXPECT_THROW(readAll("<r/>", XPathQuery::makeRoot("r[x]")), boost::bad_lexical_cast);
+}
+
+// A byte that breaks the UTF-8 encoding is reported at its own line and column, however far
+// the parser decoded ahead, and written as an escape so the message is UTF-8 itself.
+TEST_F(XmlReaderTest, BadUtf8ByteIsReportedWhereItStandsAndEscaped) {
+    std::string many;
+    for (int i = 0; i < 100000; ++i) many += "<a>\xc3\xa4\xf0\x9f\x99\x82</a>\n";
+    struct Case { std::string doc; const char* where; const char* parserMessage; };
+    const Case cases[] = {
+        {"<r>\n<a/>\r\n  <b>x\xffy</b>\n</r>", "in Zeile 3 Spalte 7.",
+         "\"invalid byte '\\xFF' at position 1 of a 6-byte sequence\""},
+        {"<r>\n<a/>\r  <b>\xc3\xa4x\xed\xa0\x80</b>\n</r>", "in Zeile 3 Spalte 8.",
+         "\"irregular bytes '\\xED' and '\\xA0' of a 3-byte sequence\""},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\n\xe2\x82(</r>", "in Zeile 3 Spalte 1.",
+         "\"invalid byte '(' at position 3 of a 3-byte sequence\""},
+        {"<r>\n" + many + "<b>\x80</b></r>", "in Zeile 100002 Spalte 4.",
+         "\"invalid byte '\\x80' at position 1 of a 1-byte sequence\""},
+    };
+    for (const Case& c : cases) {
+        XmlResultSet set = readAll(c.doc, XPathQuery::makeRoot("r"), "UTF-8");
+        const std::string message = set.getErrorMessage();
+        EXPECT_EQ(set.getErrorCode(), 3) << message;
+        EXPECT_EQ(message.rfind(std::string("Fehler beim Einlesen der XML-Daten ") + c.where + " Nachricht: ", 0), 0u)
+            << message;
+        EXPECT_NE(message.find(c.parserMessage), std::string::npos) << message;
+        EXPECT_TRUE(std::all_of(message.begin(), message.end(), [](char b) { return (b & 0x80) == 0; })) << message;
+    }
+    // Other faults keep the parser's own place.
+    XmlResultSet set = readAll("<r>\n<a>\xc3\xa4</b>\n</r>", XPathQuery::makeRoot("r"), "UTF-8");
+    EXPECT_EQ(set.getErrorMessage().rfind("Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte ", 0), 0u)
+        << set.getErrorMessage();
 }
 
 std::string nested(std::size_t depth, const std::string& name, const std::string& inner = "x") {

@@ -2,6 +2,7 @@
 
 #include "util/xml/XmlEncodingHandler.h"
 #include "util/xml/XmlReaderHandler.h"
+#include "util/xml/XmlUtf8Fault.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
@@ -12,6 +13,7 @@
 
 #include <cstring>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace oska::util::xml {
@@ -84,6 +86,15 @@ std::vector<XmlResultRecord> firstEntry(const XmlResultRecord& root) {
     return root.childRecords.empty() ? std::vector<XmlResultRecord>() : root.childRecords.front();
 }
 
+// The bad byte behind a parser message on the decoding of a UTF-8 document; the parser's
+// own messages on it all speak of bytes.
+std::optional<XmlUtf8Fault> decodingFault(const char* buffer, std::size_t length, uint64_t offsetBase,
+                                          const XmlEncodingHandler& encoding, const std::string& parserMessage) {
+    const bool utf8 = encoding.isUtf8Xml10() && (offsetBase == 0 || offsetBase == 3);
+    if (!utf8 || parserMessage.find("byte") == std::string::npos) return std::nullopt;
+    return findUtf8Fault(buffer + offsetBase, length - offsetBase);
+}
+
 XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length, const XPathQuery& rootQuery,
                    XmlTransformationTable& table, std::string* output, const std::string& stopPath,
                    const std::string& expectedEncoding) {
@@ -120,9 +131,16 @@ XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length
     } catch (const xc::OutOfMemoryException&) {
         throw std::bad_alloc();
     } catch (const xc::SAXParseException& e) {
-        std::string message = "Fehler beim Einlesen der XML-Daten in Zeile " + std::to_string(e.getLineNumber()) +
-                              " Spalte " + std::to_string(e.getColumnNumber()) + ". Nachricht: \"" +
-                              toUtf8(e.getMessage(), ctx.converter, TranscodeFailureMode::Replace) + "\"";
+        uint64_t line = e.getLineNumber();
+        uint64_t column = e.getColumnNumber();
+        std::string parserMessage = toUtf8(e.getMessage(), ctx.converter, TranscodeFailureMode::Replace);
+        if (const auto fault = decodingFault(buffer, length, ctx.offsetBase, encoding, parserMessage)) {
+            line = fault->line;
+            column = fault->column;
+            parserMessage = withEscapedBytes(parserMessage, *fault);
+        }
+        std::string message = "Fehler beim Einlesen der XML-Daten in Zeile " + std::to_string(line) + " Spalte " +
+                              std::to_string(column) + ". Nachricht: \"" + parserMessage + "\"";
         if (handler.rootRecord().childRecords.empty())
             return XmlResultSet(kXmlResultNotWellFormed, message, encoding.isEncodingDeclared());
         return XmlResultSet(kXmlResultNotWellFormed, message, firstEntry(handler.rootRecord()), ctx.encodingName,

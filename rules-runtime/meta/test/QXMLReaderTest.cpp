@@ -1,9 +1,15 @@
 #include "rules-runtime/core/test/AufzeichnenderLogger.h"
 #include "rules-runtime/meta/test/XmlTestZiele.h"
+#include "rules-runtime/meta/xml/QXMLNutzdatenHandler.h"
 #include "rules-runtime/meta/xml/QXMLReader.h"
 #include "rules-runtime/meta/xml/SorvikRulesException.h"
 
 #include <gtest/gtest.h>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+
+#include <algorithm>
 
 namespace sorvikrules_52_0 {
 namespace {
@@ -319,6 +325,77 @@ TEST_F(QXMLReaderTest, TiefereVerschachtelungWirdBeimOeffnenVerweigert) {
         }
         EXPECT_TRUE(d.eintraege.empty());
     }
+}
+
+// Hands a parse's events to the reader's handler and notes the most text the handler held.
+class GehaltenerText : public xercesc::DefaultHandler {
+public:
+    explicit GehaltenerText(QXMLNutzdatenHandler& handler) : m_handler(handler) {}
+    void startElement(const XMLCh* const uri, const XMLCh* const name, const XMLCh* const qname,
+                      const xercesc::Attributes& attrs) override {
+        m_handler.startElement(uri, name, qname, attrs);
+    }
+    void endElement(const XMLCh* const uri, const XMLCh* const name, const XMLCh* const qname) override {
+        m_handler.endElement(uri, name, qname);
+    }
+    void characters(const XMLCh* const chars, const XMLSize_t length) override {
+        m_handler.characters(chars, length);
+        hoechstens = std::max(hoechstens, m_handler.gehalteneZeichen());
+    }
+    std::size_t hoechstens = 0;
+
+private:
+    QXMLNutzdatenHandler& m_handler;
+};
+
+// Padding in a container is never a value: it is not held, wherever it stands, and the
+// text of the fields around it stays exact.
+TEST_F(QXMLReaderTest, LeerraumInContainernWirdNichtGehalten) {
+    const std::string viel(1000000, ' ');
+    std::string eingerueckt;
+    for (int i = 0; i < 100000; ++i) {
+        eingerueckt += "\n    ";
+    }
+    struct Fall {
+        const char* wo;
+        std::string nutzdaten;
+    };
+    const Fall faelle[] = {
+        {"between children", "<R version=\"1\"><A><F> x </F>" + viel + "<G>\n</G>" + eingerueckt + "</A></R>"},
+        {"before the first child", "<R version=\"1\"><A>\n" + viel + "<F> x </F><G>\n</G></A></R>"},
+        {"in the root", "<R version=\"1\">" + viel + "<A><F> x </F><G>\n</G></A>" + viel + "</R>"},
+    };
+    for (const Fall& fall : faelle) {
+        daten.eintraege.clear();
+        const std::unique_ptr<IXMLLesung> lesung =
+            QXMLReader("Q41", "", false, "", false, false).beginne(ziele, logger, warnungen);
+        ASSERT_NE(lesung, nullptr);
+        GehaltenerText beobachter(dynamic_cast<QXMLNutzdatenHandler&>(lesung->ereignisse()));
+        const std::unique_ptr<xercesc::SAX2XMLReader> parser(xercesc::XMLReaderFactory::createXMLReader());
+        parser->setContentHandler(&beobachter);
+        xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(fall.nutzdaten.data()),
+                                          fall.nutzdaten.size(), "padded");
+        parser->parse(quelle);
+        lesung->beende();
+        EXPECT_LT(beobachter.hoechstens, 1024u) << fall.wo;
+        EXPECT_EQ(werte(), (Werte{{"/A/F", {1, 1}, " x "}, {"/A/G", {1, 1}, "\n"}})) << fall.wo;
+    }
+}
+
+// A field's own white space is its value, however long, and is kept whole.
+TEST_F(QXMLReaderTest, LeerraumEinesFeldesIstSeinWert) {
+    const std::string viel(100000, ' ');
+    std::string wechselnd;
+    for (int i = 0; i < 500; ++i) {
+        wechselnd += " \t\n";
+    }
+    lies("<R version=\"1\"><A><F>" + viel + "</F><G>\n\t" + viel + "x" + viel + "</G><H>\t \t </H><I>" + wechselnd +
+         "</I><J>" + wechselnd + "j</J></A></R>");
+    EXPECT_EQ(werte(), (Werte{{"/A/F", {1, 1}, viel},
+                              {"/A/G", {1, 1}, "\n\t" + viel + "x" + viel},
+                              {"/A/H", {1, 1}, "\t \t "},
+                              {"/A/I", {1, 1}, wechselnd},
+                              {"/A/J", {1, 1}, wechselnd + "j"}}));
 }
 
 TEST(QXMLIdentifierImpl, GleichheitUndOrdnung) {

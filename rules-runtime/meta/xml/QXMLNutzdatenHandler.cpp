@@ -182,7 +182,7 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
     if (++m_tiefe > m_ziele.maxTiefe) {
         verweigereTiefe();
     }
-    m_zeichen.clear();
+    m_zeichen.leeren();
     if (istText(localname, NUTZDATEN)) {
         return;
     }
@@ -257,7 +257,11 @@ void QXMLNutzdatenHandler::schliessePfadElement() {
 }
 
 void QXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
-    m_transcoder.appendUtf8(m_zeichen, chars, length);
+    // Once a child has ended, the open element is a container, and the root is no path
+    // element: their text is never a value.
+    if (m_blatt && !m_ebenen.empty()) {
+        m_zeichen.anhaengen(chars, length, m_transcoder);
+    }
 }
 
 void QXMLNutzdatenHandler::fuegeWertHinzu() {
@@ -286,7 +290,7 @@ void QXMLNutzdatenHandler::fuegeWertHinzu() {
         m_logger.debug(text.str());
     }
     const LaufenderIdentifier identifier(name, indizes);
-    m_ziele.daten->addWert(identifier, m_zeichen);
+    m_ziele.daten->addWert(identifier, m_zeichen.text());
     if (m_ziele.aliasDaten != nullptr && m_alias && !m_alias->empty()) {
         m_ziele.aliasDaten->addWert(identifier, *m_alias);
     }
@@ -306,7 +310,7 @@ void QXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
         fuegeWertHinzu();
     }
     m_blatt = false;
-    m_zeichen.clear();
+    m_zeichen.leeren();
     m_alias.reset();
     m_referenzId.reset();
     if (!m_ebenen.empty()) {

@@ -2,6 +2,7 @@
 
 // The state of one payload parse (see QXMLReader).
 
+#include "rules-runtime/meta/xml/Feldtext.h"
 #include "rules-runtime/meta/xml/QXMLReader.h"
 #include "rules-runtime/meta/xml/UniversalStringTranscoder.h"
 
@@ -35,6 +36,8 @@ public:
     xercesc::InputSource* resolveEntity(const XMLCh* const publicId, const XMLCh* const systemId) override;
 
     const UniversalStringTranscoder& transcoder() const { return m_transcoder; }
+    // The bytes of character data held at this point of the parse.
+    std::size_t gehalteneZeichen() const { return m_zeichen.gehalteneBytes(); }
 
 private:
     struct Attribut {
@@ -92,7 +95,8 @@ private:
     bool m_anhaengeTiefer = false;
     std::optional<std::string> m_alias;
     std::optional<std::string> m_referenzId;
-    std::string m_zeichen;
+    // Only text that may still become a field's value: none between a container's children.
+    Feldtext m_zeichen;
 
     XMLReaderDaten& m_ziele;
     ILogger& m_logger;
