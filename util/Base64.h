@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <string>
 
-// Base64 decoding (standard alphabet). Carriage returns and line feeds are
-// skipped; a character count that is not a multiple of four raises
-// std::runtime_error("Invalid source, size is not a multiple of 4").
+// Base64 with the standard alphabet. Line breaks are skipped so that wrapped text
+// decodes; a length that is no multiple of four throws std::runtime_error.
 namespace oska::util {
 
 // Unchecked: characters outside the alphabet decode as if they were '/'

@@ -28,7 +28,8 @@ struct CalendarDay {
 // The inverse of dayNumber.
 CalendarDay fromDayNumber(std::int64_t number);
 
-// An hour above 23, a minute above 59 or a second above 59 counts as 0.
+// SimpleTime's setters store any number; a part past its range is dropped (taken as 0)
+// so that the seconds of a day stay below 86400.
 std::int32_t toSeconds(std::int32_t hour, std::int32_t minute, std::int32_t second);
 std::uint32_t toMillis(std::int32_t hour, std::int32_t minute, std::int32_t second, std::int32_t millisecond);
 

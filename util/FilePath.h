@@ -10,10 +10,9 @@ enum class SpecialDirectory : int32_t {
     CurrentDirectory = 1,
 };
 
-// A file-system path as narrow text with backslash separators. Slashes of any
-// text that enters are turned into backslashes; after that the class works on
-// plain bytes and never touches the file system (except to read the
-// temporary or current directory for the SpecialDirectory forms).
+// A path kept in the Windows form the host uses: every slash that comes in becomes a
+// backslash, and from then on it is plain text work. Only the SpecialDirectory forms
+// ask the system (temporary or current directory).
 class FilePath {
 public:
     FilePath() = default;

@@ -6,9 +6,8 @@
 
 namespace oska::util {
 
-// Random strings and integers from a Mersenne Twister seeded by an MD5 over
-// the current time, the process id and the process's clock count. Not for
-// secrets: the seed is guessable.
+// Mersenne Twister seeded from an MD5 of time, process id and clock count: good enough
+// for the TeleNummer, but the seed can be guessed, so never use it for secrets.
 class RandomGenerator {
 public:
     static const std::string kDefaultAlphabet;   // digits and capitals without 0 and O

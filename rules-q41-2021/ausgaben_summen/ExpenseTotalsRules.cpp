@@ -1,7 +1,5 @@
-// Tax-free income deduction, operating-expense totals, travel costs and private car use,
-// depreciation against the asset register and the carry-over of totals: 54 rules of the main form
-// ZARU, each a single-state rule at its reported field except the row rule of the deductible
-// tax-free income.
+// Every rule here has the single state of its reported field, except the row rule of the
+// deductible tax-free income, which walks its rows.
 #include "rules-q41-2021/ausgaben_summen/ExpenseTotalsRules.h"
 
 #include <array>

@@ -1,7 +1,6 @@
 #pragma once
-// The rules of the tax-free income deduction, the operating-expense totals, travel costs and private
-// car use, depreciation against the asset register, and the carry-over of totals into the
-// calculation schemes: 54 descriptions, run by the rule engine.
+// The main form's rules on expense totals, travel and car costs, depreciation and the
+// carry-over of totals; the asset register is read where depreciation is compared.
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 

@@ -1,9 +1,7 @@
-// Asset register AVZARU, movable assets, financial assets, current assets and the collective pools.
-// Every class keeps an item list ("Einz", rows 1 to 99) beside its totals ("Sum"); the tables
-// below give its columns once, and the families build from them the rules that demand a total
-// beside item values, that compare a total with the sum of its items and that demand the
-// designation of every item row. The grand totals, the pools of earlier years and the two rules
-// that read the main form are written out.
+// Every class keeps an item list ("Einz", rows 1 to 99) beside its totals ("Sum"). The
+// tables below give each class's columns once and the families build the total-beside-items,
+// total-against-sum and designation rules from them; what fits no family (grand totals, the
+// pools of earlier years, the two rules that read the main form) is written out.
 #include "rules-q41-2021/av_bewegliche/AssetRegisterMovablesRules.h"
 
 #include <algorithm>

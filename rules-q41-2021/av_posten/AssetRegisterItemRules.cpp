@@ -1,9 +1,7 @@
-// The asset register AVZARU, classes of land, home office, intangible assets and cars. Each class is
-// a container with item rows "Einz" (rows 1 to 99) and a total row "Sum"; every amount column has
-// an item field and a total field. Per class: one row rule (an item row with amounts names its
-// asset), and per amount column a totals-present rule (items given, total empty) and a sum rule
-// (total given, items given, total != sum of rows 1 to 99). The land group adds three rules on its
-// grand total of depreciation.
+// Each class is an item list ("Einz", rows 1 to 99) with a total row ("Sum"), and every
+// amount column has an item and a total field; so every class gets one row rule and, per
+// column, a totals-present and a sum rule from the families. The land group's three rules
+// on its grand total of depreciation are written out.
 #include "rules-q41-2021/av_posten/AssetRegisterItemRules.h"
 
 #include <algorithm>

@@ -1,8 +1,6 @@
-// Book values of land, buildings, other land, the home-office shares and intangible assets in the
-// asset register AVZARU. Each class has a totals row (Sum, one state) and item rows (Einz, rows 1
-// to 99 in the group form); both carry opening value, additions, the class's deductions and the
-// closing value. Per class eight rules: balance and negative balance of the totals and of each row,
-// closing value missing beside movements, and closing value without opening value or additions.
+// Each class has a totals row (Sum, one state) and item rows (Einz, rows 1 to 99 in the group
+// form), both with opening value, additions, the class's deductions and closing value; so every
+// class gets the same eight rules, built from its record (Klasse) below.
 #include "rules-q41-2021/av_salden/AssetRegisterBalanceRules.h"
 
 #include <string>

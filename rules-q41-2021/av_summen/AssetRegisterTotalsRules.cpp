@@ -1,7 +1,3 @@
-// The closing rules of the asset register (group /AVZARU): book-value balances of the totals and of
-// the item rows of six asset classes, the completeness of both, the pools of low-value assets of the
-// current and the four earlier years, and the grand total of the pools' dissolution amounts.
-//
 // Every rule is a single chain over fields named by their form path. A field whose path runs
 // through "Einz" is read at the row of the current state; a rule reported on such a field walks the
 // rows of the runner's group instance (1 to min(getAnzahl, 99)), every other rule has the one state

@@ -1,8 +1,6 @@
 #pragma once
-// The closing rules of the asset register: book-value balances of the totals and item rows of
-// movable, financial and current assets, the completeness of both, the pools of low-value assets of
-// the current and the four earlier years, and the grand total of the pools' dissolution amounts
-// (71 descriptions, run by the rule engine).
+// Asset register (AVZARU): book-value balances of movable, financial and current assets,
+// the low-value pools and their grand total.
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 

@@ -1,8 +1,3 @@
-// The closing rules of the per-partner asset register (group /AVSE): financial and current assets
-// (item names, totals beside their items, totals against the sums of their items, book-value
-// balances of totals and rows and the values these balances need), the pools of low-value assets
-// of the four earlier years and the grand total of the pools' dissolution amounts.
-//
 // Every rule is a single chain over fields named by their form path below "/AVSE". The partner
 // level is read at the state's partner; a field whose path runs through "Einz" is read at the row
 // of the current state, or over rows 1 to 99 where a rule sums or scans a whole column. A rule

@@ -1,8 +1,6 @@
 #pragma once
-// The closing rules of the per-partner asset register (supplement AVSE): financial and current
-// assets (item names, totals beside their items, totals against the sums of their items, book-value
-// balances and their inputs for totals and rows), the pools of low-value assets of the four earlier
-// years and the grand total of the pools' dissolution amounts (72 descriptions, run by the rule engine).
+// Per-partner asset register (AVSE): financial and current assets, the pools of earlier
+// years and their grand total.
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 

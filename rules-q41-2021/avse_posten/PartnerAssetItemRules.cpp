@@ -1,10 +1,6 @@
-// The per-partner asset register AVSE, one instance per partner. Each asset class is a container
-// with item rows "Einz" (rows 1 to 99) and a total block "Sum". Per class: one row rule (a row
-// with any further column given names its asset) and, per covered column, an item-without-total
-// rule (some row given, the column's total empty). The land and movable-asset areas add their
-// grand totals against the part totals of their classes, both ways. Every rule runs once per
-// partner instance of the AVSE list; rows are read inside one operand, so a rule reports at most
-// once per partner, except the row rules, which walk the rows as states.
+// Each asset class is an item list ("Einz", rows 1 to 99) with a total block ("Sum"). Every
+// rule runs once per AVSE partner instance and reads the rows inside one operand, so it reports
+// at most once per partner; only the row rules walk the rows as states.
 #include "rules-q41-2021/avse_posten/PartnerAssetItemRules.h"
 
 #include <algorithm>

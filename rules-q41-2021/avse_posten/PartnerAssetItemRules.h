@@ -1,9 +1,5 @@
 #pragma once
-// The per-partner asset-register rules on item rows and their totals: every item row that names
-// its asset, the column totals of land, buildings, other land rights, the home office, movable
-// assets and the current year's pool present beside their items, and the grand totals of land and
-// of movable assets present beside their part totals and the reverse. Run per partner instance by
-// the rule engine.
+// Per-partner asset register (AVSE): item rows and their totals; run per partner instance.
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 

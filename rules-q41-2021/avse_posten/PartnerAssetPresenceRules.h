@@ -1,8 +1,7 @@
 #pragma once
-// The per-partner asset register beside the per-partner supplement: a register only with a
-// supplement of the same partner, the partner's name and federal tax office number given in every
-// register, and the partner's identity data the same in both where both give them. Run once per
-// run from the document-level lists; register and supplement are paired by partner key.
+// Per-partner asset register (AVSE) against the per-partner supplement (SE): a register
+// needs its partner's supplement, and both must name the partner alike. Run once from the
+// document-level lists, because the two are paired by partner key, not by instance number.
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 

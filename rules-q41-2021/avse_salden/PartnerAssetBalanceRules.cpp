@@ -1,9 +1,7 @@
-// Book values of the per-partner asset register AVSE. Every list has a pair of presence rules, one
-// state per row of the partner instance (or one per partner for the class totals): movements given
-// without a closing book value (closing missing), and a closing book value given with neither
-// opening book value nor additions (origin missing). The lists with a balance have a second pair:
-// the closing value differs from opening + additions - deductions, and that balance is negative.
-// All report on the closing book value.
+// Every book-value list gets the same presence pair (closing value missing beside movements;
+// closing value without opening value or additions), and lists with a balance a second pair
+// (closing value differs from the balance; balance negative). Row lists run one state per row of
+// the partner instance, class totals one per partner. All report on the closing book value.
 #include "rules-q41-2021/avse_salden/PartnerAssetBalanceRules.h"
 
 #include <algorithm>

@@ -1,8 +1,6 @@
 #pragma once
-// The per-partner asset-register rules on book values of item rows and class totals: movements
-// name a closing book value, a closing book value names where it comes from (opening book value or
-// additions), and the closing value matches its non-negative balance. Run per partner instance by
-// the rule engine.
+// Per-partner asset register (AVSE): book values of item rows and class totals; run per
+// partner instance.
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 

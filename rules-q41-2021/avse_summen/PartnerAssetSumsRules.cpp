@@ -1,7 +1,5 @@
-// Per-partner asset register AVSE, sum rules. Every rule runs at the one state (-2, i, 1, ...) of
-// the partner instance i it is called for: item-sum rules (total given, items given, total != exact
-// sum of rows 1 to 99), one item-without-total rule, and the book-value balance pairs (end value
-// differs from a non-negative balance; balance negative).
+// Every rule runs at the one state (-2, i, 1, ...) of the partner instance i it is called for;
+// rows are summed inside the operands.
 #include "rules-q41-2021/avse_summen/PartnerAssetSumsRules.h"
 
 #include <algorithm>

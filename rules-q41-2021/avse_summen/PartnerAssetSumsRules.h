@@ -1,7 +1,6 @@
 #pragma once
-// The per-partner asset register's rules on its sums: totals of land, buildings, other rights and
-// the home office against the exact sum of their item rows, and the book values at the end of the
-// period against beginning, additions and deductions. Run by the rule engine, once per partner.
+// Per-partner asset register (AVSE): totals against their item rows and book-value
+// balances; run per partner instance.
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 

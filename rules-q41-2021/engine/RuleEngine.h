@@ -1,8 +1,6 @@
 #pragma once
-// The interpreter of rule descriptions: one call of a rule body. It registers the rule, builds the
-// index space (document form; group form with the counted bounds, the present-index record and the
-// restriction to the runner's index vector; linked form), walks the states under the evaluation
-// guard, evaluates the condition tree at each state and inserts the finding where it holds.
+// Runs one rule description for one call of its rule body: the one place where every table's
+// rule meets the rule API, so a change in how rules walk their states is made here once.
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 #include "rules-q41-2021/frame/lists/RuleEntry.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The notation in which rule tables describe rules. It follows the written rule notation closely:
+// The notation of the rule tables, kept close to how a rule reads on paper so that a table can be
+// checked against its rule line by line:
 //   feld("E6000401", {1, 1, 1, 1, 1})          an operand: start -2, one layer per path element
 //   feld("E6000403", {1, 1, 1, zeilen(1, 99), 1})   a repeated operand over rows 1 to 99
 //   sindAlleVorhanden({T}), istVorhanden({I}), sindAlleLeer({T}), teilweiseVorhanden({D, A})

@@ -1,7 +1,6 @@
-// Per-partner supplementary statement ER, decreases: every asset class under "/ER/Minderbetraege"
-// holds an item list "Einz" (rows 1 to 99) and a total "Sum" with three amounts each. Every amount
-// has an item-without-total rule (number n) and a total-mismatch rule (n + 1), judged apart from
-// the other amounts of the class.
+// Every class under "/ER/Minderbetraege" has three amounts, each an item list ("Einz", rows
+// 1 to 99) against its total ("Sum"). Each amount is judged on its own, with an item-without-total
+// rule (number n) and a total-mismatch rule (n + 1).
 #include "rules-q41-2021/er_abgaenge/SupplementaryDecreaseRules.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
-// The per-partner supplementary statement (section ER): the decreases of every asset class, each
-// of its three amounts checked as an item list against its total (per partner instance).
+// Per-partner supplementary statement (ER): the decreases of every asset class; run per
+// partner instance.
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 

@@ -1,9 +1,7 @@
-// Supplementary statement ER, increases ("Mehrbetrag"): every asset class holds item rows "Einz"
-// (rows 1 to 99) with up to three amount columns and one sum per column in "Sum". Per class and
-// column two rules: the odd number reports item values without their sum, the even number a sum
-// that differs from the exact total of the items. Both report on the sum field. Beside them the
-// designation rules of the rows (increases and decreases), the low-value asset rules and the
-// partner block.
+// Every increase class has item rows ("Einz", rows 1 to 99) with up to three amount columns and
+// one sum per column ("Sum"). Per class and column the families build two rules, both reported on
+// the sum: the odd number for items without their sum, the even one for a sum that differs from
+// the items. The designation, low-value and partner-block rules are written out.
 #include "rules-q41-2021/er_zugaenge/SupplementaryIncreaseRules.h"
 
 #include <cstdint>

@@ -1,8 +1,6 @@
 #pragma once
-// The per-partner supplementary statement ER: the partner block (name and tax office present,
-// identifiers alike in SE and ER), the designation of every item row of the increases and of nine
-// decrease classes, the column sums of the increases of every asset class and the sign and balance
-// of the low-value assets. 115 descriptions run by the rule engine.
+// Per-partner supplementary statement (ER): the partner block, the increases and the item
+// designations.
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 

@@ -1,8 +1,7 @@
 #pragma once
-// The evaluation guard of a rule body: a std::runtime_error raised while the body walks its index
-// combinations becomes one evaluation-error finding of that rule, reported at the first state of
-// its range with the field and rule number of its own findings; the body then returns normally and
-// the list goes on. Any other exception passes through and ends the run.
+// Guards one rule body. A std::runtime_error in a rule is a fault of that rule alone, so it
+// becomes one evaluation-error finding of the rule (at the first state of its range, with the
+// rule's own field and number) and the list goes on; any other exception ends the run.
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
-// The form's validator: runs one validation (formal check, then the form's rules), hands out the
-// form's metadata and answers property queries. Its expensive parts are set up once, on first use.
+// The form's validator; the plug-in frame holds one for the whole process, and the exports
+// below may make more. Building the rule set and the metadata is costly, so it happens on
+// first use (and again after a failed attempt), not in the constructor.
 
 #include <memory>
 #include <string>

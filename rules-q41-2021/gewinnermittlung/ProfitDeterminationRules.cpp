@@ -1,6 +1,5 @@
-// Profit determination and supplementary data: 110 rules of the main form ZARU. Item lists with
-// rows ("Einz", rows 1 to 99) and a total ("Sum") carry row rules over the rows present and
-// single-state rules at their reported field.
+// Item lists ("Einz", rows 1 to 99, total "Sum") carry row rules over the rows present; all
+// other rules have the single state of their reported field.
 #include "rules-q41-2021/gewinnermittlung/ProfitDeterminationRules.h"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// Forestry blocks of the agriculture and forestry supplement LuF: the flat-rate expenses for the use
-// of timber under the two regimes, and the timber receipts against the main form's receipts.
+// Forestry blocks of the agriculture and forestry supplement (LuF).
 #include "rules-q41-2021/luf_vorsatz/ForestryRules.h"
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 #pragma once
-// The forestry rules of the agriculture and forestry supplement ("LuF/Forst_BAus_P51" and
-// "LuF/Forst_BAus_P4"): the application, the timber lines with their flat rates, the block totals,
-// and the timber receipts of both blocks against the receipts of the main form.
+// Agriculture and forestry supplement, forestry blocks ("LuF/Forst_BAus_P51",
+// "LuF/Forst_BAus_P4"); they also read the main form's receipts.
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The partner-key checks of the three per-partner sections (AVSE, ER, SE): every present instance
-// carries its key, no two instances of a section share one, and no instance holds its key alone.
-// They report formal errors of the key field, which marks it not available for the later rules.
+// The partner-key checks of AVSE, ER and SE: every instance has a key, no key twice, no
+// instance with nothing but its key. They report formal errors, so a faulty key counts as
+// not available for every later rule.
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 

@@ -1,7 +1,5 @@
-// Sections IV and V of the supplement: six per cent of the lower of lines 16 and 23 (line 24), the
-// other interest of line 25 with its correction amounts (line 26) and the maximum amount (line
-// 28), the non-deductible interest of line 29, and their counterparts in the main form (lines 62
-// and 108).
+// Sections IV and V of the supplement (lines 24 to 29), with their counterparts in the main
+// form. The lines' meaning is in the message texts; the names below follow the line numbers.
 #include "rules-q41-2021/schuldzinsen/SupplementRuleParts.h"
 
 namespace oska_q41_2021::schuldzinsen {
@@ -22,10 +20,10 @@ std::vector<RegelBeschreibung> nichtAbziehbareSchuldzinsen() {
     const OperandRef zaruZeile62 = einzelfeld("/ZARU/BAus/Sonst_unbeschraenkt/Schuldzins_Uebrige/Sum/E6004303");
     const OperandRef zaruZeile108 = einzelfeld("/ZARU/Ermittlung_Gewinn/Stpfl_GuV/E6007102");
 
-    // The larger of zero and six per cent of the lower of lines 16 and 23, cut down to whole cents.
+    // What line 24 should hold (never negative, cut to the cent).
     const Zahl sechsProzent = maxWert(
         {konst("0"), rundeAb(minWert({zahl(zeile16) * konst("0.06"), zahl(zeile23) * konst("0.06")}), 2)});
-    // The larger of zero and line 25 less line 26 less 2,050.
+    // What line 28 should hold: 2,050 of the other interest stay deductible in any case.
     const Zahl hoechstbetrag = maxWert({konst("0"), zahl(zeile25) - zahl(zeile26) - konst("2050")});
     const Zahl niedrigerer = minWert({zahl(zeile24), zahl(zeile28)});
 

@@ -1,7 +1,5 @@
-// Sections I to III of the supplement up to the withdrawals: the relevant profit of line 10, the
-// over- and under-withdrawals of lines 11 to 16 and the withdrawals of the first column of the
-// excess of withdrawals (lines 17 to 19); and the withdrawals and deposits of section II against
-// those of the main form's supplementary data of sole proprietors.
+// Sections I to III of the supplement up to the withdrawals (lines 10 to 19), and section II
+// against the sole proprietor's withdrawals and deposits in the main form.
 #include <array>
 
 #include "rules-q41-2021/schuldzinsen/SupplementRuleParts.h"

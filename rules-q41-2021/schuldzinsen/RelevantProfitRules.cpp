@@ -1,6 +1,5 @@
-// Section I of the supplement, the relevant profit: its head lines 4 and 5 against the main form's
-// operating income and expenses, the four itemised corrections of lines 6 to 9, and the totals of
-// lines 7 to 9 against their counterparts in the main form.
+// Section I of the supplement, the relevant profit (lines 4 to 9), against the main form's
+// income and expenses.
 #include "rules-q41-2021/schuldzinsen/SupplementRuleParts.h"
 
 namespace oska_q41_2021::schuldzinsen {

@@ -1,7 +1,5 @@
-// Section III of the supplement, the cumulated excess of withdrawals: the withdrawals and deposits
-// of the first column ("Vorspalte", container Vor) cumulated with those of earlier years, the
-// cumulated amounts repeated in the main column ("Hauptspalte", container Haupt), and the excess
-// of line 23.
+// Section III of the supplement, the cumulated excess of withdrawals: first column ("Vor"),
+// main column ("Haupt") and the excess of line 23.
 #include <array>
 
 #include "rules-q41-2021/schuldzinsen/SupplementRuleParts.h"

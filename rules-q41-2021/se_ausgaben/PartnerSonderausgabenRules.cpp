@@ -1,8 +1,7 @@
-// Per-partner supplement SE, second share: every item list carries the item triple (per partner
-// instance, built by the item-list family) at the depth its path gives; the messages are stored
-// whole per item, their wordings follow no one pattern ("zu den", "zu", "für"). Totals compared
-// with other totals, the mandatory totals and profits (document level, visiting the partner
-// instances themselves) and the key-linked disposal check follow as rules of their own.
+// Every item list gets the item triple from the item-list family, per partner instance, at
+// the depth its path gives. Messages are stored whole per item because their wording follows no
+// one pattern ("zu den", "zu", "für"). The mandatory totals and profits run from the document-level
+// list and visit the partner instances themselves; the disposal check pairs by partner key.
 #include "rules-q41-2021/se_ausgaben/PartnerSonderausgabenRules.h"
 
 #include <algorithm>

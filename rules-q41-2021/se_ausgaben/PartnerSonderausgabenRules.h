@@ -1,9 +1,6 @@
 #pragma once
-// The second share of the per-partner special-business rules (supplement SE): the item lists of
-// the restricted and non-deductible special expenses, car and travel costs, the further
-// unrestricted special expenses and the items of the profit determination; the total of the
-// special expenses, the corrected and taxable profit, and the remaining book values of disposals
-// against the partner's asset register. 103 descriptions run by the rule engine.
+// Per-partner supplement (SE), second part: the special expenses, the profit items and the
+// disposals checked against the partner's asset register.
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 

@@ -1,8 +1,6 @@
-// Per-partner supplement SE, first share: every item list of the special business income and of
-// the first special-expense sections carries the item triple (per partner instance, built by the
-// item-list family); the grand total of the income and the partner block "Bet" have rules of
-// their own. The partner block rules and the presence of the grand total run from the
-// document-level list and visit the partner instances themselves.
+// Every item list gets the item triple from the item-list family, per partner instance. The
+// partner block ("Bet") and the presence of the grand total run from the document-level list and
+// visit the partner instances themselves.
 #include "rules-q41-2021/se_einnahmen/PartnerSondereinnahmenRules.h"
 
 #include <algorithm>

@@ -1,8 +1,6 @@
-// Per-partner supplement SE, profit determination: the investment deduction amounts added back
-// from five earlier years, each section with its row and section rules. Supplementary
-// information: the block of reserves for hidden reserves. Each of its five row lists carries the item triple (built by the item-list family);
-// each of its two sides has a grand total over its list totals; the compensating items formed
-// are held against their release and against the partner's income from fixed-asset disposals.
+// The five row lists of the hidden-reserves block get the item triple from the item-list
+// family; the investment deduction sections, the grand totals and the compensating items are
+// written out.
 #include "rules-q41-2021/se_gewinn/PartnerProfitRules.h"
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 #pragma once
-// The transfer checks between the per-partner supplement SE and the per-partner asset register AVSE:
-// register totals carried over into the supplement's special business expenses, paired partner by
-// partner through the partner keys.
+// Per-partner supplement (SE) against the partner's asset register (AVSE); the two are
+// paired through the partner keys, never by instance number.
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 

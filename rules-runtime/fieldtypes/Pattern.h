@@ -1,7 +1,7 @@
 #pragma once
 
-// Whole-value regular expressions: every pattern is compiled anchored at both ends
-// and in UTF mode, so a value passes only when the entire value matches.
+// A field-type pattern describes the whole value, so it is compiled anchored at both ends
+// (and in UTF mode): "[0-9]{4}" must not pass "12345".
 
 #ifndef PCRE2_CODE_UNIT_WIDTH
 #define PCRE2_CODE_UNIT_WIDTH 8

@@ -17,7 +17,7 @@ uint32_t charToDigit(char c);
 // Digit values of all characters; empty when any character is not a digit.
 std::vector<uint32_t> toDigitVector(const std::string& text);
 
-// Digit sum of 2d: 0, 2, 4, 6, 8, 1, 3, 5, 7, 9 for d = 0 to 9.
+// The Luhn step for one digit: 2d with its two digits added (2d - 9 when above 9).
 uint32_t luhnDoubledDigitSum(uint32_t d);
 
 bool isUpperAsciiLetter(char c);

@@ -6,12 +6,11 @@
 
 #include "util/platform/CodePageConversion.h"
 
-// Stands in for the system services the utility library was designed against:
-// file attributes, current and temporary directory, the executable's and a
-// module's own file, absolute paths and the file-API code page (UTF-8 here).
-// Paths come in with backslash separators; the layer turns them into '/'
-// where it touches the file system, a leading separator naming the root.
-// Every failure is reported as a code of WindowsErrorCodes.h.
+// The few system services the utilities need (file attributes, current and temporary
+// directory, the module's own file, absolute paths, the file-API code page, UTF-8 here),
+// in the Windows shape the rest of the code expects, so that only this layer knows it
+// runs on POSIX: paths come in with backslashes and become '/' only where the file system
+// is touched, and failures are codes of WindowsErrorCodes.h.
 namespace oska::util::platform {
 
 // Strips an extended-length prefix (\\?\) and turns backslashes into '/'.

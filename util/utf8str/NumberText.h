@@ -7,7 +7,8 @@
 
 namespace oska::util::utf8str {
 
-// Trimmed, sign first, "0" in front when the number does not begin with a digit.
+// Normalises a number text before it is parsed: trimmed, a minus kept in front, and a
+// "0" added so that ",5" and "-,5" read as numbers.
 std::string prepareNumberText(const std::string& text);
 std::string stripSign(const std::string& text);
 std::string unsignedPart(const std::string& text);

@@ -10,7 +10,8 @@ namespace oska::util::utf8str {
 // `errorPos` is written in table mode only (npos, or the failing code point's start).
 bool checkPermittedChars(const std::string& text, bool useTable, std::size_t& errorPos);
 bool containsOnlyPermittedChars(const std::string& text, bool useTable);
-// Byte position just after the first code point that is not permitted; npos when all are.
+// Reports where the scan stopped, which is past the offending code point, not at its start;
+// npos when every code point passes. `allowControls` lets tab, LF and CR through.
 std::size_t findFirstNotPermitted(const std::string& text, bool allowControls);
 
 } // namespace oska::util::utf8str

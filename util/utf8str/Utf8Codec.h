@@ -41,9 +41,9 @@ void appendUtf8(std::string& out, CodePoint c);
 // Number of code points; an undecodable text is measured in bytes.
 std::size_t lengthUtf8(const std::string& text);
 
-// True when the text consists of well-formed one- to three-byte sequences.
-// `errorPos` (optional) receives npos, the offending byte's index, or the
-// index of the last byte.
+// CodePoint is 16 bits wide, so only one- to three-byte sequences count as valid; a
+// four-byte sequence fails like any other bad byte. `errorPos` (optional): npos, the
+// bad byte, or the last byte when the text ends inside a sequence.
 bool isValidUtf8(const std::string& text, std::size_t* errorPos = nullptr);
 
 bool isDigitChar(char16_t c);

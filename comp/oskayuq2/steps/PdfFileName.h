@@ -6,18 +6,19 @@
 
 namespace oska::yuq2 {
 
-// The nine characters that no payload ticket may carry into a file name, in this order.
+// Characters a ticket may not carry into a file name. The ticket check's log line prints
+// this text as it stands, so its order is part of the output.
 inline constexpr const char* DATEINAME_VERBOTENE_ZEICHEN = "<>?\":|\\/*";
 
 // True when `ticket` can stand as (part of) a file name without naming another
 // place: none of the nine characters, no NUL byte, and not "." or "..".
 bool istDateinamenTauglich(const std::string& ticket);
 
-// With an output object the ticket ("Uebertragungsprotokoll" when empty); with one
-// block the configured path; with several the ticket (in the ANSI code page) in place
-// of every "%t" or, without "%t", appended as "_" + ticket to the file stem. Paths
-// come back with backslash separators. Empty when the ticket is not fit for a file
-// name, whichever way the name is built.
+// Blocks printed together must not share one file, so with several blocks the ticket
+// (in the ANSI code page) goes into the name: for every "%t", else as "_" + ticket after
+// the stem. One block keeps the configured path; with an output object the ticket alone
+// is the name ("Uebertragungsprotokoll" when empty). Backslash separators. Empty when
+// the ticket is unfit for a file name, so that no caller writes somewhere else.
 std::string buildPdfFileName(const std::string& pdfPfad, const std::string& ticket, bool hatAusgabeobjekt,
                              bool mehrereBloecke);
 

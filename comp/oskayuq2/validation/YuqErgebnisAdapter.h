@@ -1,5 +1,6 @@
 #pragma once
-// Turns every error and hint of a run into a host result record and counts them.
+// Hands every error and hint of a run to the host's sink as a result record, and counts
+// them: the validation step's status code comes from these counts.
 
 #include <cstdint>
 #include <string>

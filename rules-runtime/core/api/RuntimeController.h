@@ -133,7 +133,8 @@ public:
     // As keineWerteZu, and nothing is marked erroneous: every identifier of the operand is empty.
     bool sindAlleLeerOhneFehler(const IterationState& zustand, const OperandSpec& operand) const;
     bool istEineWiederholungNichtLeer(OperandCursor& cursor) const;
-    // Cuts the cursor's range to the counts of the data; true when a bound changed.
+    // Shrinks the cursor's range to what the data hold, so that a walk over rows 1 to 99
+    // visits only the rows that exist; true when a bound moved.
     bool begrenzeAufDaten(OperandCursor& cursor) const;
 
     // ---- aggregations ---------------------------------------------------------

@@ -43,8 +43,8 @@ public:
     bool einschraenken(const std::vector<int32_t>& indizes);
 
     IterationCursor begin() const;
-    // The first state a fresh cursor yields; for an empty range the lower bounds
-    // with the linked dimension set to 1 and an empty key.
+    // Where a walk starts. An empty range still gives a state (its lower bounds, a linked
+    // dimension at instance 1, no key), so a caller always has one to start from.
     IterationState ersterZustand() const;
 
     int32_t getAnzahlKombinationen() const;

@@ -7,9 +7,9 @@
 
 namespace sorvikrules_52_0 {
 
-// One point of a rule's iteration: element 0 of the index vector is the
-// sub-area number, element k (k >= 1) the index of layer k; the key of a
-// linked dimension; an optional outer state (not owned).
+// Where a rule stands in its walk. indices[0] is the sub-area, indices[k] the repetition
+// of layer k; the key goes with the linked dimension; the outer state (not owned) is that
+// of the enclosing walk, if any.
 class IterationState {
 public:
     // The empty state: no indices, no key, no outer state.

@@ -55,7 +55,8 @@ public:
     void fixiere(std::size_t dimension, int32_t wert);
     // Caps dimension 0 with the highest sub-area number of the data.
     bool begrenzeSubArea(const DatenKontext& kontext);
-    // Caps the last dimension with the highest row index of the data.
+    // Rows are the last dimension; capping them at the highest row present keeps walks over
+    // rows 1 to 99 short.
     bool begrenzeZeilen(const DatenKontext& kontext);
     // Caps every dimension from ersteDimension on (the rows too for a field) with
     // the data's counts; true when a bound changed.

@@ -23,8 +23,7 @@ bool durchlaufe(const OperandCursor& cursor, F&& f)
     return true;
 }
 
-// The top container named by a path: the text between the leading character and
-// the next "/", or the whole rest when no further "/" follows.
+// The top container of a path: "/SE/Sonder/E1" and "/SE" both give "SE".
 std::string ersterPfadteil(const std::string& pfad);
 
 } // namespace sorvikrules_52_0

@@ -36,7 +36,7 @@ bool istNullOderLeer(std::string_view text);
 std::string trimLeft(std::string_view text, std::string_view zeichen);
 std::string trimRight(std::string_view text, std::string_view zeichen);
 std::string trim(std::string_view text, std::string_view zeichen);
-// Blank, tab, line feed, vertical tab, form feed and carriage return.
+// Trims ASCII white space only (blank, \t, \n, \v, \f, \r); Unicode spaces stay.
 std::string trim(std::string_view text);
 
 std::string stripFirstAndLast(std::string_view text);

@@ -25,7 +25,8 @@ Utf8Folge dekodiereUtf8Folge(const std::string& text, std::size_t& position);
 // As dekodiereUtf8Folge; ok only for the shortest form of a code point that is no
 // surrogate and not above 0x10FFFF.
 Utf8Zeichen naechstesUtf8Zeichen(const std::string& text, std::size_t& position);
-// Number of characters; the byte length when the text holds an invalid sequence.
+// Length in characters, as the length checks count it; a text that is not valid UTF-8
+// is measured in bytes rather than refused.
 uint64_t utf8Laenge(const std::string& text);
 // Characters start to start + anzahl - 1; an invalid sequence ends the text with U+FFFD.
 std::string utf8Teilstring(const std::string& text, std::size_t start, std::size_t anzahl);

@@ -1,8 +1,8 @@
 #pragma once
 
-// Combiners feed the values of an aggregation one by one into a running result and
-// record whether data may be missing; the result's status flags say whether the true
-// result may be larger or smaller than the stated one.
+// Running sums, minima and maxima. Each combiner also remembers whether it may have
+// missed values, and says so in the result's flags, so that a comparison on the result
+// can tell a sure answer from one that rests on missing data.
 
 #include "rules-runtime/core/values/YUQDate.h"
 #include "rules-runtime/core/values/YUQRationalNumber.h"
@@ -27,8 +27,8 @@ public:
     virtual U getErgebnis(bool gefiltert) const = 0;
     // format: that of the operand's field, possibly null.
     virtual void add(const T& wert, const IFormatDefinition* format, bool leereUeberspringen) = 0;
-    // Values may be missing: a range was cut to the data, or fewer values than
-    // index combinations were visited.
+    // Called when the walk may have missed values (its range was cut to the data, or
+    // fewer values came back than combinations), so the result stops claiming to be exact.
     virtual void markiereUnvollstaendig(const IFormatDefinition* format) = 0;
 };
 

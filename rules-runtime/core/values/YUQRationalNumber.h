@@ -12,8 +12,8 @@ class YUQString;
 class YUQDate;
 class IFormatDefinition;
 
-// An exact number rule value. kannGroesserSein / kannKleinerSein: the value counts an
-// empty field as 0 and the true value may be larger / smaller.
+// The exact number that rules compute with. kannGroesserSein / kannKleinerSein are set
+// when an empty field went in as 0, so the true value may lie above / below this one.
 class YUQRationalNumber : public YUQValue {
 public:
     static const YUQRationalNumber LEER;

@@ -1,9 +1,9 @@
 #pragma once
 
-// Writes a block's values back as tax XML: rebuilds the element tree from the
-// field identifiers, orders siblings as the metadata does, refuses gaps in the
-// repetition indices and fields the metadata does not know, escapes the values
-// and puts the root element with namespace, version and KUVO attributes around.
+// Writes a block's values back as tax XML. The values carry only identifiers, so the
+// element tree is rebuilt from them and ordered by the metadata, as the schema wants;
+// anything the schema could not describe (an unknown field, a gap in the repetitions)
+// is refused rather than written.
 
 #include "rules-runtime/meta/xml/IXMLWriter.h"
 

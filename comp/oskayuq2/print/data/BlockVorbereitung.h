@@ -1,7 +1,7 @@
 #pragma once
-// Prepares a payload block for print: in every container that declares index
-// fields, the repetitions are renumbered by the values of the first index field,
-// and missing index fields receive their default value.
+// Printed repetitions follow their index field (its enumeration order, or its values
+// sorted), not the order in which the payload lists them: before print each container
+// with index fields is renumbered so, and missing index fields get their default.
 
 #include <cstdint>
 #include <map>

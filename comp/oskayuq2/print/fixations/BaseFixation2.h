@@ -1,9 +1,7 @@
 #pragma once
-// The general print variables of a statement: signature and test markers, the
-// printing host's operating mode, the program version line, footer, hash code,
-// transmission time, field and debug variables, print mode, and on request the
-// tax-office name, the tax payers' names, the sub-case kind, the description of
-// the blocks 1030/1031 and the output file name.
+// The print variables that do not depend on the form (signature, test markers, version
+// line, file name, ...), one export operation per group; ErklVorbereitung calls them.
+// They are virtual so that a form could replace one; this form takes them as they are.
 
 #include <string>
 

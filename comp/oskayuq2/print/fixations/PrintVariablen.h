@@ -1,6 +1,6 @@
 #pragma once
-// The names under which the print classes exchange values with each other and
-// with the print template.
+// Variable names shared by the print classes and the template. They are the template's
+// vocabulary, so a name changed here must change in the template as well.
 
 #include <string>
 
@@ -43,7 +43,7 @@ inline const std::string TRIM_ZEICHEN = " \t\r\n";
 inline const std::string VAR_DOKUMENT_TYP = "export.dokument.typ";
 inline const std::string VAR_COPYRIGHT = "export.meta.copyright";
 
-// "FZD", "FZDoMStB" and "KEeU" count as one group wherever the document type is tested.
+// The three closing-document types behave alike everywhere; test them through this one place.
 inline bool istAbschlussDokumenttyp(const std::string& typ)
 {
     return typ == DOKTYP_FZD || typ == DOKTYP_FZD_OHNE_MSTB || typ == DOKTYP_KEEU;

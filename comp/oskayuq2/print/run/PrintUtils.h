@@ -1,7 +1,7 @@
 #pragma once
-// Where the print template comes from: an external one named in the host
-// settings (the setting's text itself when it holds an XML declaration, else a
-// file path), or the template that the plug-in carries compressed.
+// Finds the print template. A host setting may replace the carried one, either with
+// the template text itself (recognised by its XML declaration) or with a file path;
+// without the setting the carried, compressed template is inflated.
 
 #include <cstdint>
 #include <string>
@@ -15,9 +15,8 @@ public:
     // The key of the host setting that names an external template.
     static const std::string& druckvorlageEinstellung();
 
-    // Fills `vorlage` and answers true when an external template was taken or the
-    // carried one inflated. False, with an empty text, when the carried template
-    // does not inflate or the setting names something that is not a regular file.
+    // False, with `vorlage` empty, when there is nothing to print from: the carried
+    // template does not inflate, or the setting names no regular file.
     static bool getPageDescription(plugin2::iface::IHostContext* kontext, const unsigned char* eingebettet,
                                    uint32_t komprimiert, uint32_t entpackt, std::string& vorlage);
 };
