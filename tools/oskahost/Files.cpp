@@ -20,8 +20,14 @@ std::string readFile(const std::string& path)
 
 void writeFile(const std::string& path, const std::string& text)
 {
+    writeFile(path, [&](std::ostream& out) { out << text; });
+}
+
+void writeFile(const std::string& path, const std::function<void(std::ostream&)>& write)
+{
     std::ofstream out(path, std::ios::binary);
-    out << text;
+    write(out);
+    out.close();
     if (!out)
         throw std::ios_base::failure("cannot write " + path);
 }

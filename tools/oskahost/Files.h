@@ -1,12 +1,16 @@
 #pragma once
 // Whole-file reads and writes of the command-line host; failures throw std::ios_base::failure.
 
+#include <functional>
+#include <ostream>
 #include <string>
 
 namespace oska::oskahost {
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
+// The file written as `write` streams it.
+void writeFile(const std::string& path, const std::function<void(std::ostream&)>& write);
 // The folder of the running executable.
 std::string exeDir();
 

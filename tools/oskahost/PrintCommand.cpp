@@ -15,6 +15,7 @@
 #include "host/standin/StandInRequest.h"
 #include "tools/oskahost/Command.h"
 #include "tools/oskahost/Files.h"
+#include "tools/oskahost/JsonStream.h"
 #include "tools/oskahost/StatusCodes.h"
 
 namespace oska::oskahost {
@@ -33,7 +34,25 @@ std::string statusText(int32_t status)
 }
 
 // Texts that are not valid UTF-8 (a PDF name in the ANSI code page) are written with replacements.
-std::string dump(const json& j, int indent) { return j.dump(indent, ' ', false, json::error_handler_t::replace); }
+void writeRecord(JsonStream& stream, const json& record) { stream.tree(record); }
+
+// The whole answer, record by record; the keys in the order of a sorted JSON object.
+void writeJson(std::ostream& out, int32_t status, const std::vector<json>& records)
+{
+    JsonStream answer(out, -1);
+    answer.beginObject();
+    answer.key("records");
+    answer.beginArray();
+    for (const json& r : records)
+        writeRecord(answer, r);
+    answer.endArray();
+    answer.key("status");
+    answer.value(json(status));
+    answer.key("statusText");
+    answer.value(json(statusMeaning(status)));
+    answer.endObject();
+    out << "\n";
+}
 
 int runPrint(CommandContext& c)
 {
@@ -72,11 +91,14 @@ int runPrint(CommandContext& c)
     if (out) {
         std::filesystem::create_directories(*out);
         for (std::size_t i = 0; i < records.size(); ++i)
-            writeFile(*out + "/block-" + std::to_string(i) + ".json", dump(records[i], 2) + "\n");
+            writeFile(*out + "/block-" + std::to_string(i) + ".json", [&](std::ostream& file) {
+                JsonStream stream(file, 2);
+                writeRecord(stream, records[i]);
+                file << "\n";
+            });
     }
     if (jsonAusgabe) {
-        std::cout << dump(json{{"status", status}, {"statusText", statusMeaning(status)}, {"records", records}}, -1)
-                  << "\n";
+        writeJson(std::cout, status, records);
     } else {
         for (const json& r : records)
             std::cout << "block " << r.value("block", 0) << ": " << r.value("pdf", std::string()) << ", "
