@@ -73,6 +73,9 @@ int runPrint(CommandContext& c)
             throw UsageError("unknown option " + a);
     }
     host::StandInRequest request(readFile(c.args[0]));
+    // A folder that cannot take the block files stops the command before a long print.
+    if (out)
+        makeWritableFolder(*out);
     request.parameters.druck = true;
     request.parameters.pdfPfad = (out ? *out + "/" : std::string()) +
                                  std::filesystem::path(c.args[0]).stem().string() + ".pdf";
@@ -89,7 +92,6 @@ int runPrint(CommandContext& c)
 
     const auto& records = generator.getRecords();
     if (out) {
-        std::filesystem::create_directories(*out);
         for (std::size_t i = 0; i < records.size(); ++i)
             writeFile(*out + "/block-" + std::to_string(i) + ".json", [&](std::ostream& file) {
                 JsonStream stream(file, 2);

@@ -11,7 +11,7 @@ import tempfile
 
 
 def run(oskahost, *args):
-    return subprocess.run([oskahost, *args], capture_output=True, text=True, timeout=60)
+    return subprocess.run([oskahost, *args], capture_output=True, text=True, errors="replace", timeout=60)
 
 
 # An envelope whose internal DTD would expand into some 60 GB of text.
@@ -105,6 +105,28 @@ def main():
         check("two blocks grouped", lines[:2] == ["Nutzdatenblock T-0001:", "Nutzdatenblock T-0002:"] and
               lines[-1].endswith("in 2 Nutzdatenblöcken; status: 610301110 (mehrere Nutzdatenblöcke nicht erlaubt)"),
               str(lines))
+        # Files that cannot be read or written: exit 2 with the system's reason; print stops before printing
+        # when its folder cannot be made, and a block file it cannot write still fails the command.
+        missing = os.path.join(tmp, "no_such_file.xml")
+        a_file = os.path.join(tmp, "a_file")
+        open(a_file, "w").close()
+        clash = os.path.join(tmp, "clash")
+        os.makedirs(os.path.join(clash, "block-0.json"))
+        io_errors = [
+            (["validate", missing], "cannot read %s: No such file or directory" % missing),
+            (["validate", tmp], "cannot read %s: Is a directory" % tmp),
+            (["print", missing, "--json"], "cannot read %s: No such file or directory" % missing),
+            (["validate", clean, "--out", os.path.join(tmp, "none", "w.xml")],
+             "cannot write %s: No such file or directory" % os.path.join(tmp, "none", "w.xml")),
+            (["print", clean, "--out", a_file], "cannot write %s: " % a_file),
+            (["print", clean, "--out", os.path.join(a_file, "sub")], "cannot write %s: " % os.path.join(a_file, "sub")),
+            (["print", clean, "--out", clash], "cannot write %s: Is a directory" % os.path.join(clash, "block-0.json")),
+        ]
+        for args, message in io_errors:
+            r = run(oskahost, *args)
+            check(" ".join(args[:1] + args[2:]) + " on " + args[1], r.returncode == 2 and message in r.stderr and
+                  r.stdout == "", "exit %d, stdout %r, stderr %r" % (r.returncode, r.stdout[:80], r.stderr))
+
         out = run(oskahost, "--plugin", "/nonexistent.so", "validate", clean)
         check("plug-in that does not load", out.returncode == 2 and "cannot load" in out.stderr, out.stderr)
 
