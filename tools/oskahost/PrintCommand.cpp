@@ -103,7 +103,7 @@ int runPrint(CommandContext& c)
         writeJson(std::cout, status, records);
     } else {
         for (const json& r : records)
-            std::cout << "block " << r.value("block", 0) << ": " << r.value("pdf", std::string()) << ", "
+            std::cout << "block " << r.value("block", 0) + 1 << ": " << r.value("pdf", std::string()) << ", "
                       << r["fields"].size() << " fields printed\n";
         std::cout << records.size() << " blocks printed; " << statusText(status) << "\n";
     }

@@ -127,6 +127,11 @@ def main():
             check(" ".join(args[:1] + args[2:]) + " on " + args[1], r.returncode == 2 and message in r.stderr and
                   r.stdout == "", "exit %d, stdout %r, stderr %r" % (r.returncode, r.stdout[:80], r.stderr))
 
+        # print counts its blocks from 1, as validate does.
+        lines = run(oskahost, "print", two_blocks).stdout.splitlines()
+        check("print numbers blocks from 1", [l.split(",")[0] for l in lines[:2]] ==
+              ["block 1: envelope_two_blocks_T-0001.pdf", "block 2: envelope_two_blocks_T-0002.pdf"], str(lines))
+
         out = run(oskahost, "--plugin", "/nonexistent.so", "validate", clean)
         check("plug-in that does not load", out.returncode == 2 and "cannot load" in out.stderr, out.stderr)
 
