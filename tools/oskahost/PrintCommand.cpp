@@ -16,6 +16,7 @@
 #include "tools/oskahost/Command.h"
 #include "tools/oskahost/Files.h"
 #include "tools/oskahost/JsonStream.h"
+#include "tools/oskahost/PdfName.h"
 #include "tools/oskahost/StatusCodes.h"
 
 namespace oska::oskahost {
@@ -33,8 +34,21 @@ std::string statusText(int32_t status)
     return "status: " + std::to_string(status) + (meaning.empty() ? "" : " (" + meaning + ")");
 }
 
-// Texts that are not valid UTF-8 (a PDF name in the ANSI code page) are written with replacements.
-void writeRecord(JsonStream& stream, const json& record) { stream.tree(record); }
+// The PDF name shown as UTF-8; any other text that is not valid UTF-8 is written with replacements.
+void writeRecord(JsonStream& stream, const json& record)
+{
+    if (!record.is_object())
+        return stream.tree(record);
+    stream.beginObject();
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        stream.key(it.key());
+        if (it.key() == "pdf" && it->is_string())
+            stream.value(json(pdfNameAsUtf8(it->get_ref<const std::string&>())));
+        else
+            stream.tree(*it);
+    }
+    stream.endObject();
+}
 
 // The whole answer, record by record; the keys in the order of a sorted JSON object.
 void writeJson(std::ostream& out, int32_t status, const std::vector<json>& records)
@@ -103,7 +117,7 @@ int runPrint(CommandContext& c)
         writeJson(std::cout, status, records);
     } else {
         for (const json& r : records)
-            std::cout << "block " << r.value("block", 0) + 1 << ": " << r.value("pdf", std::string()) << ", "
+            std::cout << "block " << r.value("block", 0) + 1 << ": " << pdfNameAsUtf8(r.value("pdf", std::string())) << ", "
                       << r["fields"].size() << " fields printed\n";
         std::cout << records.size() << " blocks printed; " << statusText(status) << "\n";
     }

@@ -132,6 +132,24 @@ def main():
         check("print numbers blocks from 1", [l.split(",")[0] for l in lines[:2]] ==
               ["block 1: envelope_two_blocks_T-0001.pdf", "block 2: envelope_two_blocks_T-0002.pdf"], str(lines))
 
+        # A PDF name: the folder as given (UTF-8), the ticket as the plug-in converts it into Windows-1252;
+        # the output shows it as UTF-8.
+        umlaut = os.path.join(tmp, "umlaut.xml")
+        with open(two_blocks, encoding="utf-8") as f:
+            text = f.read()
+        assert "T-0002" in text
+        with open(umlaut, "w", encoding="utf-8") as f:
+            f.write(text.replace("T-0002", "Ü1"))
+        folder = os.path.join(tmp, "Öl")
+        name = os.path.join(folder, "umlaut_Ü1.pdf").replace("/", "\\")
+        r = run(oskahost, "print", umlaut, "--out", folder, "--json")
+        pdf_names = [rec["pdf"] for rec in json.loads(r.stdout)["records"]] if r.returncode == 0 else []
+        check("PDF name in the JSON", pdf_names[1:] == [name], str(pdf_names))
+        with open(os.path.join(folder, "block-1.json"), encoding="utf-8", errors="replace") as f:
+            check("PDF name in the block file", json.load(f)["pdf"] == name)
+        lines = run(oskahost, "print", umlaut).stdout.splitlines()
+        check("PDF name in the text", lines[1:2] == ["block 2: umlaut_Ü1.pdf, 1 fields printed"], str(lines))
+
         out = run(oskahost, "--plugin", "/nonexistent.so", "validate", clean)
         check("plug-in that does not load", out.returncode == 2 and "cannot load" in out.stderr, out.stderr)
 
