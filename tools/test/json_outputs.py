@@ -14,6 +14,8 @@ import re
 import subprocess
 import sys
 
+from oskahost_cli import finish
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 EXPECTED = os.path.join(HERE, "expected")
 STATEMENTS = ["examples/zaru_2021_partnership.xml", "examples/zaru_2021_with_findings.xml",
@@ -49,10 +51,7 @@ def main():
                                             actual.decode("utf-8", "replace").splitlines(), name, "now",
                                             lineterm="", n=1)
                 failures.append("%s differs:\n%s" % (name, "\n".join(list(diff)[:20])))
-    for f in failures:
-        print("FAIL", f)
-    print("%d failed" % len(failures))
-    return 1 if failures else 0
+    return finish(failures)
 
 
 if __name__ == "__main__":

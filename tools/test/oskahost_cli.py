@@ -22,6 +22,24 @@ ENTITY_FLOOD = ('<?xml version="1.0"?>\n<!DOCTYPE Sorvik [\n<!ENTITY a "' + "a" 
                 '</DatenTeil></Sorvik>\n')
 
 
+def variant(source, target, old, new):
+    """A copy of the statement `source` with one text replaced, as `target`."""
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    assert old in text
+    with open(target, "w", encoding="utf-8") as f:
+        f.write(text.replace(old, new))
+    return target
+
+
+def finish(failures):
+    """Prints the failures; the exit status."""
+    for f in failures:
+        print("FAIL", f)
+    print("%d failed" % len(failures))
+    return 1 if failures else 0
+
+
 def main():
     oskahost, source = sys.argv[1], sys.argv[2]
     clean = os.path.join(source, "examples/zaru_2021_partnership.xml")
@@ -35,12 +53,7 @@ def main():
 
     with tempfile.TemporaryDirectory() as tmp:
         # The clean sample with the recipient kind "L": content error 10422, the block still validated.
-        kind_l = os.path.join(tmp, "kind_l.xml")
-        with open(clean, encoding="utf-8") as f:
-            text = f.read()
-        assert '<Empfaenger id="F">' in text
-        with open(kind_l, "w", encoding="utf-8") as f:
-            f.write(text.replace('<Empfaenger id="F">', '<Empfaenger id="L">'))
+        kind_l = variant(clean, os.path.join(tmp, "kind_l.xml"), '<Empfaenger id="F">', '<Empfaenger id="L">')
         written = os.path.join(tmp, "written.xml")
         flood = os.path.join(tmp, "entity_flood.xml")
         with open(flood, "w", encoding="utf-8") as f:
@@ -134,12 +147,7 @@ def main():
 
         # A PDF name: the folder as given (UTF-8), the ticket as the plug-in converts it into Windows-1252;
         # the output shows it as UTF-8.
-        umlaut = os.path.join(tmp, "umlaut.xml")
-        with open(two_blocks, encoding="utf-8") as f:
-            text = f.read()
-        assert "T-0002" in text
-        with open(umlaut, "w", encoding="utf-8") as f:
-            f.write(text.replace("T-0002", "Ü1"))
+        umlaut = variant(two_blocks, os.path.join(tmp, "umlaut.xml"), "T-0002", "Ü1")
         folder = os.path.join(tmp, "Öl")
         name = os.path.join(folder, "umlaut_Ü1.pdf").replace("/", "\\")
         r = run(oskahost, "print", umlaut, "--out", folder, "--json")
@@ -153,10 +161,7 @@ def main():
         out = run(oskahost, "--plugin", "/nonexistent.so", "validate", clean)
         check("plug-in that does not load", out.returncode == 2 and "cannot load" in out.stderr, out.stderr)
 
-    for f in failures:
-        print("FAIL", f)
-    print("%d failed" % len(failures))
-    return 1 if failures else 0
+    return finish(failures)
 
 
 if __name__ == "__main__":
