@@ -117,8 +117,8 @@ int runPrint(CommandContext& c)
         writeJson(std::cout, status, records);
     } else {
         for (const json& r : records)
-            std::cout << "block " << r.value("block", 0) + 1 << ": " << pdfNameAsUtf8(r.value("pdf", std::string())) << ", "
-                      << r["fields"].size() << " fields printed\n";
+            std::cout << "block " << r.value("block", 0) + 1 << ": " << pdfNameAsUtf8(r.value("pdf", std::string()))
+                      << ", " << r["fields"].size() << " fields printed\n";
         std::cout << records.size() << " blocks printed; " << statusText(status) << "\n";
     }
     return status == 0 ? EXIT_CLEAN : EXIT_SERVICE_FAILED;
