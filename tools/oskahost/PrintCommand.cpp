@@ -15,6 +15,8 @@
 #include "host/standin/StandInRequest.h"
 #include "tools/oskahost/Command.h"
 #include "tools/oskahost/Files.h"
+#include "tools/oskahost/JsonStream.h"
+#include "tools/oskahost/PdfName.h"
 #include "tools/oskahost/StatusCodes.h"
 
 namespace oska::oskahost {
@@ -32,8 +34,39 @@ std::string statusText(int32_t status)
     return "status: " + std::to_string(status) + (meaning.empty() ? "" : " (" + meaning + ")");
 }
 
-// Texts that are not valid UTF-8 (a PDF name in the ANSI code page) are written with replacements.
-std::string dump(const json& j, int indent) { return j.dump(indent, ' ', false, json::error_handler_t::replace); }
+// The PDF name shown as UTF-8; any other text that is not valid UTF-8 is written with replacements.
+void writeRecord(JsonStream& stream, const json& record)
+{
+    if (!record.is_object())
+        return stream.tree(record);
+    stream.beginObject();
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        stream.key(it.key());
+        if (it.key() == "pdf" && it->is_string())
+            stream.value(json(pdfNameAsUtf8(it->get_ref<const std::string&>())));
+        else
+            stream.tree(*it);
+    }
+    stream.endObject();
+}
+
+// The whole answer, record by record; the keys in the order of a sorted JSON object.
+void writeJson(std::ostream& out, int32_t status, const std::vector<json>& records)
+{
+    JsonStream answer(out, -1);
+    answer.beginObject();
+    answer.key("records");
+    answer.beginArray();
+    for (const json& r : records)
+        writeRecord(answer, r);
+    answer.endArray();
+    answer.key("status");
+    answer.value(json(status));
+    answer.key("statusText");
+    answer.value(json(statusMeaning(status)));
+    answer.endObject();
+    out << "\n";
+}
 
 int runPrint(CommandContext& c)
 {
@@ -54,6 +87,9 @@ int runPrint(CommandContext& c)
             throw UsageError("unknown option " + a);
     }
     host::StandInRequest request(readFile(c.args[0]));
+    // A folder that cannot take the block files stops the command before a long print.
+    if (out)
+        makeWritableFolder(*out);
     request.parameters.druck = true;
     request.parameters.pdfPfad = (out ? *out + "/" : std::string()) +
                                  std::filesystem::path(c.args[0]).stem().string() + ".pdf";
@@ -70,17 +106,19 @@ int runPrint(CommandContext& c)
 
     const auto& records = generator.getRecords();
     if (out) {
-        std::filesystem::create_directories(*out);
         for (std::size_t i = 0; i < records.size(); ++i)
-            writeFile(*out + "/block-" + std::to_string(i) + ".json", dump(records[i], 2) + "\n");
+            writeFile(*out + "/block-" + std::to_string(i) + ".json", [&](std::ostream& file) {
+                JsonStream stream(file, 2);
+                writeRecord(stream, records[i]);
+                file << "\n";
+            });
     }
     if (jsonAusgabe) {
-        std::cout << dump(json{{"status", status}, {"statusText", statusMeaning(status)}, {"records", records}}, -1)
-                  << "\n";
+        writeJson(std::cout, status, records);
     } else {
         for (const json& r : records)
-            std::cout << "block " << r.value("block", 0) << ": " << r.value("pdf", std::string()) << ", "
-                      << r["fields"].size() << " fields printed\n";
+            std::cout << "block " << r.value("block", 0) + 1 << ": " << pdfNameAsUtf8(r.value("pdf", std::string()))
+                      << ", " << r["fields"].size() << " fields printed\n";
         std::cout << records.size() << " blocks printed; " << statusText(status) << "\n";
     }
     return status == 0 ? EXIT_CLEAN : EXIT_SERVICE_FAILED;

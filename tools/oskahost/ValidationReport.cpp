@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "tools/oskahost/JsonStream.h"
 #include "tools/oskahost/StatusCodes.h"
 
 namespace oska::oskahost {
@@ -38,12 +39,12 @@ Json findingJson(const Finding& f)
                 {"text", value(f.text)}};
 }
 
-Json reportsJson(const std::vector<host::TicketReport>& reports, const char* key)
+void writeReports(JsonStream& json, const std::vector<host::TicketReport>& reports, const char* key)
 {
-    Json list = Json::array();
+    json.beginArray();
     for (const auto& r : reports)
-        list.push_back(Json{{key, r.value}, {"nutzdatenTicket", r.nutzdatenTicket}});
-    return list;
+        json.value(Json{{key, r.value}, {"nutzdatenTicket", r.nutzdatenTicket}});
+    json.endArray();
 }
 
 std::string statusLine(int32_t status)
@@ -124,22 +125,33 @@ void writeText(std::ostream& out, const ValidationResult& r)
 
 void writeJson(std::ostream& out, const ValidationResult& r)
 {
-    Json findings = Json::array();
+    // Written finding by finding: a large statement's report is never held as one document.
+    JsonStream json(out, 2);
+    json.beginObject();
+    json.key("status");
+    json.value(Json(r.status));
+    json.key("statusText");
+    json.value(Json(statusMeaning(r.status)));
+    json.key("findings");
+    json.beginArray();
     for (const Finding& f : r.sink.findings)
-        findings.push_back(findingJson(f));
-    Json inhaltsfehler = Json::array();
+        json.value(findingJson(f));
+    json.endArray();
+    json.key("inhaltsfehler");
+    json.beginArray();
     for (const auto& e : r.sink.contentErrors)
-        inhaltsfehler.push_back(Json{{"fehlernummer", e.fehlernummer}, {"nutzdatenTicket", e.nutzdatenTicket}});
-    const Json report{{"status", r.status},
-                      {"statusText", statusMeaning(r.status)},
-                      {"findings", findings},
-                      {"inhaltsfehler", inhaltsfehler},
-                      {"teleNummern", reportsJson(r.sink.teleNummern, "teleNummer")},
-                      {"ordnungsbegriffe", reportsJson(r.sink.ordnungsbegriffe, "ordnungsbegriff")},
-                      {"nutzdatenTickets", r.blockTickets},
-                      {"out", r.outFile ? Json(*r.outFile) : Json(nullptr)}};
-    // Texts from the statement may hold bytes that are not UTF-8; they must not cost the report.
-    out << report.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+        json.value(Json{{"fehlernummer", e.fehlernummer}, {"nutzdatenTicket", e.nutzdatenTicket}});
+    json.endArray();
+    json.key("teleNummern");
+    writeReports(json, r.sink.teleNummern, "teleNummer");
+    json.key("ordnungsbegriffe");
+    writeReports(json, r.sink.ordnungsbegriffe, "ordnungsbegriff");
+    json.key("nutzdatenTickets");
+    json.value(Json(r.blockTickets));
+    json.key("out");
+    json.value(value(r.outFile));
+    json.endObject();
+    out << "\n";
 }
 
 } // namespace oska::oskahost

@@ -11,7 +11,12 @@ class Checklist:
             self.failures.append("%s %s" % (name, detail))
 
     def report(self):
-        for f in self.failures:
-            print("FAIL", f)
-        print("%d failed" % len(self.failures))
-        return 1 if self.failures else 0
+        return finish(self.failures)
+
+
+def finish(failures):
+    """Prints the failures; the exit status."""
+    for f in failures:
+        print("FAIL", f)
+    print("%d failed" % len(failures))
+    return 1 if failures else 0

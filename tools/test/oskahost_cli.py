@@ -9,10 +9,12 @@ import subprocess
 import sys
 import tempfile
 
+from checklist import finish
+
 
 def run(oskahost, *args):
     try:
-        return subprocess.run([oskahost, *args], capture_output=True, text=True, timeout=60)
+        return subprocess.run([oskahost, *args], capture_output=True, text=True, errors="replace", timeout=60)
     except subprocess.TimeoutExpired:
         return subprocess.CompletedProcess(args, None, "", "did not end")
 
@@ -46,6 +48,18 @@ def deep_envelopes(minimal):
     ]
 
 
+def variant(source, target, old, new):
+    """A copy of the statement `source` with one text replaced, as `target`."""
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    assert old in text
+    with open(target, "w", encoding="utf-8") as f:
+        f.write(text.replace(old, new))
+    return target
+
+
+
+
 def main():
     oskahost, source = sys.argv[1], sys.argv[2]
     clean = os.path.join(source, "examples/zaru_2021_partnership.xml")
@@ -59,12 +73,7 @@ def main():
 
     with tempfile.TemporaryDirectory() as tmp:
         # The clean sample with the recipient kind "L": content error 10422, the block still validated.
-        kind_l = os.path.join(tmp, "kind_l.xml")
-        with open(clean, encoding="utf-8") as f:
-            text = f.read()
-        assert '<Empfaenger id="F">' in text
-        with open(kind_l, "w", encoding="utf-8") as f:
-            f.write(text.replace('<Empfaenger id="F">', '<Empfaenger id="L">'))
+        kind_l = variant(clean, os.path.join(tmp, "kind_l.xml"), '<Empfaenger id="F">', '<Empfaenger id="L">')
         written = os.path.join(tmp, "written.xml")
         flood = os.path.join(tmp, "entity_flood.xml")
         with open(flood, "w", encoding="utf-8") as f:
@@ -164,13 +173,50 @@ def main():
         check("two blocks grouped", lines[:2] == ["Nutzdatenblock T-0001:", "Nutzdatenblock T-0002:"] and
               lines[-1].endswith("in 2 Nutzdatenblöcken; status: 610301110 (mehrere Nutzdatenblöcke nicht erlaubt)"),
               str(lines))
+        # Files that cannot be read or written: exit 2 with the system's reason; print stops before printing
+        # when its folder cannot be made, and a block file it cannot write still fails the command.
+        missing = os.path.join(tmp, "no_such_file.xml")
+        a_file = os.path.join(tmp, "a_file")
+        open(a_file, "w").close()
+        clash = os.path.join(tmp, "clash")
+        os.makedirs(os.path.join(clash, "block-0.json"))
+        io_errors = [
+            (["validate", missing], "cannot read %s: No such file or directory" % missing),
+            (["validate", tmp], "cannot read %s: Is a directory" % tmp),
+            (["print", missing, "--json"], "cannot read %s: No such file or directory" % missing),
+            (["validate", clean, "--out", os.path.join(tmp, "none", "w.xml")],
+             "cannot write %s: No such file or directory" % os.path.join(tmp, "none", "w.xml")),
+            (["print", clean, "--out", a_file], "cannot write %s: " % a_file),
+            (["print", clean, "--out", os.path.join(a_file, "sub")], "cannot write %s: " % os.path.join(a_file, "sub")),
+            (["print", clean, "--out", clash], "cannot write %s: Is a directory" % os.path.join(clash, "block-0.json")),
+        ]
+        for args, message in io_errors:
+            r = run(oskahost, *args)
+            check(" ".join(args[:1] + args[2:]) + " on " + args[1], r.returncode == 2 and message in r.stderr and
+                  r.stdout == "", "exit %d, stdout %r, stderr %r" % (r.returncode, r.stdout[:80], r.stderr))
+
+        # print counts its blocks from 1, as validate does.
+        lines = run(oskahost, "print", two_blocks).stdout.splitlines()
+        check("print numbers blocks from 1", [l.split(",")[0] for l in lines[:2]] ==
+              ["block 1: envelope_two_blocks_T-0001.pdf", "block 2: envelope_two_blocks_T-0002.pdf"], str(lines))
+
+        # A PDF name: the folder as given (UTF-8), the ticket as the plug-in converts it into Windows-1252;
+        # the output shows it as UTF-8.
+        umlaut = variant(two_blocks, os.path.join(tmp, "umlaut.xml"), "T-0002", "Ü1")
+        folder = os.path.join(tmp, "Öl")
+        name = os.path.join(folder, "umlaut_Ü1.pdf").replace("/", "\\")
+        r = run(oskahost, "print", umlaut, "--out", folder, "--json")
+        pdf_names = [rec["pdf"] for rec in json.loads(r.stdout)["records"]] if r.returncode == 0 else []
+        check("PDF name in the JSON", pdf_names[1:] == [name], str(pdf_names))
+        with open(os.path.join(folder, "block-1.json"), encoding="utf-8", errors="replace") as f:
+            check("PDF name in the block file", json.load(f)["pdf"] == name)
+        lines = run(oskahost, "print", umlaut).stdout.splitlines()
+        check("PDF name in the text", lines[1:2] == ["block 2: umlaut_Ü1.pdf, 1 fields printed"], str(lines))
+
         out = run(oskahost, "--plugin", "/nonexistent.so", "validate", clean)
         check("plug-in that does not load", out.returncode == 2 and "cannot load" in out.stderr, out.stderr)
 
-    for f in failures:
-        print("FAIL", f)
-    print("%d failed" % len(failures))
-    return 1 if failures else 0
+    return finish(failures)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,70 @@
+#pragma once
+// JSON written as it goes: the structure (objects, arrays, keys) by hand, each value or small
+// subtree dumped by nlohmann-json, so a report of any size is never held as one document.
+// The output is byte for byte what nlohmann-json's dump of the whole document gives, with
+// the same indent (negative: compact) and invalid UTF-8 replaced.
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace oska::oskahost {
+
+class JsonStream {
+public:
+    JsonStream(std::ostream& out, int indent) : out_(out), indent_(indent) {}
+
+    void beginObject() { open('{'); }
+    void endObject() { close('}'); }
+    void beginArray() { open('['); }
+    void endArray() { close(']'); }
+    // The key of the next value, in an object.
+    void key(const std::string& name);
+    // One value in an array or after a key; any JSON type.
+    template <typename Json>
+    void value(const Json& v)
+    {
+        startValue();
+        writeIndented(v.dump(indent_, ' ', false, Json::error_handler_t::replace));
+    }
+
+    // A whole tree, written container by container: only containers that hold no container
+    // are dumped in one piece.
+    template <typename Json>
+    void tree(const Json& v)
+    {
+        if (!v.is_structured() || std::none_of(v.begin(), v.end(), [](const Json& c) { return c.is_structured(); })) {
+            value(v);
+            return;
+        }
+        v.is_object() ? beginObject() : beginArray();
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (v.is_object())
+                key(it.key());
+            tree(*it);
+        }
+        v.is_object() ? endObject() : endArray();
+    }
+
+private:
+    void open(char bracket);
+    void close(char bracket);
+    // The separator and line break before a value (nothing after a key).
+    void startValue();
+    void newline(std::size_t depth);
+    // A dumped subtree, its lines indented to the current depth.
+    void writeIndented(const std::string& dumped);
+
+    struct Level {
+        bool empty = true;
+    };
+    std::ostream& out_;
+    int indent_;
+    std::vector<Level> levels_;
+    bool afterKey_ = false;
+};
+
+} // namespace oska::oskahost

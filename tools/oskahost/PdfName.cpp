@@ -1,0 +1,74 @@
+#include "tools/oskahost/PdfName.h"
+
+#include <iconv.h>
+
+#include <memory>
+
+#include "util/platform/CodePageConversion.h"
+
+namespace oska::oskahost {
+
+namespace {
+
+constexpr const char* REPLACEMENT = "\xEF\xBF\xBD";
+
+// The length of the UTF-8 sequence that starts at `at`, or 0 when none does.
+std::size_t utf8SequenceAt(const std::string& text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t n = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (n <= 1)
+        return n;
+    if (at + n > text.size())
+        return 0;
+    std::u16string ignored;
+    return util::platform::utf8ToUtf16(text.substr(at, n), ignored) == 0 ? n : 0;
+}
+
+struct IconvCloser {
+    void operator()(void* cd) const { ::iconv_close(static_cast<iconv_t>(cd)); }
+};
+
+class Windows1252 {
+public:
+    Windows1252()
+    {
+        const iconv_t cd = ::iconv_open("UTF-8", "CP1252");
+        if (cd != reinterpret_cast<iconv_t>(-1))
+            cd_.reset(cd);
+    }
+
+    void append(char byte, std::string& text) const
+    {
+        char out[4];
+        char* in = &byte;
+        char* to = out;
+        std::size_t inLeft = 1, outLeft = sizeof out;
+        if (cd_ && ::iconv(static_cast<iconv_t>(cd_.get()), &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1))
+            text.append(out, to);
+        else
+            text += REPLACEMENT;
+    }
+
+private:
+    std::unique_ptr<void, IconvCloser> cd_;
+};
+
+} // namespace
+
+std::string pdfNameAsUtf8(const std::string& written)
+{
+    std::string text;
+    const Windows1252 codePage;
+    for (std::size_t at = 0; at < written.size();) {
+        if (const std::size_t n = utf8SequenceAt(written, at)) {
+            text.append(written, at, n);
+            at += n;
+        } else {
+            codePage.append(written[at++], text);
+        }
+    }
+    return text;
+}
+
+} // namespace oska::oskahost
