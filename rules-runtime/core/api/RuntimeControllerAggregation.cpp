@@ -1,4 +1,5 @@
 #include "rules-runtime/core/api/RuntimeController.h"
+#include "rules-runtime/core/api/DurchlaufeVerfuegbare.h"
 
 #include "rules-runtime/core/values/Combiner.h"
 #include "rules-runtime/core/iteration/DatenKontext.h"
@@ -215,19 +216,10 @@ YUQRationalNumber RuntimeController::zaehleGleiche(const IterationState& zustand
     for (const auto& operand : operanden) {
         OperandCursor cursor(operand, zustand);
         luecke = begrenzeAufDaten(cursor) || operand.hatFilter() || luecke;
-        const bool verfuegbar = durchlaufe(cursor, [&](const RtInternalIdentifier& id) {
-            switch (getWertstatus(id, false)) {
-            case Wertstatus::NICHT_VERFUEGBAR:
-                return false;
-            case Wertstatus::LEER:
-                luecke = true;
-                return true;
-            case Wertstatus::WERT:
-                if (istGleich(id)) {
-                    ++anzahl;
-                    gefiltert = gefiltert || operand.hatFilter();
-                }
-                return true;
+        const bool verfuegbar = durchlaufeVerfuegbare(*this, cursor, luecke, [&](const RtInternalIdentifier& id) {
+            if (istGleich(id)) {
+                ++anzahl;
+                gefiltert = gefiltert || operand.hatFilter();
             }
             return true;
         });
