@@ -11,6 +11,7 @@
 #include "host/standin/StandInRequest.h"
 #include "rules-runtime/core/interfaces/IErgebnis.h"
 #include "rules-runtime/core/facades/ValidierungsModus.h"
+#include "rules-runtime/core/model/ValidatorException.h"
 
 using namespace oska::yuq2;
 using oska::yuq2::testing::FakeMeta;
@@ -168,6 +169,21 @@ TEST_F(ValidatorFixture, OutcomeByCounts)
     env.logger.lines.clear();
     EXPECT_EQ(run(), 0);
     EXPECT_FALSE(env.logger.matching("Beende Validierung: Keine Fehler gefunden").empty());
+}
+
+// A validator exception ends the step with the internal-error status; any other exception is the caller's.
+TEST_F(ValidatorFixture, ValidatorExceptionBecomesTheInternalStatus)
+{
+    validator.script = [](rt::IErgebnis&) { throw rt::ValidatorException("A", "1", "ZARU", "Regelwerk kaputt"); };
+    EXPECT_EQ(run(), 610001032);
+    const auto zeilen = env.logger.matching("Aufruf des Validators scheiterte: ");
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_NE(zeilen.front().find("Regelwerk kaputt"), std::string::npos);
+
+    validator.script = [](rt::IErgebnis&) { throw std::runtime_error("anderer Fehler"); };
+    EXPECT_THROW(run(), std::runtime_error);
+    validator.script = [](rt::IErgebnis&) { throw std::logic_error("Logikfehler"); };
+    EXPECT_THROW(run(), std::logic_error);
 }
 
 TEST(CheckFreigabedatumPruefen, AnswersByTheTwoFlagsAndTheProducerCodes)

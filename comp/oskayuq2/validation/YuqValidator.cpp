@@ -11,6 +11,7 @@
 #include "host/iface/FactoryLookup.h"
 #include "rules-runtime/core/values/GermanLocalTime.h"
 #include "rules-runtime/core/facades/ValidierungsModus.h"
+#include "rules-runtime/core/model/ValidatorException.h"
 
 namespace oska::yuq2 {
 namespace rt = sorvikrules_52_0;
@@ -140,7 +141,14 @@ int32_t YuqValidator::process(iface::IProcessingParameters& parameter, YUQDaten&
     YuqErgebnisAdapter ergebnis(parameter, block, meta, sink, leereKontextePruefen_);
     prepareApplikationsbedingungen(parameter, block, context, ergebnis);
 
-    validator_.checkAll(&block, bedingungen_, &ergebnis, modus, &logger);
+    // A failed validation is this step's internal error; findings already handed on stay with the sink.
+    // Any other exception is not the validator's report and goes on to the caller.
+    try {
+        validator_.checkAll(&block, bedingungen_, &ergebnis, modus, &logger);
+    } catch (const rt::ValidatorException& e) {
+        logText(4, "Aufruf des Validators scheiterte: ", e.what());
+        return status::INTERN;
+    }
 
     const uint32_t fehler = ergebnis.getAnzahlFehler() + leereKontexte;
     const uint32_t hinweise = ergebnis.getAnzahlHinweise();
