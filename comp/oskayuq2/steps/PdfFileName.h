@@ -16,8 +16,8 @@ bool istDateinamenTauglich(const std::string& ticket);
 // With an output object the ticket ("Uebertragungsprotokoll" when empty); with one
 // block the configured path; with several the ticket (in the ANSI code page) in place
 // of every "%t" or, without "%t", appended as "_" + ticket to the file stem. Paths
-// come back with backslash separators. Empty when the ticket is not fit for a file
-// name, whichever way the name is built.
+// come back with backslash separators. Empty when the ticket enters the name (an
+// output object or several blocks) and is not fit for a file name.
 std::string buildPdfFileName(const std::string& pdfPfad, const std::string& ticket, bool hatAusgabeobjekt,
                              bool mehrereBloecke);
 

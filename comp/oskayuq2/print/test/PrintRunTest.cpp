@@ -108,12 +108,22 @@ TEST_F(PrintRun, FailuresInsideABlockBecomeTheRunsStatus)
     EXPECT_EQ(ohneListe.zeilen(4), std::vector<std::string>{"Keine Nutzdaten vorhanden"});
 }
 
-TEST_F(PrintRun, TicketsThatNameAnotherPlaceAreRefusedForOneBlockToo)
+TEST_F(PrintRun, OneBlockPrintsUnderThePathWhateverItsTicket)
 {
-    host.addBlock("..");
+    host.addBlock("A/B");
+    host.parameter().pdfPfad = "X:\\out\\print.pdf";
+    EXPECT_EQ(drucke(), 0u);
+    EXPECT_EQ(erstellung.namen, std::vector<std::string>{"X:\\out\\print.pdf"});
+    EXPECT_TRUE(host.zeilen(4).empty());
+}
+
+TEST_F(PrintRun, TicketsThatNameAnotherPlaceAreRefusedWhereTheyEnterTheName)
+{
+    host.addBlock("T1");
+    host.addBlock("..\\..\\evil");
     host.parameter().pdfPfad = "X:\\out\\print.pdf";
     EXPECT_EQ(drucke(), 610001001u);
-    EXPECT_TRUE(erstellung.namen.empty());
+    EXPECT_EQ(erstellung.namen, std::vector<std::string>{"X:\\out\\print_T1.pdf"});
     EXPECT_EQ(host.zeilen(4), std::vector<std::string>{"Vollstaendiger PDF-Dateiname kann nicht bestimmt werden"});
 }
 
