@@ -40,7 +40,8 @@ public:
                                                reserviert, nurErsterBlock);
         if (rc == 0) {
             const auto& records = engine_.getRecords();
-            if (records.size() != vorher + 1 || records.back().value("block", int64_t{-1}) != static_cast<int64_t>(index) ||
+            if (records.size() != vorher + 1 ||
+                records.back().value("block", int64_t{-1}) != static_cast<int64_t>(index) ||
                 records.back().value("pdf", std::string()) != daten.getDateiname())
                 __builtin_trap();
         }

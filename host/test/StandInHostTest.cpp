@@ -40,7 +40,7 @@ TEST(StandInFactories, ObjectsAnswerFromTheEnvironment)
     EXPECT_EQ(settings->getString("test.datum", s), 0);
     EXPECT_EQ(s, "20210615120000");
     s = "frueher";
-    EXPECT_EQ(settings->getString("missing", s), 0) << "an unset text setting is an empty text, as a settings store answers";
+    EXPECT_EQ(settings->getString("missing", s), 0) << "an unset text setting is an empty text";
     EXPECT_EQ(s, "");
     EXPECT_EQ(settings->getBool("flag", b), 0);
     EXPECT_TRUE(b);
