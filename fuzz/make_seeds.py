@@ -9,20 +9,24 @@ import glob
 import hashlib
 import os
 import re
+import subprocess
 import sys
+from xml.sax.saxutils import escape
 
 src, out = sys.argv[1], sys.argv[2]
-TARGETS = ["FuzzRequest", "FuzzTaxXmlReader", "FuzzXmlReader", "FuzzRoundTrip"]
+TARGETS = ["FuzzRequest", "FuzzPrint", "FuzzTaxXmlReader", "FuzzXmlReader", "FuzzRoundTrip"]
 ENVELOPE_NS = "http://www.oska.example/sorvikxml/schema/v11"
 Q41_NS = "http://www.oska.example/sorvik/sorvikerklaerung/zaru/q41/v2021"
 
 
-def envelope(payload, header_extra=""):
+def envelope(payload, header_extra="", tickets=("T-1",)):
+    """One payload block per ticket, each with the same payload."""
+    blocks = "".join('<Nutzdatenblock><NutzdatenHeader version="11">'
+                     '<NutzdatenTicket>%s</NutzdatenTicket><Empfaenger id="F">2801</Empfaenger>%s</NutzdatenHeader>'
+                     '<Nutzdaten>%s</Nutzdaten></Nutzdatenblock>' % (escape(t), header_extra, payload) for t in tickets)
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<Sorvik xmlns="%s" version="11">'
             '<TransferHeader version="11"><Verfahren>SorvikErklaerung</Verfahren><DatenArt>ZARU</DatenArt>'
-            '</TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader version="11">'
-            '<NutzdatenTicket>T-1</NutzdatenTicket><Empfaenger id="F">2801</Empfaenger>%s</NutzdatenHeader>'
-            '<Nutzdaten>%s</Nutzdaten></Nutzdatenblock></DatenTeil></Sorvik>\n') % (ENVELOPE_NS, header_extra, payload)
+            '</TransferHeader><DatenTeil>%s</DatenTeil></Sorvik>\n') % (ENVELOPE_NS, blocks)
 
 
 def q41(body):
@@ -62,6 +66,26 @@ def hostile_payloads():
     yield "carriage_return", "<Nutzdaten>" + q41(vorsatz("<AbsStr>a&#13;b\r\nc&#x9;</AbsStr>")) + "</Nutzdaten>"
 
 
+def print_cases(statement):
+    """The print tests' block and ticket cases, each around the statement's payload."""
+    for name, tickets in [("one_block_slash_ticket", ["A/B"]), ("one_block_dot_dot", [".."]),
+                          ("two_blocks", ["T1", "T2"]), ("two_blocks_same_ticket", ["T1", "T1"]),
+                          ("three_blocks_repeated_ticket", ["T1", "T2", "T1"]), ("case_only", ["t1", "T1"]),
+                          ("several_blocks_steering_ticket", ["T1", "..\\..\\evil"]),
+                          ("several_blocks_empty_ticket", ["", "T2"]), ("non_ascii_ticket", ["T\u00e4", "T\u2713"])]:
+        yield "print_" + name, envelope(statement, tickets=tickets)
+
+
+def large_statements():
+    """Statements of 35 and 50 kB and one long value: the request targets grow no input past their largest seed."""
+    gen = [sys.executable, os.path.join(src, "tools", "gen_payload.py")]
+    for partners in (20, 30):
+        yield "partners_%d" % partners, subprocess.run(gen + ["--partners", str(partners)], check=True,
+                                                       capture_output=True).stdout
+    yield "long_value", subprocess.run(gen + ["--partners", "2", "--name", "Holzwerk " * 1500], check=True,
+                                       capture_output=True).stdout
+
+
 def payload_of(text):
     m = re.search(r"<Nutzdaten>.*?</Nutzdaten>", text, re.S)
     return m.group(0) if m else None
@@ -85,6 +109,7 @@ for path in shipped:
     name = os.path.basename(path)
     data = open(path, "rb").read()
     write("FuzzRequest", name, data)
+    write("FuzzPrint", name, data)
     write("FuzzXmlReader", name, b"\x01" + data)
     payload = payload_of(data.decode("utf-8", "surrogateescape"))
     if payload:
@@ -96,6 +121,12 @@ for name, payload in hostile_payloads():
     write("FuzzRoundTrip", name, payload)
     inner = payload[len("<Nutzdaten>"):-len("</Nutzdaten>")] if payload.startswith("<Nutzdaten>") else payload
     write("FuzzRequest", name, envelope(inner) if not inner.startswith("<!DOCTYPE") else payload)
+sample_payload = payload_of(open(os.path.join(src, "examples", "zaru_2021_partnership.xml"), encoding="utf-8").read())
+for name, text in print_cases(sample_payload[len("<Nutzdaten>"):-len("</Nutzdaten>")]):
+    write("FuzzPrint", name, text)
+for name, data in large_statements():
+    write("FuzzRequest", name, data)
+    write("FuzzPrint", name, data)
 write("FuzzRequest", "deep_envelope", '<Sorvik xmlns="%s">' % ENVELOPE_NS + nested(300, "DatenTeil", "") + "</Sorvik>")
 write("FuzzRequest", "two_blocks_zusatz", envelope(q41(vorsatz()), "<Zusatz><Info/><Info>#!x</Info></Zusatz>"))
 write("FuzzXmlReader", "deep_descendants", b"\x00" + nested(2000, "a", "<Info>x</Info>").encode())

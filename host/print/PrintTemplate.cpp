@@ -91,7 +91,11 @@ void readFormatvorlagen(const pt::ptree& vorlagen, PrintTemplate& t)
         if (tag != "bedingtevorlage")
             continue;
         auto& liste = t.bedingteVorlagen[attributeOf(v, "id")];
-        for (const auto& [aTag, alternative] : v.get_child("alternativen", pt::ptree())) {
+        // An external template may have no alternatives here; the list then stays empty.
+        const auto alternativen = v.get_child_optional("alternativen");
+        if (!alternativen)
+            continue;
+        for (const auto& [aTag, alternative] : *alternativen) {
             if (aTag != "alternative")
                 continue;
             TemplateAlternative a;

@@ -97,6 +97,9 @@ JsonSteuernummerDefinitionen JsonSteuernummerDefinitionen::fromText(const std::s
     }
     for (int32_t fa : intList(root, "finanzaemter"))
         defs.finanzaemter_.insert(static_cast<uint32_t>(fa));
+    if (auto namen = root.get_child_optional("finanzamtsnamen"))
+        for (const auto& [nummer, name] : *namen)
+            defs.finanzamtsnamen_[nummer] = name.get_value<std::string>();
     if (auto verboten = root.get_child_optional("verboteneTeilstrings"))
         for (const auto& [_, v] : *verboten)
             defs.verboten_.push_back(v.get_value<std::string>());

@@ -26,6 +26,8 @@ public:
     bool istFinanzamtGueltig(uint32_t finanzamt, uint32_t zweiteNummer) const override;
     bool istBundeslandGueltig(const std::string& code) const override;
     std::vector<std::string> getVerboteneTeilstrings() const override { return verboten_; }
+    // The tax offices' names by office number, which the stand-in host converter answers for print.
+    const std::map<std::string, std::string>& getFinanzamtsnamen() const { return finanzamtsnamen_; }
 
     struct Formatierung {
         uint32_t stellenBezirk = 0, stellenFinanzamt = 0, zahl3 = 0, stellenUnterscheidungsnummer = 0;
@@ -45,6 +47,7 @@ public:
 private:
     std::map<uint32_t, Land> laender_;
     std::set<uint32_t> finanzaemter_;
+    std::map<std::string, std::string> finanzamtsnamen_;
     std::vector<std::string> verboten_;
 };
 

@@ -19,12 +19,11 @@ class MapSettings : public iface::ISettings {
 public:
     explicit MapSettings(const StandInEnvironment& env) : values_(env.settings) {}
 
+    // An unset text setting is an empty text, as a host's settings store answers it.
     int32_t getString(const std::string& key, std::string& value) const override
     {
         auto it = values_.find(key);
-        if (it == values_.end())
-            return 1;
-        value = it->second;
+        value = it == values_.end() ? std::string() : it->second;
         return 0;
     }
 

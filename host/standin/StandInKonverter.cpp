@@ -2,6 +2,12 @@
 
 namespace oska::host {
 
+StandInKonverter::StandInKonverter(const std::map<std::string, std::string>& namen)
+{
+    for (const auto& [nummer, name] : namen)
+        finanzamtsnamen[nummer] = {name, std::string()};
+}
+
 int32_t StandInKonverter::convertSteuernummer(const std::string& wert, std::string& ergebnis) const
 {
     ergebnis = wert;

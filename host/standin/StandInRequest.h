@@ -80,6 +80,10 @@ private:
 // tax-office names are known only when configured.
 class StandInKonverter : public plugin2::iface::IHostKonverter {
 public:
+    StandInKonverter() = default;
+    // Knows the given names (by office number), each as the first line.
+    explicit StandInKonverter(const std::map<std::string, std::string>& namen);
+
     int32_t convertSteuernummer(const std::string& wert, std::string& ergebnis) const override;
     int32_t convertToBescheidEWAz(const std::string& wert, std::string& ergebnis) const override;
     int32_t getFinanzamtsname(const std::string& nummer, std::string& zeile1, std::string& zeile2,

@@ -7,6 +7,7 @@
 #include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/RecordingResultSink.h"
 #include "host/standin/StandInEnvironment.h"
+#include "host/standin/StandInRequest.h"
 
 using namespace oska::plugin2::iface;
 using oska::host::StandInEnvironment;
@@ -38,7 +39,9 @@ TEST(StandInFactories, ObjectsAnswerFromTheEnvironment)
     bool b = false;
     EXPECT_EQ(settings->getString("test.datum", s), 0);
     EXPECT_EQ(s, "20210615120000");
-    EXPECT_NE(settings->getString("missing", s), 0);
+    s = "frueher";
+    EXPECT_EQ(settings->getString("missing", s), 0) << "an unset text setting is an empty text";
+    EXPECT_EQ(s, "");
     EXPECT_EQ(settings->getBool("flag", b), 0);
     EXPECT_TRUE(b);
     EXPECT_NE(settings->getBool("odd", b), 0) << "a text that is no yes/no value is not a boolean setting";
@@ -101,6 +104,26 @@ TEST(StandInTaxNumberDefinitions, ShippedFixtureAnswersPerState)
     EXPECT_EQ(defs.getNegativmuster(28).size(), 1u);
     EXPECT_TRUE(defs.getNegativmuster(91).empty());
     EXPECT_FALSE(defs.getVerboteneTeilstrings().empty());
+}
+
+TEST(StandInTaxNumberDefinitions, TheOfficesOfTheSamplesHaveANameForPrint)
+{
+    const auto defs = oska::host::JsonSteuernummerDefinitionen::fromFile(std::string(OSKA_SOURCE_DIR) +
+                                                                        "/host/data/steuernummer-definitionen.json");
+    const oska::host::StandInKonverter konverter(defs.getFinanzamtsnamen());
+    std::string zeile1, zeile2, zeile3, zeile4, zeile5;
+    for (uint32_t nummer : {2801u, 2815u, 2893u, 9101u, 9181u, 2301u, 2324u}) {
+        ASSERT_TRUE(defs.istFinanzamtsnummerBekannt(nummer));
+        zeile1.clear();
+        EXPECT_EQ(konverter.getFinanzamtsname(std::to_string(nummer), zeile1, zeile2, zeile3, zeile4, zeile5, false),
+                  0)
+            << nummer;
+        EXPECT_FALSE(zeile1.empty()) << nummer;
+    }
+    EXPECT_NE(konverter.getFinanzamtsname("2800", zeile1, zeile2, zeile3, zeile4, zeile5, false), 0);
+    EXPECT_NE(oska::host::StandInKonverter().getFinanzamtsname("2801", zeile1, zeile2, zeile3, zeile4, zeile5, false),
+              0)
+        << "a converter without names knows none";
 }
 
 TEST(StandInTaxNumberDefinitions, BrokenInputIsAClearError)

@@ -11,6 +11,7 @@
 
 #include "host/iface/PluginServices.h"
 #include "host/print/StandInPdfGenerator.h"
+#include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/StandInPluginHost.h"
 #include "host/standin/StandInRequest.h"
 #include "tools/oskahost/Command.h"
@@ -98,7 +99,8 @@ int runPrint(CommandContext& c)
     std::unique_ptr<iface::ISorvikDataProcessingService> service(
         c.plugin.get<oska_get_dataprocessing_service_fn>("oska_plugin_get_dataprocessing_service_zaru")(
             new host::StandInHostContext));
-    host::StandInKonverter konverter;
+    // The tax-office names come from the stand-in host's data, as a host answers them from its own.
+    host::StandInKonverter konverter(host::JsonSteuernummerDefinitionen::fromFile(c.defs).getFinanzamtsnamen());
     print2::StandInPdfGenerator generator(vorschau ? DRUCKMODUS_VORSCHAU : DRUCKMODUS_LIVE);
     int32_t status = service->readNutzdaten(request);
     if (status == 0)

@@ -18,7 +18,8 @@ bool istDateinamenTauglich(const std::string& ticket)
 std::string buildPdfFileName(const std::string& pdfPfad, const std::string& ticket, bool hatAusgabeobjekt,
                              bool mehrereBloecke)
 {
-    if (!istDateinamenTauglich(ticket))
+    // The ticket is checked only where it becomes (part of) the name.
+    if ((hatAusgabeobjekt || mehrereBloecke) && !istDateinamenTauglich(ticket))
         return std::string();
     if (hatAusgabeobjekt)
         return ticket.empty() ? "Uebertragungsprotokoll" : ticket;

@@ -17,8 +17,8 @@ bool istDateinamenTauglich(const std::string& ticket);
 // Blocks printed together must not share one file, so with several blocks the ticket
 // (in the ANSI code page) goes into the name: for every "%t", else as "_" + ticket after
 // the stem. One block keeps the configured path; with an output object the ticket alone
-// is the name ("Uebertragungsprotokoll" when empty). Backslash separators. Empty when
-// the ticket is unfit for a file name, so that no caller writes somewhere else.
+// is the name ("Uebertragungsprotokoll" when empty). Backslash separators. Empty when the
+// ticket enters the name and is unfit for a file name, so that no caller writes somewhere else.
 std::string buildPdfFileName(const std::string& pdfPfad, const std::string& ticket, bool hatAusgabeobjekt,
                              bool mehrereBloecke);
 

@@ -125,8 +125,11 @@ TEST(PdfFileName, FromThePathTheTicketAndTheBlockCount)
         {"/tmp/out/print", "T1", false, true, "\\tmp\\out\\print_T1"},
         {"X:\\out\\print.pdf", "T1", true, true, "T1"},
         {"X:\\out\\print.pdf", "", true, false, "Uebertragungsprotokoll"},
-        // Tickets that would steer the file elsewhere give no name at all, one block or many.
-        {"X:\\out\\print.pdf", "..\\..\\evil", false, false, ""},
+        // With one block and no output object the ticket is no part of the name, so it is not checked.
+        {"X:\\out\\print.pdf", "..\\..\\evil", false, false, "X:\\out\\print.pdf"},
+        {"X:\\out\\print.pdf", "A/B", false, false, "X:\\out\\print.pdf"},
+        {"X:\\out\\%t.pdf", "A/B", false, false, "X:\\out\\%t.pdf"},
+        // Where the ticket enters the name, one that would steer the file elsewhere gives no name at all.
         {"X:\\out\\%t\\print.pdf", "..", false, true, ""},
         {"X:\\out\\print.pdf", "..\\..\\evil", false, true, ""},
         {"X:\\out\\%t.pdf", "../evil", false, true, ""},
@@ -219,4 +222,12 @@ TEST_F(PrintAccess, ATicketThatWouldSteerTheFileGivesNoName)
     EXPECT_EQ(run(), 610001032);
     EXPECT_EQ(zeilen(4), std::vector<std::string>{"Vollstaendiger PDF-Dateiname kann nicht bestimmt werden"});
     EXPECT_FALSE(fs::exists(verzeichnis + "/druck.pdf"));
+}
+
+TEST_F(PrintAccess, AOneBlockTicketIsNoPartOfTheName)
+{
+    bloecke({"A/B"});
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(zeilen(4).empty());
+    EXPECT_TRUE(fs::exists(verzeichnis + "/druck.pdf"));
 }

@@ -1,6 +1,7 @@
 #include "comp/oskayuq2/print/run/PrintRun.h"
 
 #include <memory>
+#include <set>
 
 #include "comp/oskayuq2/adapters/HostLogger.h"
 #include "comp/oskayuq2/base/StatusCodes.h"
@@ -20,6 +21,15 @@ uint32_t beendeMitFehler(int32_t code)
     return static_cast<uint32_t>(code);
 }
 
+// PDF names go to a file system that does not tell the case of letters apart.
+std::string ohneGrossbuchstaben(std::string name)
+{
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
 } // namespace
 
 uint32_t printNutzdatenBlocks(iface::IProcessingRequest& request, iface::IPdfGenerator& generator,
@@ -35,6 +45,8 @@ uint32_t printNutzdatenBlocks(iface::IProcessingRequest& request, iface::IPdfGen
     const std::size_t n = liste->size();
     logText(2, "Beginne PDF-Erstellung von ", n, " Nutzdatenbloecken");
     iface::IPrintParameters& parameter = request.getParameter().getPrintParameters();
+    // A block under a name given before in this call would overwrite that block's PDF.
+    std::set<std::string> vergebeneNamen;
     for (std::size_t i = 0; i < n; ++i) {
         int32_t rc = 0;
         // Everything that fails while a block's name, print data or PDF is made stays inside the run.
@@ -44,6 +56,11 @@ uint32_t printNutzdatenBlocks(iface::IProcessingRequest& request, iface::IPdfGen
                                                       parameter.getPdfOutput() != nullptr, n > 1);
             if (name.empty()) {
                 logLine(4, "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden");
+                return beendeMitFehler(status::LAUFZEITFEHLER);
+            }
+            if (!vergebeneNamen.insert(ohneGrossbuchstaben(name)).second) {
+                logText(4, "PDF-Dateiname des Nutzdatenblocks mit Ticket ", block.getNutzdatenTicket(),
+                        " ist schon an einen frueheren Nutzdatenblock vergeben");
                 return beendeMitFehler(status::LAUFZEITFEHLER);
             }
             const auto daten = std::make_unique<PrintDaten>(block, static_cast<uint32_t>(i), static_cast<uint32_t>(n),

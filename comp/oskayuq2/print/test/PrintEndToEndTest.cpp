@@ -9,6 +9,7 @@
 
 #include "comp/oskayuq2/test/LoadedPlugin.h"
 #include "host/print/StandInPdfGenerator.h"
+#include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/StandInRequest.h"
 
 namespace {
@@ -37,12 +38,29 @@ protected:
         const auto service = dienst();
         EXPECT_EQ(service->readNutzdaten(request), 0);
         request.parameters.pdfPfad = "X:\\out\\druck.pdf";
-        StandInKonverter konverter;
         return service->print(request, &konverter, &generator);
     }
 
     bool geloggt(const std::string& text) const { return !env.logger.matching(text).empty(); }
+
+    // The tax-office names of the stand-in host's data, as the command-line host hands them over.
+    const JsonSteuernummerDefinitionen definitionen = JsonSteuernummerDefinitionen::fromFile(
+        std::string(OSKA_SOURCE_DIR) + "/host/data/steuernummer-definitionen.json");
+    StandInKonverter konverter{definitionen.getFinanzamtsnamen()};
 };
+
+TEST_F(PrintThroughThePlugin, ThePrintOfTheSampleLogsNoError)
+{
+    StandInRequest request(leseDatei(BEISPIEL));
+    oska::print2::StandInPdfGenerator generator;
+    ASSERT_EQ(drucke(request, generator), 0);
+    std::vector<std::string> fehler;
+    for (const auto& zeile : env.logger.lines)
+        if (zeile.level >= 4)
+            fehler.push_back(zeile.text);
+    EXPECT_EQ(fehler, std::vector<std::string>{});
+    EXPECT_NE(generator.getRecords().at(0)["exports"]["export.meta.finanzamtname"], "2801");
+}
 
 TEST_F(PrintThroughThePlugin, PrintingLeavesThePayloadAsItWasRead)
 {

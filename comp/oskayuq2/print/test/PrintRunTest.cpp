@@ -108,13 +108,56 @@ TEST_F(PrintRun, FailuresInsideABlockBecomeTheRunsStatus)
     EXPECT_EQ(ohneListe.zeilen(4), std::vector<std::string>{"Keine Nutzdaten vorhanden"});
 }
 
-TEST_F(PrintRun, TicketsThatNameAnotherPlaceAreRefusedForOneBlockToo)
+TEST_F(PrintRun, OneBlockPrintsUnderThePathWhateverItsTicket)
 {
-    host.addBlock("..");
+    host.addBlock("A/B");
+    host.parameter().pdfPfad = "X:\\out\\print.pdf";
+    EXPECT_EQ(drucke(), 0u);
+    EXPECT_EQ(erstellung.namen, std::vector<std::string>{"X:\\out\\print.pdf"});
+    EXPECT_TRUE(host.zeilen(4).empty());
+}
+
+TEST_F(PrintRun, TicketsThatNameAnotherPlaceAreRefusedWhereTheyEnterTheName)
+{
+    host.addBlock("T1");
+    host.addBlock("..\\..\\evil");
     host.parameter().pdfPfad = "X:\\out\\print.pdf";
     EXPECT_EQ(drucke(), 610001001u);
-    EXPECT_TRUE(erstellung.namen.empty());
+    EXPECT_EQ(erstellung.namen, std::vector<std::string>{"X:\\out\\print_T1.pdf"});
     EXPECT_EQ(host.zeilen(4), std::vector<std::string>{"Vollstaendiger PDF-Dateiname kann nicht bestimmt werden"});
+}
+
+// A second block under a name already given in this print call would overwrite the first one's PDF.
+TEST(PrintRunNames, ANameGivenTwiceStopsThePrintBeforeTheSecondBlock)
+{
+    struct Case {
+        std::vector<std::string> tickets;
+        std::string pfad;
+        std::vector<std::string> gedruckt;
+        std::string ticket;
+    };
+    const Case cases[] = {
+        {{"T1", "T1"}, "X:\\out\\print.pdf", {"X:\\out\\print_T1.pdf"}, "T1"},
+        {{"T1", "T2", "T1"}, "X:\\out\\print.pdf", {"X:\\out\\print_T1.pdf", "X:\\out\\print_T2.pdf"}, "T1"},
+        {{"T1", "T2", "T2"}, "X:\\out\\%t.pdf", {"X:\\out\\T1.pdf", "X:\\out\\T2.pdf"}, "T2"},
+        // Names that differ in case only name the same file there.
+        {{"t1", "T1"}, "X:\\out\\%t.pdf", {"X:\\out\\t1.pdf"}, "T1"},
+    };
+    for (const Case& c : cases) {
+        testing::PipelineHost host;
+        for (const std::string& t : c.tickets)
+            host.addBlock(t);
+        host.parameter().pdfPfad = c.pfad;
+        LeerValidator validator;
+        AntwortendeErstellung erstellung;
+        print2::ObjectFactory factory;
+        const uint32_t status = printNutzdatenBlocks(host.request, erstellung, factory, nullptr, {}, "", validator);
+        EXPECT_EQ(status, 610001001u) << c.pfad;
+        EXPECT_EQ(erstellung.namen, c.gedruckt) << c.pfad;
+        EXPECT_EQ(host.zeilen(4), std::vector<std::string>{"PDF-Dateiname des Nutzdatenblocks mit Ticket " + c.ticket +
+                                                           " ist schon an einen frueheren Nutzdatenblock vergeben"});
+        EXPECT_EQ(host.zeilen(2).back(), "Beende PDF-Erstellung: Fehler sind aufgetreten");
+    }
 }
 
 TEST_F(PrintRun, AnOutputObjectTakesTheTicketAsName)
