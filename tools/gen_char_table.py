@@ -2,7 +2,8 @@
 """Generates util/utf8str/CharTableData.cpp, the compiled-in character table.
 
 Run from the repository root:  python3 tools/gen_char_table.py
-The build does not run this script; its output is committed.
+The build does not run this script; its output is committed, and the ctest test
+generated_current checks that the committed output is what this script writes.
 Properties come from python3's unicodedata (Unicode 14 on the build machine).
 """
 import sys

@@ -3,7 +3,8 @@
 automaton over the UTF-8 encodings of the permitted tokens, stored as runs.
 
 Run from the repository root:  python3 tools/gen_permitted_automaton.py
-The build does not run this script; its output is committed.
+The build does not run this script; its output is committed, and the ctest test
+generated_current checks that the committed output is what this script writes.
 
 Entry values: 0 the byte completes a token that cannot be continued;
 1..N-1 go to that state; 254 the token read so far is complete and this

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 
 namespace oska_q41_2021 {
 
@@ -446,9 +445,5 @@ const RegelTabelle& generalDataAndIncomeRules() {
     }();
     return tabelle;
 }
-
-#define OSKA_GENERAL_DATA_RULE(name) OSKA_TABLE_RULE_BODY(generalDataAndIncomeRules, name)
-#include "rules-q41-2021/allgemein/GeneralDataAndIncomeRules.def"
-#undef OSKA_GENERAL_DATA_RULE
 
 }  // namespace oska_q41_2021

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -152,9 +151,5 @@ const RegelTabelle& expenseItemRules() {
     static const RegelTabelle tabelle(ausgabenPosten());
     return tabelle;
 }
-
-#define OSKA_EXPENSE_ITEM_RULE(name) OSKA_TABLE_RULE_BODY(expenseItemRules, name)
-#include "rules-q41-2021/ausgaben_posten/ExpenseItemRules.def"
-#undef OSKA_EXPENSE_ITEM_RULE
 
 }  // namespace oska_q41_2021

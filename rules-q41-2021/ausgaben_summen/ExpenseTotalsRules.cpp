@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -483,9 +482,5 @@ const RegelTabelle& expenseTotalsRules() {
     }();
     return tabelle;
 }
-
-#define OSKA_EXPENSE_TOTALS_RULE(name) OSKA_TABLE_RULE_BODY(expenseTotalsRules, name)
-#include "rules-q41-2021/ausgaben_summen/ExpenseTotalsRules.def"
-#undef OSKA_EXPENSE_TOTALS_RULE
 
 }  // namespace oska_q41_2021

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -407,9 +406,5 @@ const RegelTabelle& assetRegisterMovablesRules() {
     }();
     return tabelle;
 }
-
-#define OSKA_ASSET_MOVABLES_RULE(name) OSKA_TABLE_RULE_BODY(assetRegisterMovablesRules, name)
-#include "rules-q41-2021/av_bewegliche/AssetRegisterMovablesRules.def"
-#undef OSKA_ASSET_MOVABLES_RULE
 
 }  // namespace oska_q41_2021

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -308,9 +307,5 @@ const RegelTabelle& assetRegisterItemRules() {
     static const RegelTabelle tabelle(alleRegeln());
     return tabelle;
 }
-
-#define OSKA_ASSET_REGISTER_ITEM_RULE(name) OSKA_TABLE_RULE_BODY(assetRegisterItemRules, name)
-#include "rules-q41-2021/av_posten/AssetRegisterItemRules.def"
-#undef OSKA_ASSET_REGISTER_ITEM_RULE
 
 }  // namespace oska_q41_2021

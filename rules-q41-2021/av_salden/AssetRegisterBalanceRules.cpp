@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 
 namespace oska_q41_2021 {
 
@@ -364,9 +363,5 @@ const RegelTabelle& assetRegisterBalanceRules() {
     }();
     return tabelle;
 }
-
-#define OSKA_ASSET_REGISTER_BALANCE_RULE(name) OSKA_TABLE_RULE_BODY(assetRegisterBalanceRules, name)
-#include "rules-q41-2021/av_salden/AssetRegisterBalanceRules.def"
-#undef OSKA_ASSET_REGISTER_BALANCE_RULE
 
 }  // namespace oska_q41_2021

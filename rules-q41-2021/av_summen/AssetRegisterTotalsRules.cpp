@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 
 namespace oska_q41_2021 {
 
@@ -340,9 +339,5 @@ const RegelTabelle& assetRegisterTotalsRules() {
     }();
     return tabelle;
 }
-
-#define OSKA_ASSET_REGISTER_TOTALS_RULE(name) OSKA_TABLE_RULE_BODY(assetRegisterTotalsRules, name)
-#include "rules-q41-2021/av_summen/AssetRegisterTotalsRules.def"
-#undef OSKA_ASSET_REGISTER_TOTALS_RULE
 
 }  // namespace oska_q41_2021

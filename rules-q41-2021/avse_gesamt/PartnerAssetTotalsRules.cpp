@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 
 namespace oska_q41_2021 {
 
@@ -347,9 +346,5 @@ const RegelTabelle& partnerAssetTotalsRules() {
     }();
     return tabelle;
 }
-
-#define OSKA_PARTNER_ASSET_TOTALS_RULE(name) OSKA_TABLE_RULE_BODY(partnerAssetTotalsRules, name)
-#include "rules-q41-2021/avse_gesamt/PartnerAssetTotalsRules.def"
-#undef OSKA_PARTNER_ASSET_TOTALS_RULE
 
 }  // namespace oska_q41_2021

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -258,9 +257,5 @@ const RegelTabelle& partnerAssetItemRules() {
     static const RegelTabelle tabelle(alleRegeln());
     return tabelle;
 }
-
-#define OSKA_PARTNER_ASSET_ITEM_RULE(name) OSKA_TABLE_RULE_BODY(partnerAssetItemRules, name)
-#include "rules-q41-2021/avse_posten/PartnerAssetItemRules.def"
-#undef OSKA_PARTNER_ASSET_ITEM_RULE
 
 }  // namespace oska_q41_2021

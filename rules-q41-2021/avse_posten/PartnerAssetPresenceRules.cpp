@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 
 namespace oska_q41_2021 {
 
@@ -110,9 +109,5 @@ const RegelTabelle& partnerAssetPresenceRules() {
     static const RegelTabelle tabelle(alleRegeln());
     return tabelle;
 }
-
-#define OSKA_PARTNER_ASSET_PRESENCE_RULE(name) OSKA_TABLE_RULE_BODY(partnerAssetPresenceRules, name)
-#include "rules-q41-2021/avse_posten/PartnerAssetPresenceRules.def"
-#undef OSKA_PARTNER_ASSET_PRESENCE_RULE
 
 }  // namespace oska_q41_2021

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -283,9 +282,5 @@ const RegelTabelle& partnerAssetBalanceRules() {
     static const RegelTabelle tabelle(alleRegeln());
     return tabelle;
 }
-
-#define OSKA_PARTNER_ASSET_BALANCE_RULE(name) OSKA_TABLE_RULE_BODY(partnerAssetBalanceRules, name)
-#include "rules-q41-2021/avse_salden/PartnerAssetBalanceRules.def"
-#undef OSKA_PARTNER_ASSET_BALANCE_RULE
 
 }  // namespace oska_q41_2021

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -470,9 +469,5 @@ const RegelTabelle& partnerAssetSumsRules() {
     static const RegelTabelle tabelle(alleRegeln());
     return tabelle;
 }
-
-#define OSKA_PARTNER_ASSET_SUMS_RULE(name) OSKA_TABLE_RULE_BODY(partnerAssetSumsRules, name)
-#include "rules-q41-2021/avse_summen/PartnerAssetSumsRules.def"
-#undef OSKA_PARTNER_ASSET_SUMS_RULE
 
 }  // namespace oska_q41_2021

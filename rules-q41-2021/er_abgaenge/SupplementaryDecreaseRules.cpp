@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 
 namespace oska_q41_2021 {
 
@@ -254,9 +253,5 @@ const RegelTabelle& supplementaryDecreaseRules() {
     static const RegelTabelle tabelle(alleRegeln());
     return tabelle;
 }
-
-#define OSKA_SUPPLEMENTARY_DECREASE_RULE(name) OSKA_TABLE_RULE_BODY(supplementaryDecreaseRules, name)
-#include "rules-q41-2021/er_abgaenge/SupplementaryDecreaseRules.def"
-#undef OSKA_SUPPLEMENTARY_DECREASE_RULE
 
 }  // namespace oska_q41_2021

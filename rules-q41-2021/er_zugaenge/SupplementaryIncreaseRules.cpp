@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 
 namespace oska_q41_2021 {
 
@@ -265,9 +264,5 @@ const RegelTabelle& supplementaryIncreaseRules() {
     static const RegelTabelle tabelle(alleRegeln());
     return tabelle;
 }
-
-#define OSKA_SUPPLEMENTARY_INCREASE_RULE(name) OSKA_TABLE_RULE_BODY(supplementaryIncreaseRules, name)
-#include "rules-q41-2021/er_zugaenge/SupplementaryIncreaseRules.def"
-#undef OSKA_SUPPLEMENTARY_INCREASE_RULE
 
 }  // namespace oska_q41_2021

@@ -1,6 +1,6 @@
 #pragma once
 // The form's rule set: the partner-key checks, the rule-kind dispatch, the section iterations and
-// the rule-list runner, and (as its members) every generated rule body of the form.
+// the rule-list runner, and (as its members) every rule body of the form.
 
 #include <cstdint>
 
@@ -54,7 +54,7 @@ public:
     static int builtRuleBodyCount() { return kRuleBodyTotal; }
 
     // The rule bodies, named after their rules.
-#define OSKA_RULE_BODY(name, kind, group) void name(Controller& controller, const IndexVector& indizes) const;
+#define OSKA_RULE_BODY(name, group, table) void name(Controller& controller, const IndexVector& indizes) const;
 #include "rules-q41-2021/frame/lists/RuleBodyCatalogue.def"
 #undef OSKA_RULE_BODY
 

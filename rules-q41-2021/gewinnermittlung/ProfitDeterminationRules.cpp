@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -589,9 +588,5 @@ const RegelTabelle& profitDeterminationRules() {
     }();
     return tabelle;
 }
-
-#define OSKA_PROFIT_DETERMINATION_RULE(name) OSKA_TABLE_RULE_BODY(profitDeterminationRules, name)
-#include "rules-q41-2021/gewinnermittlung/ProfitDeterminationRules.def"
-#undef OSKA_PROFIT_DETERMINATION_RULE
 
 }  // namespace oska_q41_2021

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 
 namespace oska_q41_2021 {
 
@@ -148,9 +147,5 @@ const RegelTabelle& forestryRules() {
     }();
     return tabelle;
 }
-
-#define OSKA_FORESTRY_RULE(name) OSKA_TABLE_RULE_BODY(forestryRules, name)
-#include "rules-q41-2021/luf_vorsatz/ForestryRules.def"
-#undef OSKA_FORESTRY_RULE
 
 }  // namespace oska_q41_2021

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 
 namespace oska_q41_2021 {
 
@@ -134,9 +133,5 @@ const RegelTabelle& headerRules() {
     static const RegelTabelle tabelle(alleRegeln());
     return tabelle;
 }
-
-#define OSKA_HEADER_RULE(name) OSKA_TABLE_RULE_BODY(headerRules, name)
-#include "rules-q41-2021/luf_vorsatz/HeaderRules.def"
-#undef OSKA_HEADER_RULE
 
 }  // namespace oska_q41_2021

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 
 namespace oska_q41_2021 {
 
@@ -167,9 +166,5 @@ const RegelTabelle& vineyardRules() {
     }();
     return tabelle;
 }
-
-#define OSKA_VINEYARD_RULE(name) OSKA_TABLE_RULE_BODY(vineyardRules, name)
-#include "rules-q41-2021/luf_vorsatz/VineyardRules.def"
-#undef OSKA_VINEYARD_RULE
 
 }  // namespace oska_q41_2021

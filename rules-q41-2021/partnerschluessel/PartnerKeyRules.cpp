@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleNotation.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 
 namespace oska_q41_2021 {
 
@@ -74,9 +73,5 @@ const RegelTabelle& partnerKeyRules() {
     }();
     return tabelle;
 }
-
-#define OSKA_PARTNER_KEY_RULE(name) OSKA_TABLE_RULE_BODY(partnerKeyRules, name)
-#include "rules-q41-2021/partnerschluessel/PartnerKeyRules.def"
-#undef OSKA_PARTNER_KEY_RULE
 
 }  // namespace oska_q41_2021

@@ -1,7 +1,6 @@
-// The table of the interest supplement's rules and their bodies.
+// The table of the interest supplement's rules.
 #include "rules-q41-2021/schuldzinsen/InterestSupplementRules.h"
 
-#include "rules-q41-2021/engine/TableRuleBody.h"
 #include "rules-q41-2021/schuldzinsen/SupplementRuleParts.h"
 
 namespace oska_q41_2021 {
@@ -17,9 +16,5 @@ const engine::RegelTabelle& interestSupplementRules() {
     }();
     return tabelle;
 }
-
-#define OSKA_INTEREST_SUPPLEMENT_RULE(name) OSKA_TABLE_RULE_BODY(interestSupplementRules, name)
-#include "rules-q41-2021/schuldzinsen/InterestSupplementRules.def"
-#undef OSKA_INTEREST_SUPPLEMENT_RULE
 
 }  // namespace oska_q41_2021

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -639,9 +638,5 @@ const RegelTabelle& partnerSonderausgabenRules() {
     static const RegelTabelle tabelle(alleRegeln());
     return tabelle;
 }
-
-#define OSKA_PARTNER_SPECIAL_EXPENSE_RULE(name) OSKA_TABLE_RULE_BODY(partnerSonderausgabenRules, name)
-#include "rules-q41-2021/se_ausgaben/PartnerSonderausgabenRules.def"
-#undef OSKA_PARTNER_SPECIAL_EXPENSE_RULE
 
 }  // namespace oska_q41_2021

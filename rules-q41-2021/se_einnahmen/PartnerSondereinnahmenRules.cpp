@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -222,9 +221,5 @@ const RegelTabelle& partnerSondereinnahmenRules() {
     static const RegelTabelle tabelle(alleRegeln());
     return tabelle;
 }
-
-#define OSKA_PARTNER_SPECIAL_INCOME_RULE(name) OSKA_TABLE_RULE_BODY(partnerSondereinnahmenRules, name)
-#include "rules-q41-2021/se_einnahmen/PartnerSondereinnahmenRules.def"
-#undef OSKA_PARTNER_SPECIAL_INCOME_RULE
 
 }  // namespace oska_q41_2021

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 
 namespace oska_q41_2021 {
 
@@ -538,9 +537,5 @@ const RegelTabelle& partnerProfitRules() {
     static const RegelTabelle tabelle(alleRegeln());
     return tabelle;
 }
-
-#define OSKA_PARTNER_PROFIT_RULE(name) OSKA_TABLE_RULE_BODY(partnerProfitRules, name)
-#include "rules-q41-2021/se_gewinn/PartnerProfitRules.def"
-#undef OSKA_PARTNER_PROFIT_RULE
 
 }  // namespace oska_q41_2021

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleNotation.h"
-#include "rules-q41-2021/engine/TableRuleBody.h"
 
 namespace oska_q41_2021 {
 
@@ -195,9 +194,5 @@ const RegelTabelle& partnerTransferRules() {
     }();
     return tabelle;
 }
-
-#define OSKA_PARTNER_TRANSFER_RULE(name) OSKA_TABLE_RULE_BODY(partnerTransferRules, name)
-#include "rules-q41-2021/se_gewinn/PartnerTransferRules.def"
-#undef OSKA_PARTNER_TRANSFER_RULE
 
 }  // namespace oska_q41_2021

@@ -67,7 +67,8 @@ protected:
 };
 
 TEST_F(SampleStatement, IsClean) {
-    for (const test::Finding& f : validiere(nutzdaten())) ADD_FAILURE() << f.regelNummer << " " << f.feld << " " << f.text;
+    for (const test::Finding& f : validiere(nutzdaten()))
+        ADD_FAILURE() << f.regelName() << " " << f.feld << " " << f.text;
 }
 
 TEST_F(SampleStatement, AChangedTotalBreaksItsSumRuleAndTheTotalOfIncome) {
@@ -77,9 +78,9 @@ TEST_F(SampleStatement, AChangedTotalBreaksItsSumRuleAndTheTotalOfIncome) {
     ASSERT_NE(pos, std::string::npos);
     inhalt.replace(pos, alt.size(), "<E6000401>3000,01</E6000401>");
     std::vector<std::string> nummern;
-    for (const test::Finding& f : validiere(inhalt)) nummern.push_back(f.regelNummer);
+    for (const test::Finding& f : validiere(inhalt)) nummern.push_back(f.regelName());
     // List order: the categories first, the total of operating income last.
-    EXPECT_EQ(nummern, (std::vector<std::string>{"600311", "600271"}));
+    EXPECT_EQ(nummern, (std::vector<std::string>{"Zaru_600311", "Zaru_600271"}));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_P(SummenFall, MeldetWieErwartet) {
     bool formal = false;
     for (const Finding& f : lauf.alle(p)) {
         if (f.regel == "formalePruefung") formal = true;
-        if (f.regelNummer == fall.regel) ++gefunden;
+        if (f.regelName() == fall.regel) ++gefunden;
     }
     EXPECT_EQ(formal, fall.formalerFehler) << "formal check of the fixture";
     EXPECT_EQ(gefunden, fall.meldet ? 1 : 0);
@@ -72,40 +72,42 @@ const char* const kUngueltig = "1,001";
 INSTANTIATE_TEST_SUITE_P(
     SteuerfreieEinnahmen, SummenFall,
     ::testing::Values(
-        Fall{"description without amount", "600504", {zeile("E6007209", 1, "Ehrenamt")}, false},
-        Fall{"amount 250 without description", "600504", {zeile("E6007210", 1, "250,00")}, true},
-        Fall{"amount 0 without description", "600504", {zeile("E6007210", 1, "0,00")}, false},
-        Fall{"description and amount", "600504", {zeile("E6007209", 1, "Ehrenamt"), zeile("E6007210", 1, "250,00")},
+        Fall{"description without amount", "Zaru_600504", {zeile("E6007209", 1, "Ehrenamt")}, false},
+        Fall{"amount 250 without description", "Zaru_600504", {zeile("E6007210", 1, "250,00")}, true},
+        Fall{"amount 0 without description", "Zaru_600504", {zeile("E6007210", 1, "0,00")}, false},
+        Fall{"description and amount", "Zaru_600504", {zeile("E6007209", 1, "Ehrenamt"), zeile("E6007210", 1,
+             "250,00")},
              false},
-        Fall{"amounts in rows, total empty", "600505", {zeile("E6007210", 1, "10,00"), zeile("E6007210", 3, "5,00")},
+        Fall{"amounts in rows, total empty", "Zaru_600505", {zeile("E6007210", 1, "10,00"), zeile("E6007210", 3,
+             "5,00")},
              true},
-        Fall{"amounts and total", "600505", {zeile("E6007210", 1, "10,00"), w("E6007203", "10,00")}, false},
-        Fall{"amount only in row 120", "600505", {zeile("E6007210", 120, "10,00")}, false, true},
-        Fall{"100 = 60 + 40", "600506",
+        Fall{"amounts and total", "Zaru_600505", {zeile("E6007210", 1, "10,00"), w("E6007203", "10,00")}, false},
+        Fall{"amount only in row 120", "Zaru_600505", {zeile("E6007210", 120, "10,00")}, false, true},
+        Fall{"100 = 60 + 40", "Zaru_600506",
              {w("E6007203", "100,00"), zeile("E6007210", 1, "60,00"), zeile("E6007210", 2, "40,00")}, false},
-        Fall{"100 against 60 + 50", "600506",
+        Fall{"100 against 60 + 50", "Zaru_600506",
              {w("E6007203", "100,00"), zeile("E6007210", 1, "60,00"), zeile("E6007210", 2, "50,00")}, true},
-        Fall{"total without rows", "600506", {w("E6007203", "100,00")}, false},
-        Fall{"rows without total", "600506", {zeile("E6007210", 1, "60,00")}, false},
-        Fall{"a row with description failed the formal check", "600506",
+        Fall{"total without rows", "Zaru_600506", {w("E6007203", "100,00")}, false},
+        Fall{"rows without total", "Zaru_600506", {zeile("E6007210", 1, "60,00")}, false},
+        Fall{"a row with description failed the formal check", "Zaru_600506",
              {w("E6007203", "100,00"), zeile("E6007210", 1, "60,00"), zeile("E6007209", 2, "Ehrenamt"),
               zeile("E6007210", 2, kUngueltig)},
              false, true},
-        Fall{"other amounts, total empty", "600508", {zeile("E6007253", 2, "10,00")}, true},
-        Fall{"other amounts with total", "600508", {zeile("E6007253", 2, "10,00"), w("E6007204", "10,00")}, false},
-        Fall{"other amount only in row 120", "600508", {zeile("E6007253", 120, "10,00")}, false, true},
-        Fall{"line 91 at 3000", "600678", {w("E6007203", "3000,00")}, false},
-        Fall{"line 91 at 3000.01", "600678", {w("E6007203", "3000,01")}, true},
-        Fall{"line 91 empty", "600678", {w("E6007204", "5000,00")}, false},
-        Fall{"2000 + 2000 + 1000 against 4000", "600680",
+        Fall{"other amounts, total empty", "Zaru_600508", {zeile("E6007253", 2, "10,00")}, true},
+        Fall{"other amounts with total", "Zaru_600508", {zeile("E6007253", 2, "10,00"), w("E6007204", "10,00")}, false},
+        Fall{"other amount only in row 120", "Zaru_600508", {zeile("E6007253", 120, "10,00")}, false, true},
+        Fall{"line 91 at 3000", "Zaru_600678", {w("E6007203", "3000,00")}, false},
+        Fall{"line 91 at 3000.01", "Zaru_600678", {w("E6007203", "3000,01")}, true},
+        Fall{"line 91 empty", "Zaru_600678", {w("E6007204", "5000,00")}, false},
+        Fall{"2000 + 2000 + 1000 against 4000", "Zaru_600680",
              {w("E6007203", "2000,00"), w("E6007204", "2000,00"), w("E6007205", "1000,00"), w("E6001201", "4000,00")},
              true},
-        Fall{"deductions equal to income", "600680",
+        Fall{"deductions equal to income", "Zaru_600680",
              {w("E6007203", "2000,00"), w("E6007204", "2000,00"), w("E6001201", "4000,00")}, false},
-        Fall{"only line 93 above income", "600680", {w("E6007205", "10,00"), w("E6001201", "5,00")}, true},
-        Fall{"income empty", "600680", {w("E6007203", "2000,00")}, false},
-        Fall{"all three deductions empty", "600680", {w("E6001201", "-5,00")}, false},
-        Fall{"a deduction failed the formal check", "600680",
+        Fall{"only line 93 above income", "Zaru_600680", {w("E6007205", "10,00"), w("E6001201", "5,00")}, true},
+        Fall{"income empty", "Zaru_600680", {w("E6007203", "2000,00")}, false},
+        Fall{"all three deductions empty", "Zaru_600680", {w("E6001201", "-5,00")}, false},
+        Fall{"a deduction failed the formal check", "Zaru_600680",
              {w("E6007203", "2000,00"), w("E6007204", kUngueltig), w("E6001201", "1000,00")}, false, true}));
 
 // Total of operating expenses, the flat rate for certain professions, the LuF transfers and the
@@ -113,169 +115,176 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Betriebsausgaben, SummenFall,
     ::testing::Values(
-        Fall{"no total of expenses", "600597", {w("E6001601", "10,00")}, true},
-        Fall{"no main form at all", "600597", {w("E6007517", "10,00")}, true},
-        Fall{"total 0", "600597", {w("E6005301", "0,00")}, false},
-        Fall{"total failed the formal check", "600597", {w("E6005301", kUngueltig)}, false, true},
-        Fall{"total 0 without items", "600604", {w("E6005301", "0,00")}, false},
-        Fall{"total 500 without items", "600604", {w("E6005301", "500,00")}, true},
-        Fall{"total 500 without items: no sum check", "600614", {w("E6005301", "500,00")}, false},
-        Fall{"only the non-deductible line 47 given", "600604", {w("E6005301", "500,00"), w("E6003601", "100,00")},
+        Fall{"no total of expenses", "Zaru_600597", {w("E6001601", "10,00")}, true},
+        Fall{"no main form at all", "Zaru_600597", {w("E6007517", "10,00")}, true},
+        Fall{"total 0", "Zaru_600597", {w("E6005301", "0,00")}, false},
+        Fall{"total failed the formal check", "Zaru_600597", {w("E6005301", kUngueltig)}, false, true},
+        Fall{"total 0 without items", "Zaru_600604", {w("E6005301", "0,00")}, false},
+        Fall{"total 500 without items", "Zaru_600604", {w("E6005301", "500,00")}, true},
+        Fall{"total 500 without items: no sum check", "Zaru_600614", {w("E6005301", "500,00")}, false},
+        Fall{"only the non-deductible line 47 given", "Zaru_600604", {w("E6005301", "500,00"), w("E6003601", "100,00")},
              false},
-        Fall{"1200 - 200 (line 45) = 1000", "600614",
+        Fall{"1200 - 200 (line 45) = 1000", "Zaru_600614",
              {w("E6001601", "1200,00"), w("E6002701", "200,00"), w("E6005301", "1000,00")}, false},
-        Fall{"1200 - 200 (line 45) against 1200", "600614",
+        Fall{"1200 - 200 (line 45) against 1200", "Zaru_600614",
              {w("E6001601", "1200,00"), w("E6002701", "200,00"), w("E6005301", "1200,00")}, true},
-        Fall{"1000 - 100 (line 47) = 900", "600614",
+        Fall{"1000 - 100 (line 47) = 900", "Zaru_600614",
              {w("E6001601", "1000,00"), w("E6003601", "100,00"), w("E6005301", "900,00")}, false},
-        Fall{"1000 - 100 (line 47) against 1000", "600614",
+        Fall{"1000 - 100 (line 47) against 1000", "Zaru_600614",
              {w("E6001601", "1000,00"), w("E6003601", "100,00"), w("E6005301", "1000,00")}, true},
-        Fall{"line 46 is added", "600614",
+        Fall{"line 46 is added", "Zaru_600614",
              {w("E6001601", "100,00"), w("E6003702", "50,00"), w("E6005301", "150,00")}, false},
-        Fall{"last item of the second group is added", "600614",
+        Fall{"last item of the second group is added", "Zaru_600614",
              {w("E6006103", "100,00"), w("E6002304", "50,00"), w("E6005301", "100,00")}, true},
-        Fall{"an item failed the formal check", "600614",
+        Fall{"an item failed the formal check", "Zaru_600614",
              {w("E6001601", "100,00"), w("E6004501", kUngueltig), w("E6005301", "5,00")}, false, true},
-        Fall{"flat rate 0", "600546", {w("E6002304", "0,00"), w("E6001201", "-10,00")}, false},
-        Fall{"flat rate equal to income", "600546", {w("E6002304", "100,00"), w("E6001201", "100,00")}, false},
-        Fall{"flat rate a cent above income", "600546", {w("E6002304", "100,01"), w("E6001201", "100,00")}, true},
-        Fall{"flat rate without income", "600546", {w("E6002304", "100,01")}, false},
-        Fall{"LuF line 12 not transferred", "600699", {w("E6701101", "300,00")}, true},
-        Fall{"LuF line 12 transferred", "600699", {w("E6701101", "300,00"), w("E6002402", "300,00")}, false},
-        Fall{"LuF line 12 transferred equal", "600700", {w("E6701101", "300,00"), w("E6002402", "300,00")}, false},
-        Fall{"LuF line 12 transferred as 299", "600700", {w("E6701101", "300,00"), w("E6002402", "299,00")}, true},
-        Fall{"line 24 without LuF line 12", "600701", {w("E6002402", "300,00")}, true},
-        Fall{"line 24 without LuF line 12: no difference", "600700", {w("E6002402", "300,00")}, false},
-        Fall{"forestry flat rates not transferred", "600702", {w("E6701501", "100,00"), w("E6701901", "50,00")}, true},
-        Fall{"forestry flat rates transferred", "600702",
-             {w("E6701501", "100,00"), w("E6701901", "50,00"), w("E6002403", "150,00")}, false},
-        Fall{"forestry 100 + 50 transferred as 150", "600703",
-             {w("E6701501", "100,00"), w("E6701901", "50,00"), w("E6002403", "150,00")}, false},
-        Fall{"forestry 100 + 50 transferred as 100", "600703",
-             {w("E6701501", "100,00"), w("E6701901", "50,00"), w("E6002403", "100,00")}, true},
-        Fall{"forestry 100 alone transferred as 100", "600703", {w("E6701501", "100,00"), w("E6002403", "100,00")},
-             false},
-        Fall{"line 25 without forestry amounts", "600704", {w("E6002403", "100,00")}, true},
-        Fall{"line 25 with one forestry amount", "600704", {w("E6701901", "50,00"), w("E6002403", "100,00")}, false},
-        Fall{"goods 500 below disposals 800", "607907", {w("E6001601", "500,00"), w("E6007517", "800,00")}, true},
-        Fall{"goods 800 equal to disposals", "607907", {w("E6001601", "800,00"), w("E6007517", "800,00")}, false},
-        Fall{"goods empty, disposals 800", "607907", {w("E6007517", "800,00")}, true},
-        Fall{"goods empty, disposals 0", "607907", {w("E6007517", "0,00")}, false},
-        Fall{"disposals empty", "607907", {w("E6001601", "-5,00")}, false},
-        Fall{"home office 300 + 200 below building part 600", "607908",
-             {w("E6003101", "300,00"), w("E6005102", "200,00"), w("E6007139", "600,00")}, true},
-        Fall{"home office 300 + 200 above building part 500", "607908",
-             {w("E6003101", "300,00"), w("E6005102", "200,00"), w("E6007139", "500,00")}, false},
-        Fall{"only the non-deductible part, below", "607908", {w("E6005102", "200,00"), w("E6007139", "200,01")},
+        Fall{"flat rate 0", "Zaru_600546", {w("E6002304", "0,00"), w("E6001201", "-10,00")}, false},
+        Fall{"flat rate equal to income", "Zaru_600546", {w("E6002304", "100,00"), w("E6001201", "100,00")}, false},
+        Fall{"flat rate a cent above income", "Zaru_600546", {w("E6002304", "100,01"), w("E6001201", "100,00")}, true},
+        Fall{"flat rate without income", "Zaru_600546", {w("E6002304", "100,01")}, false},
+        Fall{"LuF line 12 not transferred", "Zaru_600699", {w("E6701101", "300,00")}, true},
+        Fall{"LuF line 12 transferred", "Zaru_600699", {w("E6701101", "300,00"), w("E6002402", "300,00")}, false},
+        Fall{"LuF line 12 transferred equal", "Zaru_600700", {w("E6701101", "300,00"), w("E6002402", "300,00")}, false},
+        Fall{"LuF line 12 transferred as 299", "Zaru_600700", {w("E6701101", "300,00"), w("E6002402", "299,00")}, true},
+        Fall{"line 24 without LuF line 12", "Zaru_600701", {w("E6002402", "300,00")}, true},
+        Fall{"line 24 without LuF line 12: no difference", "Zaru_600700", {w("E6002402", "300,00")}, false},
+        Fall{"forestry flat rates not transferred", "Zaru_600702", {w("E6701501", "100,00"), w("E6701901", "50,00")},
              true},
-        Fall{"no home office, building part 1", "607908", {w("E6007139", "1,00")}, true},
-        Fall{"building part empty", "607908", {w("E6003101", "-300,00")}, false}));
+        Fall{"forestry flat rates transferred", "Zaru_600702",
+             {w("E6701501", "100,00"), w("E6701901", "50,00"), w("E6002403", "150,00")}, false},
+        Fall{"forestry 100 + 50 transferred as 150", "Zaru_600703",
+             {w("E6701501", "100,00"), w("E6701901", "50,00"), w("E6002403", "150,00")}, false},
+        Fall{"forestry 100 + 50 transferred as 100", "Zaru_600703",
+             {w("E6701501", "100,00"), w("E6701901", "50,00"), w("E6002403", "100,00")}, true},
+        Fall{"forestry 100 alone transferred as 100", "Zaru_600703", {w("E6701501", "100,00"), w("E6002403", "100,00")},
+             false},
+        Fall{"line 25 without forestry amounts", "Zaru_600704", {w("E6002403", "100,00")}, true},
+        Fall{"line 25 with one forestry amount", "Zaru_600704", {w("E6701901", "50,00"), w("E6002403", "100,00")},
+             false},
+        Fall{"goods 500 below disposals 800", "Zaru_607907", {w("E6001601", "500,00"), w("E6007517", "800,00")}, true},
+        Fall{"goods 800 equal to disposals", "Zaru_607907", {w("E6001601", "800,00"), w("E6007517", "800,00")}, false},
+        Fall{"goods empty, disposals 800", "Zaru_607907", {w("E6007517", "800,00")}, true},
+        Fall{"goods empty, disposals 0", "Zaru_607907", {w("E6007517", "0,00")}, false},
+        Fall{"disposals empty", "Zaru_607907", {w("E6001601", "-5,00")}, false},
+        Fall{"home office 300 + 200 below building part 600", "Zaru_607908",
+             {w("E6003101", "300,00"), w("E6005102", "200,00"), w("E6007139", "600,00")}, true},
+        Fall{"home office 300 + 200 above building part 500", "Zaru_607908",
+             {w("E6003101", "300,00"), w("E6005102", "200,00"), w("E6007139", "500,00")}, false},
+        Fall{"only the non-deductible part, below", "Zaru_607908", {w("E6005102", "200,00"), w("E6007139", "200,01")},
+             true},
+        Fall{"no home office, building part 1", "Zaru_607908", {w("E6007139", "1,00")}, true},
+        Fall{"building part empty", "Zaru_607908", {w("E6003101", "-300,00")}, false}));
 
 // Travel costs and private car use (the all-rules run includes the two hints).
 INSTANTIATE_TEST_SUITE_P(
     FahrtkostenUndKfzNutzung, SummenFall,
     ::testing::Values(
-        Fall{"only private use: error", "600562", {w("E6000901", "100,00")}, true},
-        Fall{"only private use: hint without register", "600577", {w("E6000901", "100,00")}, true},
-        Fall{"commuting with movable depreciation: no error", "600562",
+        Fall{"only private use: error", "Zaru_600562", {w("E6000901", "100,00")}, true},
+        Fall{"only private use: hint without register", "Zaru_600577", {w("E6000901", "100,00")}, true},
+        Fall{"commuting with movable depreciation: no error", "Zaru_600562",
              {w("E6002701", "100,00"), w("E6002101", "1000,00")}, false},
-        Fall{"commuting with movable depreciation: correction error", "600564",
+        Fall{"commuting with movable depreciation: correction error", "Zaru_600564",
              {w("E6002701", "100,00"), w("E6002101", "1000,00")}, true},
-        Fall{"commuting 0: error", "600562", {w("E6002701", "0,00")}, true},
-        Fall{"commuting 0: no correction error", "600564", {w("E6002701", "0,00")}, false},
-        Fall{"car-cost total 0: counts as given", "600562", {w("E6002701", "10,00"), w("E6005903", "0,00")}, false},
-        Fall{"car-cost total 0: counts as zero", "600564", {w("E6002701", "10,00"), w("E6005903", "0,00")}, true},
-        Fall{"car-cost total 5", "600564", {w("E6002701", "10,00"), w("E6006103", "5,00")}, false},
-        Fall{"car-cost total failed the formal check", "600564", {w("E6002701", "10,00"), w("E6005801", kUngueltig)},
+        Fall{"commuting 0: error", "Zaru_600562", {w("E6002701", "0,00")}, true},
+        Fall{"commuting 0: no correction error", "Zaru_600564", {w("E6002701", "0,00")}, false},
+        Fall{"car-cost total 0: counts as given", "Zaru_600562", {w("E6002701", "10,00"), w("E6005903", "0,00")},
+             false},
+        Fall{"car-cost total 0: counts as zero", "Zaru_600564", {w("E6002701", "10,00"), w("E6005903", "0,00")}, true},
+        Fall{"car-cost total 5", "Zaru_600564", {w("E6002701", "10,00"), w("E6006103", "5,00")}, false},
+        Fall{"car-cost total failed the formal check", "Zaru_600564", {w("E6002701", "10,00"), w("E6005801",
+             kUngueltig)},
              false, true},
-        Fall{"interest does not count for the correction", "600564",
+        Fall{"interest does not count for the correction", "Zaru_600564",
              {w("E6002701", "10,00"), w("E6004202", "500,00")}, true},
-        Fall{"use equal to costs: no hint", "600577",
+        Fall{"use equal to costs: no hint", "Zaru_600577",
              {w("E6000901", "60,00"), w("E6002701", "40,00"), w("E6002101", "50,00"), w("E6004202", "50,00")}, false},
-        Fall{"use a cent above costs: hint", "600577",
+        Fall{"use a cent above costs: hint", "Zaru_600577",
              {w("E6000901", "60,00"), w("E6002701", "40,01"), w("E6002101", "50,00"), w("E6004202", "50,00")}, true},
-        Fall{"register given: the other hint", "600577", {w("E6000901", "100,00"), w("E6007321", "10,00")}, false},
-        Fall{"register car depreciation counts", "600576",
+        Fall{"register given: the other hint", "Zaru_600577", {w("E6000901", "100,00"), w("E6007321", "10,00")}, false},
+        Fall{"register car depreciation counts", "Zaru_600576",
              {w("E6000901", "100,00"), w("E6005801", "50,00"), w("E6007321", "49,99")}, true},
-        Fall{"register car depreciation covers use", "600576",
+        Fall{"register car depreciation covers use", "Zaru_600576",
              {w("E6000901", "100,00"), w("E6005801", "50,00"), w("E6007321", "50,00")}, false},
-        Fall{"movable depreciation does not count with the register", "600576",
+        Fall{"movable depreciation does not count with the register", "Zaru_600576",
              {w("E6000901", "100,00"), w("E6002101", "500,00"), w("E6007321", "1,00")}, true},
-        Fall{"register empty: first hint silent", "600576", {w("E6000901", "100,00")}, false},
-        Fall{"neither use nor commuting", "600576", {w("E6007321", "10,00")}, false},
-        Fall{"neither use nor commuting, no register", "600577", {w("E6002101", "-10,00")}, false},
-        Fall{"a cost failed the formal check", "600577", {w("E6000901", "100,00"), w("E6005903", kUngueltig)}, false,
+        Fall{"register empty: first hint silent", "Zaru_600576", {w("E6000901", "100,00")}, false},
+        Fall{"neither use nor commuting", "Zaru_600576", {w("E6007321", "10,00")}, false},
+        Fall{"neither use nor commuting, no register", "Zaru_600577", {w("E6002101", "-10,00")}, false},
+        Fall{"a cost failed the formal check", "Zaru_600577", {w("E6000901", "100,00"), w("E6005903", kUngueltig)},
+             false,
              true}));
 
 // Depreciation against the asset register and the reduction amounts under § 7g.
 INSTANTIATE_TEST_SUITE_P(
     Abschreibungen, SummenFall,
     ::testing::Values(
-        Fall{"intangibles 1000.00 against 1000.01", "606839", {w("E6002001", "1000,00"), w("E6007227", "1000,01")},
+        Fall{"intangibles 1000.00 against 1000.01", "Zaru_606839", {w("E6002001", "1000,00"), w("E6007227", "1000,01")},
              true},
-        Fall{"intangibles equal", "606839", {w("E6002001", "1000,00"), w("E6007227", "1000,00")}, false},
-        Fall{"land 1000.00 against 1000.01", "606846", {w("E6001901", "1000,00"), w("E6007071", "1000,01")}, true},
-        Fall{"land equal", "606846", {w("E6001901", "1000,00"), w("E6007071", "1000,00")}, false},
-        Fall{"pool item 1000.00 against 1000.01", "607846", {w("E6003302", "1000,00"), w("E6017399", "1000,01")},
+        Fall{"intangibles equal", "Zaru_606839", {w("E6002001", "1000,00"), w("E6007227", "1000,00")}, false},
+        Fall{"land 1000.00 against 1000.01", "Zaru_606846", {w("E6001901", "1000,00"), w("E6007071", "1000,01")}, true},
+        Fall{"land equal", "Zaru_606846", {w("E6001901", "1000,00"), w("E6007071", "1000,00")}, false},
+        Fall{"pool item 1000.00 against 1000.01", "Zaru_607846", {w("E6003302", "1000,00"), w("E6017399", "1000,01")},
              true},
-        Fall{"pool item equal", "607846", {w("E6003302", "1000,00"), w("E6017399", "1000,00")}, false},
-        Fall{"movables 1000.00 against 1000.01", "607850", {w("E6002101", "1000,00"), w("E6007372", "1000,01")},
+        Fall{"pool item equal", "Zaru_607846", {w("E6003302", "1000,00"), w("E6017399", "1000,00")}, false},
+        Fall{"movables 1000.00 against 1000.01", "Zaru_607850", {w("E6002101", "1000,00"), w("E6007372", "1000,01")},
              true},
-        Fall{"movables equal", "607850", {w("E6002101", "1000,00"), w("E6007372", "1000,00")}, false},
-        Fall{"land 0 in the main form, register empty", "607901", {w("E6001901", "0,00")}, true},
-        Fall{"land 0 in the register, main form empty", "606840", {w("E6007071", "0,00")}, true},
-        Fall{"land 0 on both sides: 607901", "607901", {w("E6001901", "0,00"), w("E6007071", "0,00")}, false},
-        Fall{"land 0 on both sides: 606840", "606840", {w("E6001901", "0,00"), w("E6007071", "0,00")}, false},
-        Fall{"land 0 on both sides: 606846", "606846", {w("E6001901", "0,00"), w("E6007071", "0,00")}, false},
-        Fall{"intangibles in the register only", "606847", {w("E6007227", "5,00")}, true},
-        Fall{"intangibles in the main form only", "607902", {w("E6002001", "5,00")}, true},
-        Fall{"movables in the register only", "607849", {w("E6007372", "5,00")}, true},
-        Fall{"movables in the main form only", "607903", {w("E6002101", "5,00")}, true},
-        Fall{"pool item in the register only", "607851", {w("E6017399", "5,00")}, true},
-        Fall{"pool item in the main form only", "607906", {w("E6003302", "5,00")}, true},
-        Fall{"special depreciation without register amounts", "607904", {w("E6002201", "5,00")}, true},
-        Fall{"special depreciation with the building amount", "607904",
+        Fall{"movables equal", "Zaru_607850", {w("E6002101", "1000,00"), w("E6007372", "1000,00")}, false},
+        Fall{"land 0 in the main form, register empty", "Zaru_607901", {w("E6001901", "0,00")}, true},
+        Fall{"land 0 in the register, main form empty", "Zaru_606840", {w("E6007071", "0,00")}, true},
+        Fall{"land 0 on both sides: 607901", "Zaru_607901", {w("E6001901", "0,00"), w("E6007071", "0,00")}, false},
+        Fall{"land 0 on both sides: 606840", "Zaru_606840", {w("E6001901", "0,00"), w("E6007071", "0,00")}, false},
+        Fall{"land 0 on both sides: 606846", "Zaru_606846", {w("E6001901", "0,00"), w("E6007071", "0,00")}, false},
+        Fall{"intangibles in the register only", "Zaru_606847", {w("E6007227", "5,00")}, true},
+        Fall{"intangibles in the main form only", "Zaru_607902", {w("E6002001", "5,00")}, true},
+        Fall{"movables in the register only", "Zaru_607849", {w("E6007372", "5,00")}, true},
+        Fall{"movables in the main form only", "Zaru_607903", {w("E6002101", "5,00")}, true},
+        Fall{"pool item in the register only", "Zaru_607851", {w("E6017399", "5,00")}, true},
+        Fall{"pool item in the main form only", "Zaru_607906", {w("E6003302", "5,00")}, true},
+        Fall{"special depreciation without register amounts", "Zaru_607904", {w("E6002201", "5,00")}, true},
+        Fall{"special depreciation with the building amount", "Zaru_607904",
              {w("E6002201", "5,00"), w("E6007045", "5,00")}, false},
-        Fall{"special depreciation with the movables amount", "607904",
+        Fall{"special depreciation with the movables amount", "Zaru_607904",
              {w("E6002201", "5,00"), w("E6007371", "5,00")}, false},
-        Fall{"register building amount not transferred", "607847", {w("E6007045", "5,00")}, true},
-        Fall{"register movables amount not transferred", "607847", {w("E6007371", "5,00")}, true},
-        Fall{"special depreciation 10 = 4 + 6", "607848",
+        Fall{"register building amount not transferred", "Zaru_607847", {w("E6007045", "5,00")}, true},
+        Fall{"register movables amount not transferred", "Zaru_607847", {w("E6007371", "5,00")}, true},
+        Fall{"special depreciation 10 = 4 + 6", "Zaru_607848",
              {w("E6002201", "10,00"), w("E6007045", "4,00"), w("E6007371", "6,00")}, false},
-        Fall{"special depreciation 10 against 4 + 5", "607848",
+        Fall{"special depreciation 10 against 4 + 5", "Zaru_607848",
              {w("E6002201", "10,00"), w("E6007045", "4,00"), w("E6007371", "5,00")}, true},
-        Fall{"book values without disposals", "607905", {w("E6002401", "500,00")}, true},
-        Fall{"book values without disposals: no sum check", "600657", {w("E6002401", "500,00")}, false},
-        Fall{"book values with a disposal of the home-office building part", "607905",
+        Fall{"book values without disposals", "Zaru_607905", {w("E6002401", "500,00")}, true},
+        Fall{"book values without disposals: no sum check", "Zaru_600657", {w("E6002401", "500,00")}, false},
+        Fall{"book values with a disposal of the home-office building part", "Zaru_607905",
              {w("E6002401", "500,00"), w("E6007141", "500,00")}, false},
-        Fall{"book values with only current-asset disposals", "607905",
+        Fall{"book values with only current-asset disposals", "Zaru_607905",
              {w("E6002401", "500,00"), w("E6007517", "500,00")}, true},
-        Fall{"a disposal total failed the formal check", "607905", {w("E6002401", "500,00"), w("E6007441", kUngueltig)},
+        Fall{"a disposal total failed the formal check", "Zaru_607905", {w("E6002401", "500,00"), w("E6007441",
+             kUngueltig)},
              false, true},
-        Fall{"500 = 300 + 200", "600657", {w("E6002401", "500,00"), w("E6007021", "300,00"), w("E6007141", "200,00")},
+        Fall{"500 = 300 + 200", "Zaru_600657", {w("E6002401", "500,00"), w("E6007021", "300,00"), w("E6007141",
+             "200,00")},
              false},
-        Fall{"500 against 300 + 199", "600657",
+        Fall{"500 against 300 + 199", "Zaru_600657",
              {w("E6002401", "500,00"), w("E6007021", "300,00"), w("E6007141", "199,00")}, true},
-        Fall{"current-asset disposals are not summed", "600657",
+        Fall{"current-asset disposals are not summed", "Zaru_600657",
              {w("E6002401", "500,00"), w("E6007441", "500,00"), w("E6007517", "1,00")}, false},
-        Fall{"a disposal failed the formal check: no sum check", "600657",
+        Fall{"a disposal failed the formal check: no sum check", "Zaru_600657",
              {w("E6002401", "500,00"), w("E6007021", "300,00"), w("E6007061", kUngueltig)}, false, true},
-        Fall{"disposals without book values", "607900", {w("E6007363", "10,00")}, true},
-        Fall{"disposals without book values: no sum check", "600657", {w("E6007363", "10,00")}, false},
-        Fall{"only current-asset disposals", "607900", {w("E6007517", "10,00")}, false},
-        Fall{"reduction equal to the added-back amounts", "600573",
+        Fall{"disposals without book values", "Zaru_607900", {w("E6007363", "10,00")}, true},
+        Fall{"disposals without book values: no sum check", "Zaru_600657", {w("E6007363", "10,00")}, false},
+        Fall{"only current-asset disposals", "Zaru_607900", {w("E6007517", "10,00")}, false},
+        Fall{"reduction equal to the added-back amounts", "Zaru_600573",
              {w("E6003102", "300,00"), w("E6009607", "100,00"), w("E6007502", "200,00")}, false},
-        Fall{"reduction a cent above the added-back amounts", "600573",
+        Fall{"reduction a cent above the added-back amounts", "Zaru_600573",
              {w("E6003102", "300,01"), w("E6009607", "100,00"), w("E6007502", "200,00")}, true},
-        Fall{"reduction without added-back amounts: no excess", "600573", {w("E6003102", "300,00")}, false},
-        Fall{"reduction without added-back amounts, OHG", "600563",
+        Fall{"reduction without added-back amounts: no excess", "Zaru_600573", {w("E6003102", "300,00")}, false},
+        Fall{"reduction without added-back amounts, OHG", "Zaru_600563",
              {w("E6003102", "300,00"), w("E6000602", "210")}, true},
-        Fall{"reduction without added-back amounts, sole trader", "600563",
+        Fall{"reduction without added-back amounts, sole trader", "Zaru_600563",
              {w("E6003102", "300,00"), w("E6000602", "120")}, true},
-        Fall{"reduction without added-back amounts, GmbH", "600563",
+        Fall{"reduction without added-back amounts, GmbH", "Zaru_600563",
              {w("E6003102", "300,00"), w("E6000602", "350")}, false},
-        Fall{"reduction without added-back amounts, no legal form", "600563", {w("E6003102", "300,00")}, false},
-        Fall{"reduction with an added-back amount, OHG", "600563",
+        Fall{"reduction without added-back amounts, no legal form", "Zaru_600563", {w("E6003102", "300,00")}, false},
+        Fall{"reduction with an added-back amount, OHG", "Zaru_600563",
              {w("E6003102", "300,00"), w("E6000602", "210"), w("E6007402", "1,00")}, false}));
 
 // The four carry-overs, each guarded by three rules.
@@ -350,7 +359,7 @@ TEST(SteuerfreieEinnahmen, RowFindingsNameEachRowInAscendingOrder) {
     Payload p = payloadAus({zeile("E6007210", 2, "250,00"), zeile("E6007209", 3, "Ehrenamt"),
                             zeile("E6007210", 3, "10,00"), zeile("E6007210", 4, "0,00"), zeile("E6007210", 5, "-1,00"),
                             w("E6007203", "259,00")});
-    const std::vector<Finding> ist = Lauf{}.von(p, {"600504", "600505", "600506"});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"Zaru_600504", "Zaru_600505", "Zaru_600506"});
     ASSERT_EQ(ist.size(), 2u);
     const std::string text =
         "Die Bezeichnung und der Betrag zu steuerfreien Einnahmen nach § 3 Nummer 26, 26a, 26b EStG müssen in der "
@@ -375,14 +384,15 @@ TEST(SteuerfreieEinnahmen, OnlyTheRowRuleFollowsTheRunnersInstance) {
         }
     };
     for (const Finding& f : Lauf{}.alle(p))
-        if (f.regelNummer == "600504" || f.regelNummer == "600678") nummern.push_back(f.regelNummer);
+        if (f.regelName() == "Zaru_600504" || f.regelName() == "Zaru_600678") nummern.push_back(f.regelName());
     // The extra calls ({2}, then {0}) come before the runner's own calls of both rules.
-    EXPECT_EQ(nummern, (std::vector<std::string>{"600678", "600504", "600678", "600504", "600678"}));
+    EXPECT_EQ(nummern, (std::vector<std::string>{"Zaru_600678", "Zaru_600504", "Zaru_600678", "Zaru_600504",
+        "Zaru_600678"}));
 }
 
 TEST(Betriebsausgaben, MandatoryTotalAndItsQuotes) {
     Payload p = payloadAus({w("E6001601", "10,00")});
-    const std::vector<Finding> ist = Lauf{}.von(p, {"600597"});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"Zaru_600597"});
     ASSERT_EQ(ist.size(), 1u);
     expectFund(ist[0], "Fehler", "/ZARU/BAus/Summe_BAus/Zaru_600597", "/ZARU/BAus/Summe_BAus/E6005301",
                {1, 1, 1, 1},
@@ -405,14 +415,14 @@ TEST(Betriebsausgaben, EveryItemCountsForTheTotal) {
     for (const char* id : ids) {
         SCOPED_TRACE(id);
         Payload allein = payloadAus({w(id, "10,00"), w("E6005301", "10,00")});
-        EXPECT_FALSE(Lauf{}.meldet(allein, "600604"));
+        EXPECT_FALSE(Lauf{}.meldet(allein, "Zaru_600604"));
 
         const bool abzug = std::strcmp(id, "E6002701") == 0 || std::strcmp(id, "E6003601") == 0;
         const char* basis = std::strcmp(id, "E6001701") == 0 ? "E6001801" : "E6001701";
         Payload passt = payloadAus({w(basis, "100,00"), w(id, "10,00"), w("E6005301", abzug ? "90,00" : "110,00")});
-        EXPECT_FALSE(Lauf{}.meldet(passt, "600614"));
+        EXPECT_FALSE(Lauf{}.meldet(passt, "Zaru_600614"));
         Payload falsch = payloadAus({w(basis, "100,00"), w(id, "10,00"), w("E6005301", abzug ? "110,00" : "90,00")});
-        EXPECT_TRUE(Lauf{}.meldet(falsch, "600614"));
+        EXPECT_TRUE(Lauf{}.meldet(falsch, "Zaru_600614"));
     }
 }
 
@@ -420,7 +430,7 @@ TEST(FahrtkostenUndKfzNutzung, OnlyPrivateUseGivesTheErrorOnCommutingAndTheHintO
     Payload p = payloadAus({w("E6000901", "100,00")});
     Lauf lauf;
     lauf.regelart = ValidierungsModus::ALLE;
-    const std::vector<Finding> ist = lauf.von(p, {"600562", "600564", "600576", "600577"});
+    const std::vector<Finding> ist = lauf.von(p, {"Zaru_600562", "Zaru_600564", "Zaru_600576", "Zaru_600577"});
     // The document-level hint list runs before the main form's error list.
     ASSERT_EQ(ist.size(), 2u);
     expectFund(ist[0], "Hinweis", "/ZARU/BEin/Nutzung_Priv_Kfz/Sum/Zaru_600577",
@@ -449,8 +459,8 @@ TEST(FahrtkostenUndKfzNutzung, HintsRunOnlyInHintRunsAndErrorsOnlyInErrorRuns) {
         Payload p = payloadAus({w("E6000901", "100,00"), w("E6007321", "1,00")});
         Lauf lauf;
         lauf.regelart = a.regelart;
-        EXPECT_EQ(lauf.meldet(p, "600562"), a.fehler);
-        const std::vector<Finding> hinweise = lauf.von(p, {"600576"});
+        EXPECT_EQ(lauf.meldet(p, "Zaru_600562"), a.fehler);
+        const std::vector<Finding> hinweise = lauf.von(p, {"Zaru_600576"});
         ASSERT_EQ(hinweise.size(), a.hinweis ? 1u : 0u);
         if (a.hinweis) {
             expectFund(hinweise[0], "Hinweis", "/ZARU/BEin/Nutzung_Priv_Kfz/Sum/Zaru_600576",
@@ -467,7 +477,7 @@ TEST(FahrtkostenUndKfzNutzung, HintsRunOnlyInHintRunsAndErrorsOnlyInErrorRuns) {
 TEST(Abschreibungen, DisposalMessageKeepsItsQuotesAndTheRegisterRulesRunWithoutTheMainForm) {
     // Only an asset-register value: the document-level rules run although the main form is absent.
     Payload p = payloadAus({w("E6007021", "300,00")});
-    const std::vector<Finding> ist = Lauf{}.von(p, {"607900", "600657", "607905"});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"Zaru_607900", "Zaru_600657", "Zaru_607905"});
     ASSERT_EQ(ist.size(), 1u);
     expectFund(ist[0], "Fehler", "/ZARU/BAus/AfA/Weitere_Angabe/Zaru_607900", "/ZARU/BAus/AfA/Weitere_Angabe/E6002401",
                {1, 1, 1, 1, 1},
@@ -475,7 +485,7 @@ TEST(Abschreibungen, DisposalMessageKeepsItsQuotesAndTheRegisterRulesRunWithoutT
                "(Restbuchwert der ausgeschiedenen Anlagegüter) übertragen.");
 
     Payload q = payloadAus({w("E6002401", "1,00"), w("E6007021", "300,00")});
-    const std::vector<Finding> summe = Lauf{}.von(q, {"600657"});
+    const std::vector<Finding> summe = Lauf{}.von(q, {"Zaru_600657"});
     ASSERT_EQ(summe.size(), 1u);
     EXPECT_EQ(summe[0].text,
               "Die Summe der in der Anlage AVZARU erklärten Abgänge (Summe der Werte aus der Spalte \"Abgänge\" ohne "

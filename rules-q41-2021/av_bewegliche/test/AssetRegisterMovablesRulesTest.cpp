@@ -86,67 +86,67 @@ TEST_P(AvBeweglicheFall, MeldetSoOftWieErwartet) {
 INSTANTIATE_TEST_SUITE_P(
     OhneSumme, AvBeweglicheFall,
     ::testing::Values(
-        Fall{"several rows, total empty", "606882",
+        Fall{"several rows, total empty", "Zaru_606882",
              {einz(kBuero, "E6007340", 1, "10,00"), einz(kBuero, "E6007340", 2, "20,00")}, 1},
-        Fall{"only row 99", "606887", {einz(kAndere, "E6007356", 99, "10,00")}, 1},
-        Fall{"0.00 in a row counts as a value", "606880", {einz(kBuero, "E6007336", 1, "0,00")}, 1},
-        Fall{"total 0.00 given", "606884",
+        Fall{"only row 99", "Zaru_606887", {einz(kAndere, "E6007356", 99, "10,00")}, 1},
+        Fall{"0.00 in a row counts as a value", "Zaru_606880", {einz(kBuero, "E6007336", 1, "0,00")}, 1},
+        Fall{"total 0.00 given", "Zaru_606884",
              {einz(kBuero, "E6007344", 1, "10,00"), summe(kBuero, "E6007345", "0,00")}, 0},
-        Fall{"total differs from the items", "606891",
+        Fall{"total differs from the items", "Zaru_606891",
              {einz(kAndere, "E6007364", 1, "10,00"), summe(kAndere, "E6007365", "99,00")}, 0},
-        Fall{"rows with designation and date only", "606878",
+        Fall{"rows with designation and date only", "Zaru_606878",
              {einz(kBuero, "E6007331", 1, "Schreibtisch"), einz(kBuero, "E6007346", 1, "01.02.2021")}, 0},
-        Fall{"rows with values in another column only", "606879", {einz(kBuero, "E6007336", 1, "10,00")}, 0},
-        Fall{"no rows and no total", "606903", {summe(kPool, "E6007393", "5,00")}, 0},
-        Fall{"pool additions without total", "606901", {einz(kPool, "E6007384", 2, "5,00")}, 1},
-        Fall{"company-share disposals without total", "606914",
+        Fall{"rows with values in another column only", "Zaru_606879", {einz(kBuero, "E6007336", 1, "10,00")}, 0},
+        Fall{"no rows and no total", "Zaru_606903", {summe(kPool, "E6007393", "5,00")}, 0},
+        Fall{"pool additions without total", "Zaru_606901", {einz(kPool, "E6007384", 2, "5,00")}, 1},
+        Fall{"company-share disposals without total", "Zaru_606914",
              {einz(kAnteile, "E6007420", 1, "10,00"), einz(kAnteile, "E6007420", 2, "20,00")}, 1},
-        Fall{"other financial assets, only row 99", "606933", {einz(kFinAndere, "E6007436", 99, "1,00")}, 1},
-        Fall{"current-asset row with designation only", "606941", {einz(kUmlauf, "E6007511", 1, "Vorräte")}, 0},
-        Fall{"current assets without total", "606944", {einz(kUmlauf, "E6007518", 1, "1,00")}, 1}));
+        Fall{"other financial assets, only row 99", "Zaru_606933", {einz(kFinAndere, "E6007436", 99, "1,00")}, 1},
+        Fall{"current-asset row with designation only", "Zaru_606941", {einz(kUmlauf, "E6007511", 1, "Vorräte")}, 0},
+        Fall{"current assets without total", "Zaru_606944", {einz(kUmlauf, "E6007518", 1, "1,00")}, 1}));
 
 // Total against the sum of the item values.
 INSTANTIATE_TEST_SUITE_P(
     SummeWeichtAb, AvBeweglicheFall,
     ::testing::Values(
-        Fall{"1200 = 500 + 700", "607779",
+        Fall{"1200 = 500 + 700", "Zaru_607779",
              {summe(kKfz, "E6007321", "1200,00"), einz(kKfz, "E6007320", 1, "500,00"),
               einz(kKfz, "E6007320", 2, "700,00")},
              0},
-        Fall{"1200 against 500 + 699.99", "607779",
+        Fall{"1200 against 500 + 699.99", "Zaru_607779",
              {summe(kKfz, "E6007321", "1200,00"), einz(kKfz, "E6007320", 1, "500,00"),
               einz(kKfz, "E6007320", 2, "699,99")},
              1},
-        Fall{"total empty, rows given", "607789", {einz(kBuero, "E6007340", 1, "10,00")}, 0},
-        Fall{"total other than 0 without rows", "607783", {summe(kBuero, "E6007337", "100,00")}, 0},
-        Fall{"total with rows carrying other columns only", "607824",
+        Fall{"total empty, rows given", "Zaru_607789", {einz(kBuero, "E6007340", 1, "10,00")}, 0},
+        Fall{"total other than 0 without rows", "Zaru_607783", {summe(kBuero, "E6007337", "100,00")}, 0},
+        Fall{"total with rows carrying other columns only", "Zaru_607824",
              {summe(kUmlauf, "E6007519", "100,00"), einz(kUmlauf, "E6007514", 1, "100,00")}, 0},
-        Fall{"empty row 2 counts as nothing", "607793",
+        Fall{"empty row 2 counts as nothing", "Zaru_607793",
              {summe(kAndere, "E6007357", "300,00"), einz(kAndere, "E6007356", 1, "100,00"),
               einz(kAndere, "E6007351", 2, "Regal"), einz(kAndere, "E6007356", 3, "200,00")},
              0},
-        Fall{"other columns of the rows do not count", "607797",
+        Fall{"other columns of the rows do not count", "Zaru_607797",
              {summe(kAndere, "E6007365", "100,00"), einz(kAndere, "E6007364", 1, "100,00"),
               einz(kAndere, "E6007362", 1, "50,00")},
              0},
-        Fall{"pool 800 = 300 + 500", "607808",
+        Fall{"pool 800 = 300 + 500", "Zaru_607808",
              {summe(kPool, "E6007393", "800,00"), einz(kPool, "E6007384", 1, "300,00"),
               einz(kPool, "E6007384", 2, "500,00")},
              0},
-        Fall{"pool 800 against 300 + 500.01", "607808",
+        Fall{"pool 800 against 300 + 500.01", "Zaru_607808",
              {summe(kPool, "E6007393", "800,00"), einz(kPool, "E6007384", 1, "300,00"),
               einz(kPool, "E6007384", 2, "500,01")},
              1},
-        Fall{"company shares, total empty", "607804", {einz(kAnteile, "E6007420", 1, "10,00")}, 0},
-        Fall{"the other financial class never enters the sum", "607813",
+        Fall{"company shares, total empty", "Zaru_607804", {einz(kAnteile, "E6007420", 1, "10,00")}, 0},
+        Fall{"the other financial class never enters the sum", "Zaru_607813",
              {summe(kFinAndere, "E6007437", "100,00"), einz(kFinAndere, "E6007436", 1, "100,00"),
               einz(kAnteile, "E6007416", 1, "50,00")},
              0},
-        Fall{"company shares against their own rows", "607803",
+        Fall{"company shares against their own rows", "Zaru_607803",
              {summe(kAnteile, "E6007417", "100,00"), einz(kFinAndere, "E6007436", 1, "100,00"),
               einz(kAnteile, "E6007416", 1, "50,00")},
              1},
-        Fall{"current assets, cost differs", "607825",
+        Fall{"current assets, cost differs", "Zaru_607825",
              {summe(kUmlauf, "E6007513", "10,00"), einz(kUmlauf, "E6007512", 3, "10,01")}, 1}));
 
 // Grand totals of special depreciation and depreciation of movable assets.
@@ -159,22 +159,23 @@ const std::vector<Wert> kAfA1501{feldwert(kGesamt + "/E6007372", "1501,00"), sum
 
 INSTANTIATE_TEST_SUITE_P(
     Gesamtsummen, AvBeweglicheFall,
-    ::testing::Values(Fall{"class total, grand total empty", "606955", kSonderNurKfz, 1},
-                      Fall{"class total, grand total empty", "606956", kSonderNurKfz, 0},
-                      Fall{"class total, grand total empty", "607834", kSonderNurKfz, 0},
-                      Fall{"grand total alone", "606956", kSonderGesamtAllein, 1},
-                      Fall{"grand total alone", "607834", kSonderGesamtAllein, 0},
-                      Fall{"grand total alone", "606955", kSonderGesamtAllein, 0},
-                      Fall{"1500 = 1000 + 500", "606957", kAfA1500, 0},
-                      Fall{"1500 = 1000 + 500", "606958", kAfA1500, 0},
-                      Fall{"1500 = 1000 + 500", "607837", kAfA1500, 0},
-                      Fall{"1501 against 1000 + 500", "607837", kAfA1501, 1},
-                      Fall{"depreciation fields do not reach the special-depreciation rules", "607834", kAfA1501, 0},
-                      Fall{"depreciation fields do not reach the special-depreciation rules", "606956", kAfA1501,
+    ::testing::Values(Fall{"class total, grand total empty", "Zaru_606955", kSonderNurKfz, 1},
+                      Fall{"class total, grand total empty", "Zaru_606956", kSonderNurKfz, 0},
+                      Fall{"class total, grand total empty", "Zaru_607834", kSonderNurKfz, 0},
+                      Fall{"grand total alone", "Zaru_606956", kSonderGesamtAllein, 1},
+                      Fall{"grand total alone", "Zaru_607834", kSonderGesamtAllein, 0},
+                      Fall{"grand total alone", "Zaru_606955", kSonderGesamtAllein, 0},
+                      Fall{"1500 = 1000 + 500", "Zaru_606957", kAfA1500, 0},
+                      Fall{"1500 = 1000 + 500", "Zaru_606958", kAfA1500, 0},
+                      Fall{"1500 = 1000 + 500", "Zaru_607837", kAfA1500, 0},
+                      Fall{"1501 against 1000 + 500", "Zaru_607837", kAfA1501, 1},
+                      Fall{"depreciation fields do not reach the special-depreciation rules", "Zaru_607834", kAfA1501,
                            0},
-                      Fall{"office-equipment depreciation, grand total empty", "606957",
+                      Fall{"depreciation fields do not reach the special-depreciation rules", "Zaru_606956", kAfA1501,
+                           0},
+                      Fall{"office-equipment depreciation, grand total empty", "Zaru_606957",
                            {summe(kBuero, "E6007341", "5,00")}, 1},
-                      Fall{"depreciation grand total alone", "606958", {feldwert(kGesamt + "/E6007372", "5,00")},
+                      Fall{"depreciation grand total alone", "Zaru_606958", {feldwert(kGesamt + "/E6007372", "5,00")},
                            1}));
 
 std::vector<Wert> pool3(const char* beginn, const char* aufloesung, const char* restwert) {
@@ -189,37 +190,37 @@ std::vector<Wert> pool3(const char* beginn, const char* aufloesung, const char* 
 INSTANTIATE_TEST_SUITE_P(
     FruehereSammelposten, AvBeweglicheFall,
     ::testing::Values(
-        Fall{"1000 - 200 = 800", "606836", pool3("1000,00", "200,00", "800,00"), 0},
-        Fall{"1000 - 200 against 750", "606836", pool3("1000,00", "200,00", "750,00"), 1},
-        Fall{"empty dissolution counts as 0, residual 1000", "606836", pool3("1000,00", "", "1000,00"), 0},
-        Fall{"empty dissolution counts as 0, residual 800", "606836", pool3("1000,00", "", "800,00"), 1},
-        Fall{"negative computed residual", "606836", pool3("100,00", "300,00", "50,00"), 0},
-        Fall{"200 - 200 = 0", "606836", pool3("200,00", "200,00", "0,00"), 0},
-        Fall{"residual empty", "606836", pool3("1000,00", "200,00", ""), 0},
-        Fall{"opening empty", "606836", pool3("", "200,00", "750,00"), 0},
-        Fall{"dissolution equals opening", "606959",
+        Fall{"1000 - 200 = 800", "Zaru_606836", pool3("1000,00", "200,00", "800,00"), 0},
+        Fall{"1000 - 200 against 750", "Zaru_606836", pool3("1000,00", "200,00", "750,00"), 1},
+        Fall{"empty dissolution counts as 0, residual 1000", "Zaru_606836", pool3("1000,00", "", "1000,00"), 0},
+        Fall{"empty dissolution counts as 0, residual 800", "Zaru_606836", pool3("1000,00", "", "800,00"), 1},
+        Fall{"negative computed residual", "Zaru_606836", pool3("100,00", "300,00", "50,00"), 0},
+        Fall{"200 - 200 = 0", "Zaru_606836", pool3("200,00", "200,00", "0,00"), 0},
+        Fall{"residual empty", "Zaru_606836", pool3("1000,00", "200,00", ""), 0},
+        Fall{"opening empty", "Zaru_606836", pool3("", "200,00", "750,00"), 0},
+        Fall{"dissolution equals opening", "Zaru_606959",
              {feldwert(kVzm4 + "/E6017405", "500,00"), feldwert(kVzm4 + "/E6017406", "500,00")}, 0},
-        Fall{"dissolution 400 of opening 500", "606959",
+        Fall{"dissolution 400 of opening 500", "Zaru_606959",
              {feldwert(kVzm4 + "/E6017405", "500,00"), feldwert(kVzm4 + "/E6017406", "400,00")}, 1},
-        Fall{"opening empty", "606959", {feldwert(kVzm4 + "/E6017406", "400,00")}, 0},
-        Fall{"dissolution empty", "606959", {feldwert(kVzm4 + "/E6017405", "500,00")}, 0},
-        Fall{"300 = 100 + 200", "606960",
+        Fall{"opening empty", "Zaru_606959", {feldwert(kVzm4 + "/E6017406", "400,00")}, 0},
+        Fall{"dissolution empty", "Zaru_606959", {feldwert(kVzm4 + "/E6017405", "500,00")}, 0},
+        Fall{"300 = 100 + 200", "Zaru_606960",
              {feldwert("/AVZARU/GesamtSum/E6017399", "300,00"), summe(kPool, "E6007394", "100,00"),
               feldwert(kVzm3 + "/E6017402", "200,00")},
              0},
-        Fall{"301 against 100 + 200", "606960",
+        Fall{"301 against 100 + 200", "Zaru_606960",
              {feldwert("/AVZARU/GesamtSum/E6017399", "301,00"), summe(kPool, "E6007394", "100,00"),
               feldwert(kVzm3 + "/E6017402", "200,00")},
              1},
-        Fall{"every summand counts", "606960",
+        Fall{"every summand counts", "Zaru_606960",
              {feldwert("/AVZARU/GesamtSum/E6017399", "15,00"), summe(kPool, "E6007394", "1,00"),
               feldwert("/AVZARU/Sammelposten_VZm1/E6017393", "2,00"),
               feldwert("/AVZARU/Sammelposten_VZm2/E6017397", "3,00"), feldwert(kVzm3 + "/E6017402", "4,00"),
               feldwert(kVzm4 + "/E6017406", "5,00")},
              0},
-        Fall{"total without summands", "606960", {feldwert("/AVZARU/GesamtSum/E6017399", "300,00")}, 0},
-        Fall{"summands without total", "606960", {summe(kPool, "E6007394", "100,00")}, 0},
-        Fall{"the pool's item rows are not read", "606960",
+        Fall{"total without summands", "Zaru_606960", {feldwert("/AVZARU/GesamtSum/E6017399", "300,00")}, 0},
+        Fall{"summands without total", "Zaru_606960", {summe(kPool, "E6007394", "100,00")}, 0},
+        Fall{"the pool's item rows are not read", "Zaru_606960",
              {feldwert("/AVZARU/GesamtSum/E6017399", "100,00"), summe(kPool, "E6007394", "100,00"),
               einz(kPool, "E6007385", 1, "50,00")},
              0}));
@@ -228,46 +229,46 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Bezeichnungen, AvBeweglicheFall,
     ::testing::Values(
-        Fall{"rows 1 and 3 without designation", "606507",
+        Fall{"rows 1 and 3 without designation", "Zaru_606507",
              {einz(kKfz, "E6007312", 1, "10,00"), einz(kKfz, "E6007311", 2, "Pkw"), einz(kKfz, "E6007312", 2, "1,00"),
               einz(kKfz, "E6007324", 3, "5,00")},
              2},
-        Fall{"designation only", "606508", {einz(kBuero, "E6007331", 1, "Schreibtisch")}, 0},
-        Fall{"designation and amounts", "606509",
+        Fall{"designation only", "Zaru_606508", {einz(kBuero, "E6007331", 1, "Schreibtisch")}, 0},
+        Fall{"designation and amounts", "Zaru_606509",
              {einz(kAndere, "E6007351", 1, "Regal"), einz(kAndere, "E6007352", 1, "10,00")}, 0},
-        Fall{"only the acquisition date", "606508", {einz(kBuero, "E6007346", 1, "01.02.2021")}, 1},
-        Fall{"0.00 counts as a value", "606510", {einz(kAnteile, "E6007422", 1, "0,00")}, 1},
-        Fall{"class without rows", "606512", {einz(kUmlauf, "E6007512", 1, "1,00")}, 0},
-        Fall{"rows of another class at the same depth", "606510",
+        Fall{"only the acquisition date", "Zaru_606508", {einz(kBuero, "E6007346", 1, "01.02.2021")}, 1},
+        Fall{"0.00 counts as a value", "Zaru_606510", {einz(kAnteile, "E6007422", 1, "0,00")}, 1},
+        Fall{"class without rows", "Zaru_606512", {einz(kUmlauf, "E6007512", 1, "1,00")}, 0},
+        Fall{"rows of another class at the same depth", "Zaru_606510",
              {einz(kBuero, "E6007332", 4, "1,00"), einz(kBuero, "E6007331", 4, "Tisch")}, 0},
-        Fall{"current assets", "606513", {einz(kUmlauf, "E6007516", 2, "1,00")}, 1},
-        Fall{"pool row with one amount", "606514", {einz(kPool, "E6007385", 1, "1,00")}, 1},
-        Fall{"row 120 is never visited", "606507", {einz(kKfz, "E6007312", 120, "10,00")}, 0}));
+        Fall{"current assets", "Zaru_606513", {einz(kUmlauf, "E6007516", 2, "1,00")}, 1},
+        Fall{"pool row with one amount", "Zaru_606514", {einz(kPool, "E6007385", 1, "1,00")}, 1},
+        Fall{"row 120 is never visited", "Zaru_606507", {einz(kKfz, "E6007312", 120, "10,00")}, 0}));
 
 // Negative depreciation of other movable assets and disposals of company shares.
 INSTANTIATE_TEST_SUITE_P(
     Hauptvordruck, AvBeweglicheFall,
     ::testing::Values(
-        Fall{"kind 1 admits negative depreciation", "600083",
+        Fall{"kind 1 admits negative depreciation", "Zaru_600083",
              {einkunftsart("1"), einz(kAndere, "E6007360", 1, "-100,00")}, 0},
-        Fall{"no kind of income", "600083", {einz(kAndere, "E6007360", 1, "-100,00")}, 0},
-        Fall{"depreciation 0.00", "600083", {einkunftsart("2"), einz(kAndere, "E6007360", 1, "0,00")}, 0},
-        Fall{"depreciation positive", "600083", {einkunftsart("2"), einz(kAndere, "E6007360", 1, "10,00")}, 0},
-        Fall{"negative depreciation of a car row", "600083",
+        Fall{"no kind of income", "Zaru_600083", {einz(kAndere, "E6007360", 1, "-100,00")}, 0},
+        Fall{"depreciation 0.00", "Zaru_600083", {einkunftsart("2"), einz(kAndere, "E6007360", 1, "0,00")}, 0},
+        Fall{"depreciation positive", "Zaru_600083", {einkunftsart("2"), einz(kAndere, "E6007360", 1, "10,00")}, 0},
+        Fall{"negative depreciation of a car row", "Zaru_600083",
              {einkunftsart("2"), einz(kKfz, "E6007320", 1, "-100,00")}, 0},
-        Fall{"negative depreciation in a total", "600083",
+        Fall{"negative depreciation in a total", "Zaru_600083",
              {einkunftsart("2"), summe(kAndere, "E6007361", "-100,00")}, 0},
-        Fall{"disposals 500, profit correction empty", "600649", {summe(kAnteile, "E6007421", "500,00")}, 1},
-        Fall{"total amount given", "600649",
+        Fall{"disposals 500, profit correction empty", "Zaru_600649", {summe(kAnteile, "E6007421", "500,00")}, 1},
+        Fall{"total amount given", "Zaru_600649",
              {summe(kAnteile, "E6007421", "500,00"),
               feldwert("/ZARU/Ermittlung_Gewinn/Teileinkuenfte_P8b/Sum/E6006902", "-10,00")},
              0},
-        Fall{"correction amount given", "600649",
+        Fall{"correction amount given", "Zaru_600649",
              {summe(kAnteile, "E6007421", "500,00"),
               feldwert("/ZARU/Ermittlung_Gewinn/Teileinkuenfte_P8b/Sum/E6006903", "10,00")},
              0},
-        Fall{"disposals 0.00", "600649", {summe(kAnteile, "E6007421", "0,00")}, 0},
-        Fall{"disposal rows without total", "600649", {einz(kAnteile, "E6007420", 1, "500,00")}, 0}));
+        Fall{"disposals 0.00", "Zaru_600649", {summe(kAnteile, "E6007421", "0,00")}, 0},
+        Fall{"disposal rows without total", "Zaru_600649", {einz(kAnteile, "E6007420", 1, "500,00")}, 0}));
 
 // ---- findings in detail ------------------------------------------------------------------------------
 
@@ -300,14 +301,14 @@ const std::string kWeichtAb = "Die sich rechnerisch ergebende Summe aus den erkl
 INSTANTIATE_TEST_SUITE_P(
     Vertreter, AvBeweglicheMeldung,
     ::testing::Values(
-        Detail{"606881",
+        Detail{"Zaru_606881",
                kBuero + "/Zaru_606881",
                {einz(kBuero, "E6007338", 2, "1,00")},
                kBuero + "/Sum/E6007339",
                {1, 1, 1, 1, 1},
                "Bei bewegliche Wirtschaftsgüter: Büroausstattung: Sonderabschreibung wurden Einzelwerte erklärt, die "
                "Summe (Sonderabschreibung nach § 7g Absatz 5 und 6 EStG) wurde jedoch nicht angegeben."},
-        Detail{"606885",
+        Detail{"Zaru_606885",
                kAndere + "/Zaru_606885",
                {einz(kAndere, "E6007352", 1, "1,00")},
                kAndere + "/Sum/E6007353",
@@ -315,14 +316,14 @@ INSTANTIATE_TEST_SUITE_P(
                "Bei bewegliche Wirtschaftsgüter: Andere: Anschaffungs-/Herstellungskosten/Einlagewert wurden "
                "Einzelwerte erklärt, die Summe (Anschaffungs-/Herstellungskosten/Einlagewert) wurde jedoch nicht "
                "angegeben."},
-        Detail{"606902",
+        Detail{"Zaru_606902",
                kPool + "/Zaru_606902",
                {einz(kPool, "E6007385", 3, "1,00")},
                kPool + "/Sum/E6007394",
                {1, 1, 1, 1},
                "Bei Sammelposten zum laufenden Jahr: AfA/Auflösungsbetrag wurden Einzelwerte erklärt, die Summe "
                "(AfA/Auflösungsbetrag) wurde jedoch nicht angegeben."},
-        Detail{"606912",
+        Detail{"Zaru_606912",
                kAnteile + "/Zaru_606912",
                {einz(kAnteile, "E6007414", 1, "1,00")},
                kAnteile + "/Sum/E6007415",
@@ -330,35 +331,35 @@ INSTANTIATE_TEST_SUITE_P(
                "Bei Finanzanlagen: Anteile an Unternehmen: Buchwert zu Beginn des Gewinnermittlungszeitraums wurden "
                "Einzelwerte erklärt, die Summe (Buchwert zu Beginn des Gewinnermittlungszeitraums) wurde jedoch nicht "
                "angegeben."},
-        Detail{"606942",
+        Detail{"Zaru_606942",
                kUmlauf + "/Zaru_606942",
                {einz(kUmlauf, "E6007514", 1, "1,00")},
                kUmlauf + "/Sum/E6007515",
                {1, 1, 1, 1},
                "Bei Umlaufvermögen: Zugänge wurden Einzelwerte erklärt, die Summe (Zugänge) wurde jedoch nicht "
                "angegeben."},
-        Detail{"607779",
+        Detail{"Zaru_607779",
                kKfz + "/Zaru_607779",
                {summe(kKfz, "E6007321", "1,00"), einz(kKfz, "E6007320", 1, "2,00")},
                kKfz + "/Sum/E6007321",
                {1, 1, 1, 1, 1},
                kWeichtAb + "bewegliche Wirtschaftsgüter: Kraftfahrzeuge: AfA/Auflösungsbetrag stimmt nicht mit dem "
                            "erklärten Summenwert überein."},
-        Detail{"607794",
+        Detail{"Zaru_607794",
                kAndere + "/Zaru_607794",
                {summe(kAndere, "E6007359", "1,00"), einz(kAndere, "E6007358", 1, "2,00")},
                kAndere + "/Sum/E6007359",
                {1, 1, 1, 1, 1},
                kWeichtAb + "bewegliche Wirtschaftsgüter: Andere: Sonderabschreibung nach § 7g Absatz 5 und 6 EStG "
                            "stimmt nicht mit dem erklärten Summenwert überein."},
-        Detail{"607809",
+        Detail{"Zaru_607809",
                kPool + "/Zaru_607809",
                {summe(kPool, "E6007394", "1,00"), einz(kPool, "E6007385", 1, "2,00")},
                kPool + "/Sum/E6007394",
                {1, 1, 1, 1},
                kWeichtAb + "Sammelposten zum laufenden Jahr: AfA-/Auflösungsbetrag stimmt nicht mit dem erklärten "
                            "Summenwert (AfA-/Auflösungsbetrag) überein."},
-        Detail{"607810",
+        Detail{"Zaru_607810",
                kPool + "/Zaru_607810",
                {summe(kPool, "E6007395", "1,00"), einz(kPool, "E6007386", 1, "2,00")},
                kPool + "/Sum/E6007395",
@@ -366,20 +367,20 @@ INSTANTIATE_TEST_SUITE_P(
                kWeichtAb + "Sammelposten zum laufenden Jahr: Buchwert am Ende des Gewinnermittlungszeitraums stimmt "
                            "nicht mit dem erklärten Summenwert (Buchwert am Ende des Gewinnermittlungszeitraums) "
                            "überein."},
-        Detail{"607816",
+        Detail{"Zaru_607816",
                kFinAndere + "/Zaru_607816",
                {summe(kFinAndere, "E6007433", "1,00"), einz(kFinAndere, "E6007432", 1, "2,00")},
                kFinAndere + "/Sum/E6007433",
                {1, 1, 1, 1, 1},
                kWeichtAb + "Finanzanlagen: Andere: Anschaffungs-/Herstellungskosten/Einlagewert stimmt nicht mit dem "
                            "erklärten Summenwert überein."},
-        Detail{"607823",
+        Detail{"Zaru_607823",
                kUmlauf + "/Zaru_607823",
                {summe(kUmlauf, "E6007517", "1,00"), einz(kUmlauf, "E6007516", 1, "2,00")},
                kUmlauf + "/Sum/E6007517",
                {1, 1, 1, 1},
                kWeichtAb + "Umlaufvermögen: Abgänge stimmt nicht mit dem erklärten Summenwert überein."},
-        Detail{"606955",
+        Detail{"Zaru_606955",
                kGesamt + "/Zaru_606955",
                {summe(kAndere, "E6007359", "1,00")},
                kGesamt + "/E6007371",
@@ -388,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
                "Sonderabschreibung für Büroausstattung und/oder die Sonderabschreibung für andere bewegliche "
                "Wirtschaftsgüter angegeben, die Summe Sonderabschreibung nach § 7g Absatz 5 und 6 EStG wurde jedoch "
                "nicht erklärt."},
-        Detail{"606958",
+        Detail{"Zaru_606958",
                kGesamt + "/Zaru_606958",
                {feldwert(kGesamt + "/E6007372", "1,00")},
                kGesamt + "/E6007372",
@@ -397,14 +398,14 @@ INSTANTIATE_TEST_SUITE_P(
                "weder die AfA / der Auflösungsbetrag für Kraftfahrzeuge noch die AfA / der Auflösungsbetrag für "
                "Büroausstattung noch die AfA / der Auflösungsbetrag für andere bewegliche Wirtschaftsgüter "
                "angegeben."},
-        Detail{"607834",
+        Detail{"Zaru_607834",
                kGesamt + "/Zaru_607834",
                {feldwert(kGesamt + "/E6007371", "3,00"), summe(kBuero, "E6007339", "1,00")},
                kGesamt + "/E6007371",
                {1, 1, 1, 1},
                "Die eingetragene Summe der Sonderabschreibungen nach § 7g Absatz 5 und 6 EStG stimmt nicht mit der "
                "sich rechnerisch anhand der erklärten Sonderabschreibungen ergebenden Summe überein."},
-        Detail{"606836",
+        Detail{"Zaru_606836",
                kVzm3 + "/Zaru_606836",
                pool3("1000,00", "200,00", "750,00"),
                kVzm3 + "/E6017403",
@@ -412,35 +413,35 @@ INSTANTIATE_TEST_SUITE_P(
                "Der eingetragene Restwert am Ende des Gewinnermittlungszeitraums für den Sammelposten nach § 6 Absatz "
                "2a EStG weicht vom rechnerischen Wert (Buchwert zu Beginn des Gewinnermittlungszeitraums - "
                "AfA/Auflösungsbetrag) ab."},
-        Detail{"606959",
+        Detail{"Zaru_606959",
                kVzm4 + "/Zaru_606959",
                {feldwert(kVzm4 + "/E6017405", "500,00"), feldwert(kVzm4 + "/E6017406", "400,00")},
                kVzm4 + "/E6017406",
                {1, 1, 1},
                "Der eingetragene Auflösungsbetrag für den Sammelposten nach § 6 Absatz 2a EStG weicht vom Buchwert zu "
                "Beginn des Gewinnermittlungszeitraums ab, obwohl der fünfjährige Auflösungszeitraum abgelaufen ist."},
-        Detail{"606960",
+        Detail{"Zaru_606960",
                std::string("/AVZARU/GesamtSum") + "/Zaru_606960",
                {feldwert("/AVZARU/GesamtSum/E6017399", "1,00"), feldwert(kVzm4 + "/E6017406", "2,00")},
                std::string("/AVZARU/GesamtSum/E6017399"),
                {1, 1, 1},
                "Die eingetragene Summe der Auflösungsbeträge nach § 6 Absatz 2a EStG weicht vom rechnerisch "
                "ermittelten Wert ab."},
-        Detail{"606509",
+        Detail{"Zaru_606509",
                kAndere + "/Einz" + "/Zaru_606509",
                {einz(kAndere, "E6007366", 2, "01.03.2021")},
                kAndere + "/Einz/E6007351",
                {1, 1, 1, 2, 1},
                "Bei der Einzelaufstellung bei \"Bewegliche Wirtschaftsgüter: Andere\" ist jeweils die "
                "Gruppe/Bezeichnung des Wirtschaftsguts anzugeben."},
-        Detail{"606514",
+        Detail{"Zaru_606514",
                kPool + "/Einz" + "/Zaru_606514",
                {einz(kPool, "E6007386", 3, "1,00")},
                kPool + "/Einz/E6007381",
                {1, 1, 3, 1},
                "Bei der Einzelaufstellung zu Sammelposten des laufenden Jahres ist jeweils die Bezeichnung für den "
                "einzelnen Sammelposten anzugeben."},
-        Detail{"600083",
+        Detail{"Zaru_600083",
                kAndere + "/Einz" + "/Zaru_600083",
                {einkunftsart("2"), einz(kAndere, "E6007360", 1, "10,00"), einz(kAndere, "E6007351", 2, "Regal"),
                 einz(kAndere, "E6007360", 3, "-100,00")},
@@ -449,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
                "Negative Eingabewerte bei der AfA auf bewegliche Wirtschaftsgüter sind nicht zulässig, sofern bei der "
                "Zuordnung zur Einkunftsart nicht der Wert 1 (= Einkünfte aus Land- und Forstwirtschaft) angegeben "
                "wurde."},
-        Detail{"600649",
+        Detail{"Zaru_600649",
                kAnteile + "/Sum" + "/Zaru_600649",
                {summe(kAnteile, "E6007421", "500,00")},
                kAnteile + "/Sum/E6007421",
@@ -471,7 +472,7 @@ TEST(AvBeweglicheZeilen, DesignationReportedPerRowInRowOrder) {
     const std::vector<Finding> f =
         findingsOf({einz(kKfz, "E6007312", 1, "10,00"), einz(kKfz, "E6007311", 2, "Pkw"),
                     einz(kKfz, "E6007312", 2, "1,00"), einz(kKfz, "E6007326", 3, "01.01.2021")},
-                   "606507");
+                   "Zaru_606507");
     ASSERT_EQ(f.size(), 2U);
     EXPECT_EQ(f[0].feld, kKfz + "/Einz/E6007311");
     EXPECT_EQ(f[1].feld, kKfz + "/Einz/E6007311");
@@ -480,7 +481,8 @@ TEST(AvBeweglicheZeilen, DesignationReportedPerRowInRowOrder) {
 
 TEST(AvBeweglicheZeilen, NegativeDepreciationReportedPerRowInRowOrder) {
     const std::vector<Finding> f = findingsOf(
-        {einkunftsart("3"), einz(kAndere, "E6007360", 1, "-1,00"), einz(kAndere, "E6007360", 2, "-0,01")}, "600083");
+        {einkunftsart("3"), einz(kAndere, "E6007360", 1, "-1,00"), einz(kAndere, "E6007360", 2, "-0,01")},
+            "Zaru_600083");
     EXPECT_EQ(indizesVon(f), (std::vector<std::vector<int32_t>>{{1, 1, 1, 1, 1}, {1, 1, 1, 2, 1}}));
 }
 
@@ -490,11 +492,13 @@ TEST(AvBeweglicheSpalten, EveryColumnWithoutTotalReportsOnItsOwnTotal) {
                             einz(kUmlauf, "E6007516", 1, "1,00"), einz(kUmlauf, "E6007518", 1, "1,00"),
                             einz(kUmlauf, "E6007511", 1, "Vorräte")});
     std::set<std::string> gemeldet;
-    for (const Finding& f : Lauf{}.von(p, {"606941", "606942", "606943", "606944", "607822", "607823", "607824",
-                                           "607825", "606513"}))
-        gemeldet.insert(f.regelNummer + " " + f.feld.substr(f.feld.rfind('/') + 1));
+    for (const Finding& f : Lauf{}.von(p, {"Zaru_606941", "Zaru_606942", "Zaru_606943", "Zaru_606944", "Zaru_607822",
+        "Zaru_607823", "Zaru_607824",
+                                           "Zaru_607825", "Zaru_606513"}))
+        gemeldet.insert(f.regelName() + " " + f.feld.substr(f.feld.rfind('/') + 1));
     EXPECT_EQ(gemeldet,
-              (std::set<std::string>{"606941 E6007513", "606942 E6007515", "606943 E6007517", "606944 E6007519"}));
+              (std::set<std::string>{"Zaru_606941 E6007513", "Zaru_606942 E6007515", "Zaru_606943 E6007517",
+                  "Zaru_606944 E6007519"}));
 }
 
 // Every column of every class: its item value without a total, and against a differing total,
@@ -508,38 +512,38 @@ struct Spalte {
 };
 
 const Spalte kSpalten[] = {
-    {&kKfz, "E6007320", "E6007321", "", "607779"},
-    {&kBuero, "E6007332", "E6007333", "606878", "607788"},
-    {&kBuero, "E6007334", "E6007335", "606879", "607782"},
-    {&kBuero, "E6007336", "E6007337", "606880", "607783"},
-    {&kBuero, "E6007338", "E6007339", "606881", "607784"},
-    {&kBuero, "E6007340", "E6007341", "606882", "607789"},
-    {&kBuero, "E6007342", "E6007343", "606883", "607786"},
-    {&kBuero, "E6007344", "E6007345", "606884", "607787"},
-    {&kAndere, "E6007352", "E6007353", "606885", "607798"},
-    {&kAndere, "E6007354", "E6007355", "606886", "607792"},
-    {&kAndere, "E6007356", "E6007357", "606887", "607793"},
-    {&kAndere, "E6007358", "E6007359", "606888", "607794"},
-    {&kAndere, "E6007360", "E6007361", "606889", "607799"},
-    {&kAndere, "E6007362", "E6007363", "606890", "607796"},
-    {&kAndere, "E6007364", "E6007365", "606891", "607797"},
-    {&kPool, "E6007384", "E6007393", "606901", "607808"},
-    {&kPool, "E6007385", "E6007394", "606902", "607809"},
-    {&kPool, "E6007386", "E6007395", "606903", "607810"},
-    {&kAnteile, "E6007412", "E6007413", "606911", "607807"},
-    {&kAnteile, "E6007414", "E6007415", "606912", "607802"},
-    {&kAnteile, "E6007416", "E6007417", "606913", "607803"},
-    {&kAnteile, "E6007420", "E6007421", "606914", "607804"},
-    {&kAnteile, "E6007422", "E6007423", "606915", "607805"},
-    {&kFinAndere, "E6007432", "E6007433", "606931", "607816"},
-    {&kFinAndere, "E6007434", "E6007435", "606932", "607812"},
-    {&kFinAndere, "E6007436", "E6007437", "606933", "607813"},
-    {&kFinAndere, "E6007440", "E6007441", "606934", "607814"},
-    {&kFinAndere, "E6007442", "E6007443", "606935", "607815"},
-    {&kUmlauf, "E6007512", "E6007513", "606941", "607825"},
-    {&kUmlauf, "E6007514", "E6007515", "606942", "607822"},
-    {&kUmlauf, "E6007516", "E6007517", "606943", "607823"},
-    {&kUmlauf, "E6007518", "E6007519", "606944", "607824"},
+    {&kKfz, "E6007320", "E6007321", "", "Zaru_607779"},
+    {&kBuero, "E6007332", "E6007333", "Zaru_606878", "Zaru_607788"},
+    {&kBuero, "E6007334", "E6007335", "Zaru_606879", "Zaru_607782"},
+    {&kBuero, "E6007336", "E6007337", "Zaru_606880", "Zaru_607783"},
+    {&kBuero, "E6007338", "E6007339", "Zaru_606881", "Zaru_607784"},
+    {&kBuero, "E6007340", "E6007341", "Zaru_606882", "Zaru_607789"},
+    {&kBuero, "E6007342", "E6007343", "Zaru_606883", "Zaru_607786"},
+    {&kBuero, "E6007344", "E6007345", "Zaru_606884", "Zaru_607787"},
+    {&kAndere, "E6007352", "E6007353", "Zaru_606885", "Zaru_607798"},
+    {&kAndere, "E6007354", "E6007355", "Zaru_606886", "Zaru_607792"},
+    {&kAndere, "E6007356", "E6007357", "Zaru_606887", "Zaru_607793"},
+    {&kAndere, "E6007358", "E6007359", "Zaru_606888", "Zaru_607794"},
+    {&kAndere, "E6007360", "E6007361", "Zaru_606889", "Zaru_607799"},
+    {&kAndere, "E6007362", "E6007363", "Zaru_606890", "Zaru_607796"},
+    {&kAndere, "E6007364", "E6007365", "Zaru_606891", "Zaru_607797"},
+    {&kPool, "E6007384", "E6007393", "Zaru_606901", "Zaru_607808"},
+    {&kPool, "E6007385", "E6007394", "Zaru_606902", "Zaru_607809"},
+    {&kPool, "E6007386", "E6007395", "Zaru_606903", "Zaru_607810"},
+    {&kAnteile, "E6007412", "E6007413", "Zaru_606911", "Zaru_607807"},
+    {&kAnteile, "E6007414", "E6007415", "Zaru_606912", "Zaru_607802"},
+    {&kAnteile, "E6007416", "E6007417", "Zaru_606913", "Zaru_607803"},
+    {&kAnteile, "E6007420", "E6007421", "Zaru_606914", "Zaru_607804"},
+    {&kAnteile, "E6007422", "E6007423", "Zaru_606915", "Zaru_607805"},
+    {&kFinAndere, "E6007432", "E6007433", "Zaru_606931", "Zaru_607816"},
+    {&kFinAndere, "E6007434", "E6007435", "Zaru_606932", "Zaru_607812"},
+    {&kFinAndere, "E6007436", "E6007437", "Zaru_606933", "Zaru_607813"},
+    {&kFinAndere, "E6007440", "E6007441", "Zaru_606934", "Zaru_607814"},
+    {&kFinAndere, "E6007442", "E6007443", "Zaru_606935", "Zaru_607815"},
+    {&kUmlauf, "E6007512", "E6007513", "Zaru_606941", "Zaru_607825"},
+    {&kUmlauf, "E6007514", "E6007515", "Zaru_606942", "Zaru_607822"},
+    {&kUmlauf, "E6007516", "E6007517", "Zaru_606943", "Zaru_607823"},
+    {&kUmlauf, "E6007518", "E6007519", "Zaru_606944", "Zaru_607824"},
 };
 
 // The rule numbers and fields of the findings of all column rules of this group.
@@ -551,7 +555,7 @@ std::vector<std::string> spaltenfunde(const std::vector<Wert>& werte) {
     }
     Payload p = payloadAus(werte);
     std::vector<std::string> out;
-    for (const Finding& f : Lauf{}.von(p, nummern)) out.push_back(f.regelNummer + " " + f.feld);
+    for (const Finding& f : Lauf{}.von(p, nummern)) out.push_back(f.regelName() + " " + f.feld);
     return out;
 }
 
@@ -581,15 +585,15 @@ struct Bezeichnung {
 TEST(AvBeweglicheZeilen, EveryValueColumnDemandsTheDesignation) {
     const Bezeichnung liste[] = {
         {kKfz, "E6007311",
-         {"E6007312", "E6007314", "E6007316", "E6007318", "E6007320", "E6007322", "E6007324"}, "606507"},
+         {"E6007312", "E6007314", "E6007316", "E6007318", "E6007320", "E6007322", "E6007324"}, "Zaru_606507"},
         {kBuero, "E6007331",
-         {"E6007332", "E6007334", "E6007336", "E6007338", "E6007340", "E6007342", "E6007344"}, "606508"},
+         {"E6007332", "E6007334", "E6007336", "E6007338", "E6007340", "E6007342", "E6007344"}, "Zaru_606508"},
         {kAndere, "E6007351",
-         {"E6007352", "E6007354", "E6007356", "E6007358", "E6007360", "E6007362", "E6007364"}, "606509"},
-        {kAnteile, "E6007411", {"E6007412", "E6007414", "E6007416", "E6007420", "E6007422"}, "606510"},
-        {kFinAndere, "E6007431", {"E6007432", "E6007434", "E6007436", "E6007440", "E6007442"}, "606512"},
-        {kUmlauf, "E6007511", {"E6007512", "E6007514", "E6007516", "E6007518"}, "606513"},
-        {kPool, "E6007381", {"E6007384", "E6007385", "E6007386"}, "606514"},
+         {"E6007352", "E6007354", "E6007356", "E6007358", "E6007360", "E6007362", "E6007364"}, "Zaru_606509"},
+        {kAnteile, "E6007411", {"E6007412", "E6007414", "E6007416", "E6007420", "E6007422"}, "Zaru_606510"},
+        {kFinAndere, "E6007431", {"E6007432", "E6007434", "E6007436", "E6007440", "E6007442"}, "Zaru_606512"},
+        {kUmlauf, "E6007511", {"E6007512", "E6007514", "E6007516", "E6007518"}, "Zaru_606513"},
+        {kPool, "E6007381", {"E6007384", "E6007385", "E6007386"}, "Zaru_606514"},
     };
     for (const Bezeichnung& b : liste)
         for (const char* wert : b.werte) {

@@ -133,16 +133,16 @@ const Klasse& klasse(std::string_view endung) {
 
 const char* const kGesamt = "E6007071";
 const std::vector<int32_t> kGesamtIndizes{1, 1, 1, 1};
-const std::set<std::string> kGesamtRegeln{"606951", "606952", "607840"};
+const std::set<std::string> kGesamtRegeln{"Zaru_606951", "Zaru_606952", "Zaru_607840"};
 
-// Every rule number of this group but the three grand-total rules.
+// Every rule name of this group but the three grand-total rules.
 std::set<std::string> klassenRegeln() {
     std::set<std::string> out;
     for (const Klasse& k : klassen()) {
-        if (k.zeilenRegel != 0) out.insert(std::to_string(k.zeilenRegel));
+        if (k.zeilenRegel != 0) out.insert(test::regelName(k.zeilenRegel));
         for (const Spalte& s : k.spalten) {
-            out.insert(std::to_string(s.vorhanden));
-            if (s.summenRegel != 0) out.insert(std::to_string(s.summenRegel));
+            out.insert(test::regelName(s.vorhanden));
+            if (s.summenRegel != 0) out.insert(test::regelName(s.summenRegel));
         }
     }
     return out;
@@ -171,8 +171,8 @@ Finding zeilenFund(const Klasse& k, int32_t zeile, const std::string& text = "")
     return {"Fehler", std::string(k.pfad) + "/Einz/Zaru_" + n, n,
             std::string(k.pfad) + "/Einz/" + k.bezeichnung, indizes(k, zeile), text};
 }
-Finding gesamtFund(const std::string& nummer) {
-    return {"Fehler", "/AVZARU/Grundstueck/GesamtSum/Zaru_" + nummer, nummer,
+Finding gesamtFund(const std::string& name) {
+    return {"Fehler", "/AVZARU/Grundstueck/GesamtSum/" + name, test::regelNummer(name),
             std::string("/AVZARU/Grundstueck/GesamtSum/") + kGesamt, kGesamtIndizes, ""};
 }
 
@@ -224,7 +224,7 @@ TEST(AvPosten, CarRowsNeedNoDesignationHereAndTheirDateNoTotal) {
     const std::vector<Finding> alle = Lauf{}.alle(nurDatum);
     EXPECT_FALSE(hatFormalenFehler(alle));
     EXPECT_TRUE(std::none_of(alle.begin(), alle.end(), [](const Finding& f) {
-        return klassenRegeln().count(f.regelNummer) != 0;
+        return klassenRegeln().count(f.regelName()) != 0;
     }));
 }
 
@@ -368,7 +368,7 @@ TEST(AvPosten, MessagesStandAsTheFormWritesThem) {
     for (const Text& t : texte) {
         SCOPED_TRACE(t.nummer);
         Payload p = verletzt(t.nummer);
-        const std::vector<Finding> ist = Lauf{}.von(p, {std::to_string(t.nummer)});
+        const std::vector<Finding> ist = Lauf{}.von(p, {test::regelName(t.nummer)});
         ASSERT_EQ(ist.size(), 1u);
         EXPECT_EQ(ist[0].text, t.text);
     }
@@ -395,14 +395,14 @@ TEST_P(AvPostenFall, MeldetWieErwartet) {
     EXPECT_EQ(hatFormalenFehler(alle), fall.formalerFehler) << "formal check of the fixture";
     std::vector<int32_t> zeilen;
     for (const Finding& f : alle) {
-        if (f.regelNummer != fall.regel) continue;
+        if (f.regelName() != fall.regel) continue;
         EXPECT_EQ(f.kind, "Fehler");
         // A row rule reports at the row; the others at their single state.
         const bool zeilenRegel = f.regel.find("/Einz/") != std::string::npos;
         zeilen.push_back(zeilenRegel ? f.indizes[f.indizes.size() - 2] : 1);
     }
     std::string bericht;
-    for (const Finding& f : alle) bericht += f.regelNummer + " " + f.feld + " " + f.text + "\n";
+    for (const Finding& f : alle) bericht += f.regelName() + " " + f.feld + " " + f.text + "\n";
     EXPECT_EQ(zeilen, fall.zeilen) << bericht;
 }
 
@@ -415,139 +415,144 @@ const Klasse& kKfz = klasse("KFZ");
 INSTANTIATE_TEST_SUITE_P(
     Zeilen, AvPostenFall,
     ::testing::Values(
-        Fall{"no item rows", "606500", {summe(kGrund, "E6007015", "5,00")}, {}},
-        Fall{"designation without amount", "606500", {bezeichnung(kGrund, 1, "Acker")}, {}},
+        Fall{"no item rows", "Zaru_606500", {summe(kGrund, "E6007015", "5,00")}, {}},
+        Fall{"designation without amount", "Zaru_606500", {bezeichnung(kGrund, 1, "Acker")}, {}},
         Fall{"designation with amounts",
-             "606500",
+             "Zaru_606500",
              {bezeichnung(kGrund, 1, "Acker"), posten(kGrund, "E6007012", 1, "5,00"),
               posten(kGrund, "E6007022", 1, "5,00")},
              {}},
-        Fall{"a single amount of 0 without designation", "606500", {posten(kGrund, "E6007020", 4, "0,00")}, {4}},
+        Fall{"a single amount of 0 without designation", "Zaru_606500", {posten(kGrund, "E6007020", 4, "0,00")}, {4}},
         Fall{"three rows without designation, ascending",
-             "606500",
+             "Zaru_606500",
              {posten(kGrund, "E6007022", 7, "1,00"), posten(kGrund, "E6007014", 2, "1,00"),
               bezeichnung(kGrund, 3, "Acker"), posten(kGrund, "E6007014", 3, "1,00"),
               posten(kGrund, "E6007016", 5, "1,00")},
              {2, 5, 7}},
         Fall{"a gap in the rows",
-             "606500",
+             "Zaru_606500",
              {posten(kGrund, "E6007012", 1, "1,00"), posten(kGrund, "E6007012", 3, "1,00")},
              {1, 3}},
-        Fall{"row 100 is not examined", "606500", {posten(kGrund, "E6007012", 100, "1,00")}, {}, true},
-        Fall{"designation not available", "606500",
+        Fall{"row 100 is not examined", "Zaru_606500", {posten(kGrund, "E6007012", 100, "1,00")}, {}, true},
+        Fall{"designation not available", "Zaru_606500",
              {bezeichnung(kGrund, 1, kZuLang), posten(kGrund, "E6007012", 1, "1,00")}, {}, true},
         Fall{"another class's amounts do not count",
-             "606500",
+             "Zaru_606500",
              {posten(kGebaeude, "E6007032", 1, "1,00"), bezeichnung(kGebaeude, 1, "Halle")},
              {}},
-        Fall{"buildings: only the special depreciation 7b", "606501", {posten(kGebaeude, "E6007044", 2, "1,00")}, {2}},
-        Fall{"home office: only the depreciation", "606504", {posten(kZimmerGebaeude, "E6007138", 1, "1,00")}, {1}},
-        Fall{"intangible assets: row 4 at depth 5", "606515", {posten(kImmateriell, "E6007249", 4, "1,00")}, {4}},
-        Fall{"intangible assets: designation only", "606515", {bezeichnung(kImmateriell, 1, "Lizenz")}, {}}));
+        Fall{"buildings: only the special depreciation 7b", "Zaru_606501", {posten(kGebaeude, "E6007044", 2, "1,00")},
+             {2}},
+        Fall{"home office: only the depreciation", "Zaru_606504", {posten(kZimmerGebaeude, "E6007138", 1, "1,00")},
+             {1}},
+        Fall{"intangible assets: row 4 at depth 5", "Zaru_606515", {posten(kImmateriell, "E6007249", 4, "1,00")}, {4}},
+        Fall{"intangible assets: designation only", "Zaru_606515", {bezeichnung(kImmateriell, 1, "Lizenz")}, {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     SummeVorhanden, AvPostenFall,
     ::testing::Values(
-        Fall{"row 1 gives the item, total empty", "606700", {posten(kGrund, "E6007014", 1, "1,00")}, {1}},
-        Fall{"only row 99", "606700", {posten(kGrund, "E6007014", 99, "1,00")}, {1}},
-        Fall{"only row 100", "606700", {posten(kGrund, "E6007014", 100, "1,00")}, {}, true},
+        Fall{"row 1 gives the item, total empty", "Zaru_606700", {posten(kGrund, "E6007014", 1, "1,00")}, {1}},
+        Fall{"only row 99", "Zaru_606700", {posten(kGrund, "E6007014", 99, "1,00")}, {1}},
+        Fall{"only row 100", "Zaru_606700", {posten(kGrund, "E6007014", 100, "1,00")}, {}, true},
         Fall{"several rows: one finding",
-             "606700",
+             "Zaru_606700",
              {posten(kGrund, "E6007014", 1, "1,00"), posten(kGrund, "E6007014", 2, "1,00"),
               posten(kGrund, "E6007014", 3, "1,00")},
              {1}},
-        Fall{"an item of 0 needs its total too", "606700", {posten(kGrund, "E6007014", 1, "0,00")}, {1}},
+        Fall{"an item of 0 needs its total too", "Zaru_606700", {posten(kGrund, "E6007014", 1, "0,00")}, {1}},
         Fall{"items and a total that disagrees",
-             "606700",
+             "Zaru_606700",
              {posten(kGrund, "E6007014", 1, "1,00"), summe(kGrund, "E6007015", "7,00")},
              {}},
-        Fall{"total without items", "606700", {summe(kGrund, "E6007015", "7,00")}, {}},
+        Fall{"total without items", "Zaru_606700", {summe(kGrund, "E6007015", "7,00")}, {}},
         Fall{"Sum row absent, other totals of the class given",
-             "606700",
+             "Zaru_606700",
              {posten(kGrund, "E6007014", 1, "1,00"), posten(kGrund, "E6007012", 1, "1,00"),
               summe(kGrund, "E6007013", "1,00")},
              {1}},
-        Fall{"designations only", "606700", {bezeichnung(kGrund, 1, "Acker"), bezeichnung(kGrund, 2, "Wald")}, {}},
-        Fall{"total not available", "606700",
+        Fall{"designations only", "Zaru_606700", {bezeichnung(kGrund, 1, "Acker"), bezeichnung(kGrund, 2, "Wald")}, {}},
+        Fall{"total not available", "Zaru_606700",
              {posten(kGrund, "E6007014", 1, "1,00"), summe(kGrund, "E6007015", kUngueltig)}, {}, true},
-        Fall{"every item not available", "606700", {posten(kGrund, "E6007014", 1, kUngueltig)}, {}, true},
-        Fall{"one item not available, another given", "606700",
+        Fall{"every item not available", "Zaru_606700", {posten(kGrund, "E6007014", 1, kUngueltig)}, {}, true},
+        Fall{"one item not available, another given", "Zaru_606700",
              {posten(kGrund, "E6007014", 1, kUngueltig), posten(kGrund, "E6007014", 2, "1,00")}, {1}, true},
-        Fall{"home office building part: additions", "606759", {posten(kZimmerGebaeude, "E6007136", 1, "1,00")}, {1}},
-        Fall{"cars: special depreciation 7g", "606874", {posten(kKfz, "E6007318", 1, "1,00")}, {1}},
-        Fall{"cars: acquisition cost in another column", "606871", {posten(kKfz, "E6007314", 1, "1,00")}, {}},
-        Fall{"intangible assets: only row 99", "607861", {posten(kImmateriell, "E6007245", 99, "1,00")}, {1}},
-        Fall{"intangible assets: items and total", "607861",
+        Fall{"home office building part: additions", "Zaru_606759", {posten(kZimmerGebaeude, "E6007136", 1, "1,00")},
+             {1}},
+        Fall{"cars: special depreciation 7g", "Zaru_606874", {posten(kKfz, "E6007318", 1, "1,00")}, {1}},
+        Fall{"cars: acquisition cost in another column", "Zaru_606871", {posten(kKfz, "E6007314", 1, "1,00")}, {}},
+        Fall{"intangible assets: only row 99", "Zaru_607861", {posten(kImmateriell, "E6007245", 99, "1,00")}, {1}},
+        Fall{"intangible assets: items and total", "Zaru_607861",
              {posten(kImmateriell, "E6007245", 1, "1,00"), summe(kImmateriell, "E6007224", "2,00")}, {}},
-        Fall{"intangible assets: only row 100", "607861", {posten(kImmateriell, "E6007245", 100, "1,00")}, {}, true},
-        Fall{"intangible assets: the sum rule needs the total", "607862",
+        Fall{"intangible assets: only row 100", "Zaru_607861", {posten(kImmateriell, "E6007245", 100, "1,00")}, {},
+             true},
+        Fall{"intangible assets: the sum rule needs the total", "Zaru_607862",
              {posten(kImmateriell, "E6007245", 1, "1,00")}, {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Summen, AvPostenFall,
     ::testing::Values(
         Fall{"150.50 = 100.00 + 50.50",
-             "607702",
+             "Zaru_607702",
              {summe(kGrund, "E6007015", "150,50"), posten(kGrund, "E6007014", 1, "100,00"),
               posten(kGrund, "E6007014", 2, "50,50")},
              {}},
         Fall{"150.51 against 100.00 + 50.50",
-             "607702",
+             "Zaru_607702",
              {summe(kGrund, "E6007015", "150,51"), posten(kGrund, "E6007014", 1, "100,00"),
               posten(kGrund, "E6007014", 2, "50,50")},
              {1}},
-        Fall{"0 = 0", "607702", {summe(kGrund, "E6007015", "0,00"), posten(kGrund, "E6007014", 1, "0,00")}, {}},
-        Fall{"0 against 5", "607702", {summe(kGrund, "E6007015", "0,00"), posten(kGrund, "E6007014", 1, "5,00")}, {1}},
+        Fall{"0 = 0", "Zaru_607702", {summe(kGrund, "E6007015", "0,00"), posten(kGrund, "E6007014", 1, "0,00")}, {}},
+        Fall{"0 against 5", "Zaru_607702", {summe(kGrund, "E6007015", "0,00"), posten(kGrund, "E6007014", 1, "5,00")},
+             {1}},
         Fall{"100.00 = 33.33 + 33.33 + 33.34",
-             "607702",
+             "Zaru_607702",
              {summe(kGrund, "E6007015", "100,00"), posten(kGrund, "E6007014", 1, "33,33"),
               posten(kGrund, "E6007014", 2, "33,33"), posten(kGrund, "E6007014", 3, "33,34")},
              {}},
-        Fall{"total without items", "607702", {summe(kGrund, "E6007015", "5,00")}, {}},
-        Fall{"items without total", "607702", {posten(kGrund, "E6007014", 1, "5,00")}, {}},
+        Fall{"total without items", "Zaru_607702", {summe(kGrund, "E6007015", "5,00")}, {}},
+        Fall{"items without total", "Zaru_607702", {posten(kGrund, "E6007014", 1, "5,00")}, {}},
         Fall{"rows of other columns only",
-             "607702",
+             "Zaru_607702",
              {summe(kGrund, "E6007015", "5,00"), posten(kGrund, "E6007016", 1, "5,00"), summe(kGrund, "E6007017", "5,00")},
              {}},
         Fall{"row 99 enters the sum",
-             "607702",
+             "Zaru_607702",
              {summe(kGrund, "E6007015", "10,00"), posten(kGrund, "E6007014", 1, "5,00"),
               posten(kGrund, "E6007014", 99, "5,00")},
              {}},
         Fall{"row 99 enters the sum: 5 against 5 + 5",
-             "607702",
+             "Zaru_607702",
              {summe(kGrund, "E6007015", "5,00"), posten(kGrund, "E6007014", 1, "5,00"),
               posten(kGrund, "E6007014", 99, "5,00")},
              {1}},
         Fall{"row 100 stays out of the sum",
-             "607702",
+             "Zaru_607702",
              {summe(kGrund, "E6007015", "5,00"), posten(kGrund, "E6007014", 1, "5,00"),
               posten(kGrund, "E6007014", 100, "5,00")},
              {},
              true},
-        Fall{"an item not available", "607702",
+        Fall{"an item not available", "Zaru_607702",
              {summe(kGrund, "E6007015", "5,00"), posten(kGrund, "E6007014", 1, kUngueltig),
               posten(kGrund, "E6007014", 2, "9,00")},
              {}, true},
-        Fall{"total not available", "607702",
+        Fall{"total not available", "Zaru_607702",
              {summe(kGrund, "E6007015", kUngueltig), posten(kGrund, "E6007014", 1, "9,00")}, {}, true},
         Fall{"several rows disagree: one finding",
-             "607713",
+             "Zaru_607713",
              {summe(kGebaeude, "E6007037", "1,00"), posten(kGebaeude, "E6007036", 1, "5,00"),
               posten(kGebaeude, "E6007036", 2, "5,00")},
              {1}},
         Fall{"intangible assets: 150.51 against 100.00 + 50.50",
-             "607862",
+             "Zaru_607862",
              {summe(kImmateriell, "E6007224", "150,51"), posten(kImmateriell, "E6007245", 1, "100,00"),
               posten(kImmateriell, "E6007245", 2, "50,50")},
              {1}},
         Fall{"intangible assets: 150.50 = 100.00 + 50.50",
-             "607862",
+             "Zaru_607862",
              {summe(kImmateriell, "E6007224", "150,50"), posten(kImmateriell, "E6007245", 1, "100,00"),
               posten(kImmateriell, "E6007245", 2, "50,50")},
              {}},
         Fall{"home office: 607747 compares the acquisition cost",
-             "607747",
+             "Zaru_607747",
              {summe(kZimmerGebaeude, "E6007133", "9,00"), posten(kZimmerGebaeude, "E6007132", 1, "1,00")},
              {1}}));
 
@@ -573,7 +578,7 @@ TEST_P(AvPostenGesamtFall, MeldetWieErwartet) {
     for (const std::string& n : fall.regeln) soll.push_back(gesamtFund(n));
     std::vector<Finding> ist;
     for (const Finding& f : alle)
-        if (kGesamtRegeln.count(f.regelNummer) != 0) ist.push_back(f);
+        if (kGesamtRegeln.count(f.regelName()) != 0) ist.push_back(f);
     expectFindings(ist, soll);
 }
 
@@ -586,13 +591,13 @@ INSTANTIATE_TEST_SUITE_P(
     GesamtSumme, AvPostenGesamtFall,
     ::testing::Values(
         GesamtFall{"nothing given", {summe(kGrund, "E6007015", "5,00")}, {}},
-        GesamtFall{"buildings 300, grand total missing", {afaGebaeude("300,00")}, {"606951"}},
-        GesamtFall{"other 0, grand total missing", {afaAndere("0,00")}, {"606951"}},
-        GesamtFall{"grand total 0 without class totals", {gesamt("0,00")}, {"606952"}},
+        GesamtFall{"buildings 300, grand total missing", {afaGebaeude("300,00")}, {"Zaru_606951"}},
+        GesamtFall{"other 0, grand total missing", {afaAndere("0,00")}, {"Zaru_606951"}},
+        GesamtFall{"grand total 0 without class totals", {gesamt("0,00")}, {"Zaru_606952"}},
         GesamtFall{"500 = 300 + 200", {gesamt("500,00"), afaGebaeude("300,00"), afaAndere("200,00")}, {}},
         GesamtFall{"300 = 300, other empty", {gesamt("300,00"), afaGebaeude("300,00")}, {}},
         GesamtFall{"500.01 against 300 + 200", {gesamt("500,01"), afaGebaeude("300,00"), afaAndere("200,00")},
-                   {"607840"}},
+                   {"Zaru_607840"}},
         GesamtFall{"0 = 0 + 0", {gesamt("0,00"), afaGebaeude("0,00"), afaAndere("0,00")}, {}},
         GesamtFall{"grand total agrees with the class totals, not with the rows",
                    {gesamt("300,00"), afaAndere("300,00"), posten(kAndere, "E6007058", 1, "100,00"),
@@ -659,9 +664,10 @@ TEST(AvPosten, FindingsComeInTheOrderOfTheSectionsList) {
     std::set<std::string> alle = klassenRegeln();
     alle.insert(kGesamtRegeln.begin(), kGesamtRegeln.end());
     std::vector<std::string> nummern;
-    for (const Finding& f : Lauf{}.von(gemischt, alle)) nummern.push_back(f.regelNummer);
-    EXPECT_EQ(nummern, (std::vector<std::string>{"606700", "606500", "606719", "607713", "606501", "606750",
-                                                 "606503", "606871"}));
+    for (const Finding& f : Lauf{}.von(gemischt, alle)) nummern.push_back(f.regelName());
+    EXPECT_EQ(nummern, (std::vector<std::string>{"Zaru_606700", "Zaru_606500", "Zaru_606719", "Zaru_607713",
+        "Zaru_606501", "Zaru_606750",
+                                                 "Zaru_606503", "Zaru_606871"}));
 }
 
 TEST(AvPosten, HintRunsCallNoneOfThem) {
@@ -706,7 +712,7 @@ TEST(AvPosten, EvaluationErrorIsReportedOnceOnTheReportedField) {
         {607861, summenFund(kImmateriell, 607861, "E6007224")},
         {607862, summenFund(kImmateriell, 607862, "E6007224")},
         {606515, zeilenFund(kImmateriell, 1)},
-        {607840, gesamtFund("607840")},
+        {607840, gesamtFund("Zaru_607840")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.nummer);

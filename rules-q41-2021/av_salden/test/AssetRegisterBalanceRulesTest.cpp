@@ -212,7 +212,7 @@ TEST_P(AvSaldenFall, MeldetWieErwartet) {
     int gefunden = 0;
     for (const Finding& f : Lauf{}.alle(p)) {
         EXPECT_NE(f.regel, "formalePruefung") << f.feld << " " << f.text;
-        if (f.regelNummer == fall.regel) ++gefunden;
+        if (f.regelName() == fall.regel) ++gefunden;
     }
     EXPECT_EQ(gefunden, fall.meldungen);
 }
@@ -221,122 +221,128 @@ TEST_P(AvSaldenFall, MeldetWieErwartet) {
 INSTANTIATE_TEST_SUITE_P(
     Summen, AvSaldenFall,
     ::testing::Values(
-        Fall{"1000 + 200 - 300 = 900", "608006",
+        Fall{"1000 + 200 - 300 = 900", "Zaru_608006",
              {w("E6007015", "1000,00"), w("E6007017", "200,00"), w("E6007021", "300,00"), w("E6007023", "900,00")},
              0},
-        Fall{"1000 + 200 - 300 against 950", "608006",
+        Fall{"1000 + 200 - 300 against 950", "Zaru_608006",
              {w("E6007015", "1000,00"), w("E6007017", "200,00"), w("E6007021", "300,00"), w("E6007023", "950,00")},
              1},
-        Fall{"100 - 300: negative", "608008", {w("E6007015", "100,00"), w("E6007021", "300,00"), w("E6007023", "0,00")},
+        Fall{"100 - 300: negative", "Zaru_608008", {w("E6007015", "100,00"), w("E6007021", "300,00"), w("E6007023",
+             "0,00")},
              1},
-        Fall{"100 - 300: no balance finding", "608006",
+        Fall{"100 - 300: no balance finding", "Zaru_608006",
              {w("E6007015", "100,00"), w("E6007021", "300,00"), w("E6007023", "0,00")}, 0},
-        Fall{"computed 0, closing 0", "608006", {w("E6007015", "100,00"), w("E6007021", "100,00"), w("E6007023", "0,00")},
+        Fall{"computed 0, closing 0", "Zaru_608006", {w("E6007015", "100,00"), w("E6007021", "100,00"), w("E6007023",
+             "0,00")},
              0},
-        Fall{"computed 0, closing 0: not negative", "608008",
+        Fall{"computed 0, closing 0: not negative", "Zaru_608008",
              {w("E6007015", "100,00"), w("E6007021", "100,00"), w("E6007023", "0,00")}, 0},
-        Fall{"computed 0, closing 5", "608006", {w("E6007015", "100,00"), w("E6007021", "100,00"), w("E6007023", "5,00")},
+        Fall{"computed 0, closing 5", "Zaru_608006", {w("E6007015", "100,00"), w("E6007021", "100,00"), w("E6007023",
+             "5,00")},
              1},
-        Fall{"100.00 against 100.01", "608006", {w("E6007015", "100,01"), w("E6007023", "100,00")}, 1},
-        Fall{"0.50 + 0.50 against 1.00", "608006",
+        Fall{"100.00 against 100.01", "Zaru_608006", {w("E6007015", "100,01"), w("E6007023", "100,00")}, 1},
+        Fall{"0.50 + 0.50 against 1.00", "Zaru_608006",
              {w("E6007015", "0,50"), w("E6007017", "0,50"), w("E6007023", "1,00")}, 0},
-        Fall{"opening empty: 500 - 100 = 400", "608006",
+        Fall{"opening empty: 500 - 100 = 400", "Zaru_608006",
              {w("E6007017", "500,00"), w("E6007021", "100,00"), w("E6007023", "400,00")}, 0},
-        Fall{"opening empty: 500 - 100 against 450", "608006",
+        Fall{"opening empty: 500 - 100 against 450", "Zaru_608006",
              {w("E6007017", "500,00"), w("E6007021", "100,00"), w("E6007023", "450,00")}, 1},
-        Fall{"buildings: special depreciation 50 alone, closing 0", "608012",
+        Fall{"buildings: special depreciation 50 alone, closing 0", "Zaru_608012",
              {w("E6007045", "50,00"), w("E6007043", "0,00")}, 1},
-        Fall{"buildings: special depreciation 50 alone: no balance test", "608010",
+        Fall{"buildings: special depreciation 50 alone: no balance test", "Zaru_608010",
              {w("E6007045", "50,00"), w("E6007043", "0,00")}, 0},
-        Fall{"buildings: a deduction of 0 alone is no basis for the balance", "608010",
+        Fall{"buildings: a deduction of 0 alone is no basis for the balance", "Zaru_608010",
              {w("E6007039", "0,00"), w("E6007043", "5,00")}, 0},
-        Fall{"buildings: every deduction is subtracted", "608010",
+        Fall{"buildings: every deduction is subtracted", "Zaru_608010",
              {w("E6007035", "1000,00"), w("E6007045", "1,00"), w("E6007039", "2,00"), w("E6007041", "4,00"),
               w("E6007043", "993,00")},
              0},
-        Fall{"buildings: a deduction left out of the closing", "608010",
+        Fall{"buildings: a deduction left out of the closing", "Zaru_608010",
              {w("E6007035", "1000,00"), w("E6007045", "1,00"), w("E6007039", "2,00"), w("E6007041", "4,00"),
               w("E6007043", "997,00")},
              1},
-        Fall{"closing empty: no balance finding", "608006", {w("E6007015", "100,00"), w("E6007021", "300,00")}, 0},
-        Fall{"closing empty: no negative finding", "608008", {w("E6007015", "100,00"), w("E6007021", "300,00")}, 0},
-        Fall{"acquisition-cost total takes no part", "608006",
+        Fall{"closing empty: no balance finding", "Zaru_608006", {w("E6007015", "100,00"), w("E6007021", "300,00")}, 0},
+        Fall{"closing empty: no negative finding", "Zaru_608008", {w("E6007015", "100,00"), w("E6007021", "300,00")},
+             0},
+        Fall{"acquisition-cost total takes no part", "Zaru_608006",
              {w("E6007013", "5000,00"), w("E6007015", "100,00"), w("E6007023", "100,00")}, 0},
-        Fall{"item rows do not count for the totals", "608006",
+        Fall{"item rows do not count for the totals", "Zaru_608006",
              {zeile("E6007014", 1, "100,00"), w("E6007015", "50,00"), w("E6007023", "100,00")}, 1},
-        Fall{"other classes do not count", "608006",
+        Fall{"other classes do not count", "Zaru_608006",
              {w("E6007035", "100,00"), w("E6007015", "50,00"), w("E6007023", "100,00")}, 1}));
 
 // Balance and negative balance of the item rows.
 INSTANTIATE_TEST_SUITE_P(
     Zeilen, AvSaldenFall,
     ::testing::Values(
-        Fall{"row 1 balances, row 2 does not", "608106",
+        Fall{"row 1 balances, row 2 does not", "Zaru_608106",
              {zeile("E6007014", 1, "1000,00"), zeile("E6007016", 1, "200,00"), zeile("E6007020", 1, "300,00"),
               zeile("E6007022", 1, "900,00"), zeile("E6007014", 2, "500,00"), zeile("E6007022", 2, "400,00")},
              1},
-        Fall{"100 - 300 in a row", "608108",
+        Fall{"100 - 300 in a row", "Zaru_608108",
              {zeile("E6007014", 1, "100,00"), zeile("E6007020", 1, "300,00"), zeile("E6007022", 1, "0,00")}, 1},
-        Fall{"100 - 300 in a row: no balance finding", "608106",
+        Fall{"100 - 300 in a row: no balance finding", "Zaru_608106",
              {zeile("E6007014", 1, "100,00"), zeile("E6007020", 1, "300,00"), zeile("E6007022", 1, "0,00")}, 0},
-        Fall{"row without closing", "608106", {zeile("E6007014", 1, "100,00"), zeile("E6007020", 1, "30,00")}, 0},
-        Fall{"row without closing: not negative either", "608108",
+        Fall{"row without closing", "Zaru_608106", {zeile("E6007014", 1, "100,00"), zeile("E6007020", 1, "30,00")}, 0},
+        Fall{"row without closing: not negative either", "Zaru_608108",
              {zeile("E6007014", 1, "100,00"), zeile("E6007020", 1, "300,00")}, 0},
-        Fall{"building row: special depreciation 50 alone", "608112",
+        Fall{"building row: special depreciation 50 alone", "Zaru_608112",
              {zeile("E6007044", 1, "50,00"), zeile("E6007042", 1, "0,00")}, 1},
-        Fall{"building row: special depreciation 50 alone: no balance test", "608110",
+        Fall{"building row: special depreciation 50 alone: no balance test", "Zaru_608110",
              {zeile("E6007044", 1, "50,00"), zeile("E6007042", 1, "0,00")}, 0},
-        Fall{"closing 100.00 against 100.01", "608146", {zeile("E6007246", 1, "100,01"), zeile("E6007250", 1, "100,00")},
+        Fall{"closing 100.00 against 100.01", "Zaru_608146", {zeile("E6007246", 1, "100,01"), zeile("E6007250", 1,
+             "100,00")},
              1},
-        Fall{"opening empty: 500 - 100 = 400", "608106",
+        Fall{"opening empty: 500 - 100 = 400", "Zaru_608106",
              {zeile("E6007016", 1, "500,00"), zeile("E6007020", 1, "100,00"), zeile("E6007022", 1, "400,00")}, 0},
-        Fall{"two failing rows: one finding each", "608106",
+        Fall{"two failing rows: one finding each", "Zaru_608106",
              {zeile("E6007014", 1, "10,00"), zeile("E6007022", 1, "11,00"), zeile("E6007014", 4, "10,00"),
               zeile("E6007022", 4, "9,00")},
              2},
-        Fall{"rows balance beside totals that do not", "608106",
+        Fall{"rows balance beside totals that do not", "Zaru_608106",
              {zeile("E6007014", 1, "10,00"), zeile("E6007022", 1, "10,00"), w("E6007015", "10,00"),
               w("E6007023", "11,00")},
              0},
-        Fall{"a row of another class takes no part", "608106",
+        Fall{"a row of another class takes no part", "Zaru_608106",
              {zeile("E6007034", 1, "10,00"), zeile("E6007022", 1, "10,00"), zeile("E6007014", 1, "10,00")}, 0}));
 
 // Completeness of the totals and of the item rows.
 INSTANTIATE_TEST_SUITE_P(
     Vollstaendigkeit, AvSaldenFall,
     ::testing::Values(
-        Fall{"land totals: disposals alone", "609501", {w("E6007021", "10,00")}, 1},
-        Fall{"land totals: disposals alone: second rule silent", "609502", {w("E6007021", "10,00")}, 0},
-        Fall{"land totals: closing and disposals", "609502", {w("E6007021", "10,00"), w("E6007023", "0,00")}, 1},
-        Fall{"land totals: closing and disposals: first rule silent", "609501",
+        Fall{"land totals: disposals alone", "Zaru_609501", {w("E6007021", "10,00")}, 1},
+        Fall{"land totals: disposals alone: second rule silent", "Zaru_609502", {w("E6007021", "10,00")}, 0},
+        Fall{"land totals: closing and disposals", "Zaru_609502", {w("E6007021", "10,00"), w("E6007023", "0,00")}, 1},
+        Fall{"land totals: closing and disposals: first rule silent", "Zaru_609501",
              {w("E6007021", "10,00"), w("E6007023", "0,00")}, 0},
-        Fall{"building totals: special depreciation alone", "609503", {w("E6007045", "10,00")}, 1},
-        Fall{"closing with opening", "609502", {w("E6007015", "10,00"), w("E6007023", "10,00")}, 0},
-        Fall{"closing with additions", "609502", {w("E6007017", "10,00"), w("E6007023", "10,00")}, 0},
-        Fall{"acquisition-cost total alone", "609501", {w("E6007013", "10,00")}, 0},
-        Fall{"acquisition-cost total alone: second rule", "609502", {w("E6007013", "10,00")}, 0},
-        Fall{"a closing total of the buildings does not satisfy land", "609501",
+        Fall{"building totals: special depreciation alone", "Zaru_609503", {w("E6007045", "10,00")}, 1},
+        Fall{"closing with opening", "Zaru_609502", {w("E6007015", "10,00"), w("E6007023", "10,00")}, 0},
+        Fall{"closing with additions", "Zaru_609502", {w("E6007017", "10,00"), w("E6007023", "10,00")}, 0},
+        Fall{"acquisition-cost total alone", "Zaru_609501", {w("E6007013", "10,00")}, 0},
+        Fall{"acquisition-cost total alone: second rule", "Zaru_609502", {w("E6007013", "10,00")}, 0},
+        Fall{"a closing total of the buildings does not satisfy land", "Zaru_609501",
              {w("E6007015", "10,00"), w("E6007043", "10,00")}, 1},
-        Fall{"item rows do not count for the totals", "609501", {zeile("E6007014", 1, "10,00")}, 0},
-        Fall{"land row: disposal alone", "609529", {zeile("E6007020", 1, "10,00")}, 1},
-        Fall{"land row: disposal alone, second rule", "609530", {zeile("E6007020", 1, "10,00")}, 1},
-        Fall{"building row: closing alone", "609532", {zeile("E6007042", 1, "10,00")}, 1},
-        Fall{"building row: closing alone, first rule", "609531", {zeile("E6007042", 1, "10,00")}, 0},
-        Fall{"row with opening and closing", "609529", {zeile("E6007014", 1, "10,00"), zeile("E6007022", 1, "10,00")},
+        Fall{"item rows do not count for the totals", "Zaru_609501", {zeile("E6007014", 1, "10,00")}, 0},
+        Fall{"land row: disposal alone", "Zaru_609529", {zeile("E6007020", 1, "10,00")}, 1},
+        Fall{"land row: disposal alone, second rule", "Zaru_609530", {zeile("E6007020", 1, "10,00")}, 1},
+        Fall{"building row: closing alone", "Zaru_609532", {zeile("E6007042", 1, "10,00")}, 1},
+        Fall{"building row: closing alone, first rule", "Zaru_609531", {zeile("E6007042", 1, "10,00")}, 0},
+        Fall{"row with opening and closing", "Zaru_609529", {zeile("E6007014", 1, "10,00"), zeile("E6007022", 1,
+             "10,00")},
              0},
-        Fall{"row with opening and closing: second rule", "609530",
+        Fall{"row with opening and closing: second rule", "Zaru_609530",
              {zeile("E6007014", 1, "10,00"), zeile("E6007022", 1, "10,00")}, 0},
-        Fall{"row with designation and costs only", "609529",
+        Fall{"row with designation and costs only", "Zaru_609529",
              {zeile("E6007011", 1, "Acker"), zeile("E6007012", 1, "10,00")}, 0},
-        Fall{"row with designation and costs only: second rule", "609530",
+        Fall{"row with designation and costs only: second rule", "Zaru_609530",
              {zeile("E6007011", 1, "Acker"), zeile("E6007012", 1, "10,00")}, 0},
-        Fall{"no row at all", "609539", {w("E6007229", "0,00"), w("E6007225", "0,00")}, 0}));
+        Fall{"no row at all", "Zaru_609539", {w("E6007229", "0,00"), w("E6007225", "0,00")}, 0}));
 
 // ---- findings in detail ---------------------------------------------------------------------------
 
 TEST(AvSalden, TotalsFindingNamesTheClosingTotal) {
     Payload p = payloadAus({w("E6007225", "10,00"), w("E6007229", "11,00")});
-    const std::vector<Finding> f = Lauf{}.von(p, {"608046"});
+    const std::vector<Finding> f = Lauf{}.von(p, {"Zaru_608046"});
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].kind, "Fehler");
     EXPECT_EQ(f[0].regel, "/AVZARU/Immaterielle_WG/Sum/Zaru_608046");
@@ -356,13 +362,13 @@ TEST(AvSalden, RowFindingsNameTheClosingValueOfTheirRow) {
                             zeile("E6007014", 2, "500,00"), zeile("E6007022", 2, "400,00"),
                             zeile("E6007014", 4, "100,00"), zeile("E6007020", 4, "300,00"),
                             zeile("E6007022", 4, "0,00")});
-    const std::vector<Finding> f = Lauf{}.von(p, {"608106", "608108"});
+    const std::vector<Finding> f = Lauf{}.von(p, {"Zaru_608106", "Zaru_608108"});
     ASSERT_EQ(f.size(), 2u);
-    EXPECT_EQ(f[0].regelNummer, "608106");
+    EXPECT_EQ(f[0].regelName(), "Zaru_608106");
     EXPECT_EQ(f[0].regel, "/AVZARU/Grundstueck/Grund_u_Boden/Einz/Zaru_608106");
     EXPECT_EQ(f[0].feld, "/AVZARU/Grundstueck/Grund_u_Boden/Einz/E6007022");
     EXPECT_EQ(f[0].indizes, (std::vector<int32_t>{1, 1, 1, 2, 1}));
-    EXPECT_EQ(f[1].regelNummer, "608108");
+    EXPECT_EQ(f[1].regelName(), "Zaru_608108");
     EXPECT_EQ(f[1].indizes, (std::vector<int32_t>{1, 1, 1, 4, 1}));
     EXPECT_EQ(f[1].text,
               "Der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für den Grund und Boden (Buchwert zu "
@@ -372,17 +378,17 @@ TEST(AvSalden, RowFindingsNameTheClosingValueOfTheirRow) {
 
 TEST(AvSalden, LandRowWithADisposalAloneGetsBothCompletenessFindings) {
     Payload p = payloadAus({zeile("E6007020", 1, "10,00")});
-    const std::vector<Finding> f = Lauf{}.von(p, {"609529", "609530"});
+    const std::vector<Finding> f = Lauf{}.von(p, {"Zaru_609529", "Zaru_609530"});
     ASSERT_EQ(f.size(), 2u);
     std::set<std::string> nummern;
     for (const Finding& x : f) {
-        nummern.insert(x.regelNummer);
+        nummern.insert(x.regelName());
         EXPECT_EQ(x.feld, "/AVZARU/Grundstueck/Grund_u_Boden/Einz/E6007022");
         EXPECT_EQ(x.indizes, (std::vector<int32_t>{1, 1, 1, 1, 1}));
     }
-    EXPECT_EQ(nummern, (std::set<std::string>{"609529", "609530"}));
+    EXPECT_EQ(nummern, (std::set<std::string>{"Zaru_609529", "Zaru_609530"}));
     for (const Finding& x : f) {
-        if (x.regelNummer != "609530") continue;
+        if (x.regelName() != "Zaru_609530") continue;
         EXPECT_EQ(x.text,
                       "Zur Ermittlung des eingetragenen Buchwertes am Ende des Gewinnermittlungszeitraums muss "
                       "entweder eine Angabe zum Buchwert zu Beginn des Gewinnermittlungszeitraums oder zu den "
@@ -392,7 +398,7 @@ TEST(AvSalden, LandRowWithADisposalAloneGetsBothCompletenessFindings) {
 
 TEST(AvSalden, IntangibleRowThreeWithAdditionsButNoClosing) {
     Payload p = payloadAus({zeile("E6007247", 3, "10,00")});
-    const std::vector<Finding> f = Lauf{}.von(p, {"609539"});
+    const std::vector<Finding> f = Lauf{}.von(p, {"Zaru_609539"});
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].regel, "/AVZARU/Immaterielle_WG/Einz/Zaru_609539");
     EXPECT_EQ(f[0].feld, "/AVZARU/Immaterielle_WG/Einz/E6007250");
@@ -444,7 +450,7 @@ TEST(AvSalden, RowRulesVisitRowOneAndThePresentRowsUpTo99) {
 
 TEST(AvSalden, RowsAbove99AreNeverTested) {
     Payload p = payloadAus({zeile("E6007247", 120, "10,00"), zeile("E6007247", 99, "10,00")});
-    const std::vector<Finding> f = Lauf{}.von(p, {"609539"});
+    const std::vector<Finding> f = Lauf{}.von(p, {"Zaru_609539"});
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].indizes, (std::vector<int32_t>{1, 1, 99, 1}));
 }
@@ -468,7 +474,7 @@ TEST(AvSalden, EvaluationErrorIsReportedOnRowOneAndEndsTheRule) {
         engine::und({engine::istVorhanden({anfang}), engine::vergleiche(7, engine::zahl(anfang), engine::konst("0"))});
     const std::vector<Finding> f = imAnlagenLauf(p, r, {1});
     ASSERT_EQ(f.size(), 1u);
-    EXPECT_EQ(f[0].regelNummer, "608110");
+    EXPECT_EQ(f[0].regelName(), "Zaru_608110");
     EXPECT_EQ(f[0].feld, "/AVZARU/Grundstueck/Gebaeude/Einz/E6007042");
     EXPECT_EQ(f[0].indizes, (std::vector<int32_t>{1, 1, 1, 1, 1}));
     const std::string prefix = "Es trat ein Fehler beim Auswerten der Datenprüfung auf: ";

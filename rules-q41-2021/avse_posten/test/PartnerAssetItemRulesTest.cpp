@@ -118,7 +118,7 @@ Finding ohneSummeFund(const OhneSumme& r, int32_t partner) {
 TEST(AvsePostenOhneSumme, EachColumnDemandsItsTotalAtItsOwnPartner) {
     for (const OhneSumme& r : kOhneSumme) {
         SCOPED_TRACE(r.nummer);
-        const std::set<std::string> nr{std::to_string(r.nummer)};
+        const std::set<std::string> nr{test::regelName(r.nummer)};
         // Partner 1: rows without total; a 0 in row 3 is a value. Partner 2: a total that differs
         // from its rows is no concern of this rule. Partner 3: nothing in the column.
         Payload p = partner({1, 2, 3});
@@ -141,7 +141,7 @@ TEST(AvsePostenOhneSumme, ATotalOfZeroCountsAndNoColumnStandsInForAnother) {
     setze(p, gebaeudeAfA.summe, 1, 1, "0,00");
     setze(p, gebaeudeAbgang.posten, 1, 1, "3,00");
     setze(p, "/AVSE/Grundstueck/Gebaeude/Sum/E6507043", 1, 1, "3,00");  // another column's total
-    expectFunde(Lauf{}.von(p, {"656719", "656720"}), {ohneSummeFund(gebaeudeAbgang, 1)});
+    expectFunde(Lauf{}.von(p, {"AVSE_656719", "AVSE_656720"}), {ohneSummeFund(gebaeudeAbgang, 1)});
 }
 
 TEST(AvsePostenOhneSumme, PartnerInstance99999IsTheLastOneJudged) {
@@ -149,7 +149,7 @@ TEST(AvsePostenOhneSumme, PartnerInstance99999IsTheLastOneJudged) {
     Payload p = partner({99999, 100000});
     setze(p, r.posten, 99999, 1, "1,00");
     setze(p, r.posten, 100000, 1, "1,00");
-    expectFunde(Lauf{}.von(p, {std::to_string(r.nummer)}), {ohneSummeFund(r, 99999)});
+    expectFunde(Lauf{}.von(p, {test::regelName(r.nummer)}), {ohneSummeFund(r, 99999)});
 }
 
 // ---- grand totals -------------------------------------------------------------------------------
@@ -191,7 +191,7 @@ Finding gesamtFund(const Gesamt& g, int32_t versatz, int32_t partner) {
 TEST(AvsePostenGesamtsumme, PartTotalsAndGrandTotalDemandEachOther) {
     for (const Gesamt& g : kGesamt) {
         SCOPED_TRACE(g.nummer);
-        const std::set<std::string> nr{std::to_string(g.nummer), std::to_string(g.nummer + 1)};
+        const std::set<std::string> nr{test::regelName(g.nummer), test::regelName(g.nummer + 1)};
         // Partner 1: the last part total alone. Partner 2: the grand total alone. Partner 3: both,
         // even though they differ. Partner 4: neither.
         Payload p = partner({1, 2, 3, 4});
@@ -254,7 +254,7 @@ TEST(AvsePostenZeile, EveryRowWithAFurtherColumnNamesItsAsset) {
         setze(p, bez, 2, 5, "Wirtschaftsgut");
         for (std::size_t k = 0; k < z.spalten.size(); ++k) setzeSpalte(p, spalte(k), 2, 5, "1,00");
         for (std::size_t k = 0; k < z.spalten.size(); ++k) setzeSpalte(p, spalte(k), 1, 1, "1,00");
-        expectFunde(Lauf{}.von(p, {std::to_string(z.nummer)}),
+        expectFunde(Lauf{}.von(p, {test::regelName(z.nummer)}),
                     {zeilenFund(z, 1, 1), zeilenFund(z, 2, 2), zeilenFund(z, 2, 4)});
     }
 }
@@ -270,7 +270,7 @@ TEST(AvsePostenZeile, EachFurtherColumnAloneMakesTheNameRequiredAndRow100IsNever
             soll.push_back(zeilenFund(z, 1, zeile));
         }
         setzeSpalte(p, std::string(z.pfad) + "/" + z.spalten[0], 1, 100, "5,00");
-        expectFunde(Lauf{}.von(p, {std::to_string(z.nummer)}), soll);
+        expectFunde(Lauf{}.von(p, {test::regelName(z.nummer)}), soll);
     }
 }
 
@@ -278,7 +278,7 @@ TEST(AvsePostenZeile, APartnerWithoutTheClassIsClean) {
     Payload p = partner({1});
     setze(p, "/AVSE/Bewegliche_WG/KFZ/Einz/E6507311", 1, 1, "Lieferwagen");
     std::set<std::string> nummern;
-    for (const Zeile& z : kZeilen) nummern.insert(std::to_string(z.nummer));
+    for (const Zeile& z : kZeilen) nummern.insert(test::regelName(z.nummer));
     EXPECT_TRUE(Lauf{}.von(p, nummern).empty());
 }
 

@@ -42,14 +42,15 @@ Payload payloadAus(const std::vector<Instanz>& anlagen, const std::vector<Instan
     return p;
 }
 
-const std::set<std::string> kAlle{"651003", "651010", "651011", "651015", "651016", "651017", "651018"};
+const std::set<std::string> kAlle{"AVSE_651003", "AVSE_651010", "AVSE_651011", "AVSE_651015", "AVSE_651016",
+    "AVSE_651017", "AVSE_651018"};
 
 // Rule number and the register instance of each finding, in order.
 std::vector<std::pair<std::string, int32_t>> funde(Payload& p) {
     std::vector<std::pair<std::string, int32_t>> out;
     for (const Finding& f : Lauf{}.alle(p)) {
         EXPECT_FALSE(test::wertAbgelehnt(f)) << f.feld << " " << f.text;
-        if (kAlle.count(f.regelNummer) != 0) out.emplace_back(f.regelNummer, f.indizes.at(0));
+        if (kAlle.count(f.regelName()) != 0) out.emplace_back(f.regelName(), f.indizes.at(0));
     }
     return out;
 }
@@ -75,23 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"supplements alone", {}, {{1, "1"}, {2, "2", ""}}, {}},
         Fall{"paired by key across instance numbers", {{1, "3"}}, {{1, "5"}, {2, "3"}}, {}},
         Fall{"key written with a leading zero", {{1, "03"}}, {{1, "3"}}, {}},
-        Fall{"register without any supplement", {{1, "3"}}, {}, {{"651003", 1}}},
-        Fall{"only the unpaired key", {{1, "1"}, {2, "2"}, {3, "3"}}, {{1, "1"}, {2, "3"}}, {{"651003", 2}}},
+        Fall{"register without any supplement", {{1, "3"}}, {}, {{"AVSE_651003", 1}}},
+        Fall{"only the unpaired key", {{1, "1"}, {2, "2"}, {3, "3"}}, {{1, "1"}, {2, "3"}}, {{"AVSE_651003", 2}}},
         Fall{"register without key: only its own fields demanded",
              {{1, "", ""}, {2, "2", "Muster GmbH", ""}},
              {{1, "1"}, {2, "2"}},
-             {{"651010", 1}, {"651015", 2}}},
-        Fall{"names differing in case", {{1, "1", "Muster gmbH"}}, {{1, "1"}}, {{"651011", 1}}},
+             {{"AVSE_651010", 1}, {"AVSE_651015", 2}}},
+        Fall{"names differing in case", {{1, "1", "Muster gmbH"}}, {{1, "1"}}, {{"AVSE_651011", 1}}},
         Fall{"register name only: no comparison", {{1, "1"}}, {{1, "1", ""}}, {}},
-        Fall{"register name missing: demanded, not compared", {{1, "1", ""}}, {{1, "1"}}, {{"651010", 1}}},
+        Fall{"register name missing: demanded, not compared", {{1, "1", ""}}, {{1, "1"}}, {{"AVSE_651010", 1}}},
         Fall{"tax office numbers differ", {{1, "1", "Muster GmbH", "2801"}}, {{1, "1", "Muster GmbH", "2802"}},
-             {{"651017", 1}}},
+             {{"AVSE_651017", 1}}},
         Fall{"names differ per key in byte order of the keys",
              {{1, "9", "A"}, {2, "10", "B"}},
              {{1, "9"}, {2, "10"}},
-             {{"651011", 2}, {"651011", 1}}},
+             {{"AVSE_651011", 2}, {"AVSE_651011", 1}}},
         Fall{"two registers without name, in instance order", {{1, "1", ""}, {2, "2", ""}}, {{1, "1"}, {2, "2"}},
-             {{"651010", 1}, {"651010", 2}}}),
+             {{"AVSE_651010", 1}, {"AVSE_651010", 2}}}),
     [](const ::testing::TestParamInfo<Fall>& info) { return "Fall" + std::to_string(info.index); });
 
 TEST(AvseBeilageText, FindingsCarryRulePathFieldAndText) {

@@ -115,7 +115,7 @@ void setze(Payload& p, const Fall& f, const char* feld, int32_t partner, int32_t
     p.add(feld, indizes(f, partner, zeile), wert);
 }
 
-std::set<std::string> paar(const Fall& f) { return {std::to_string(f.nummer), std::to_string(f.nummer + 1)}; }
+std::set<std::string> paar(const Fall& f) { return {test::regelName(f.nummer), test::regelName(f.nummer + 1)}; }
 
 // versatz 0: closing missing; 1: origin missing.
 // `block`: "/Einz/" for the row rules, "/Sum/" for the totals rules (their one state has row 1).

@@ -122,7 +122,7 @@ Finding fund(const Bilanz& b, int32_t nummer, int32_t partner, int32_t zeile = 1
             indizes(b, partner, zeile), nummer == b.weicht ? b.weichtText : b.negativText};
 }
 
-std::vector<Finding> funde(Payload& p, int32_t nummer) { return Lauf{}.von(p, {std::to_string(nummer)}); }
+std::vector<Finding> funde(Payload& p, int32_t nummer) { return Lauf{}.von(p, {test::regelName(nummer)}); }
 
 TEST(AvseSaldenBilanz, DiffersAndNegativeJudgeEachPartnerOnItsOwn) {
     for (const Bilanz& b : kBilanzen) {

@@ -26,12 +26,13 @@ struct PostenListe {
     std::size_t tiefe() const {
         return oska::util::pathLevels(container);
     }
-    std::string regel(int32_t versatz) const { return std::to_string(nummer + versatz); }
-    // The rule name: "Zaru_" on the main form, else the section and "_" ("SE_630408").
-    std::string regelName(int32_t versatz) const {
+    // The number of rule n + versatz, as its finding reports it.
+    std::string regelNummer(int32_t versatz) const { return std::to_string(nummer + versatz); }
+    // The rule's name: "Zaru_" on the main form, else the section and "_" ("SE_630408").
+    std::string regel(int32_t versatz) const {
         const std::string c = container;
         const std::string abschnitt = c.substr(1, c.find('/', 1) - 1);
-        return (abschnitt == "ZARU" ? std::string("Zaru") : abschnitt) + "_" + regel(versatz);
+        return (abschnitt == "ZARU" ? std::string("Zaru") : abschnitt) + "_" + regelNummer(versatz);
     }
 };
 
@@ -57,11 +58,12 @@ inline Wert betrag(const PostenListe& l, int32_t zeile, const std::string& text,
 inline Finding postenFund(const PostenListe& l, int32_t versatz, int32_t instanz, int32_t zeile,
                           const std::string& text = "") {
     const std::string c = l.container;
-    const std::string name = l.regelName(versatz);
+    const std::string name = l.regel(versatz);
     if (versatz == 0)
-        return {"Fehler", c + "/Einz/" + name, l.regel(0), c + "/Einz/" + l.bezeichnung,
+        return {"Fehler", c + "/Einz/" + name, l.regelNummer(0), c + "/Einz/" + l.bezeichnung,
                 postenIndizes(l, instanz, zeile), text};
-    return {"Fehler", c + "/" + name, l.regel(versatz), c + "/Sum/" + l.summe, postenIndizes(l, instanz, 1), text};
+    return {"Fehler", c + "/" + name, l.regelNummer(versatz), c + "/Sum/" + l.summe, postenIndizes(l, instanz, 1),
+        text};
 }
 
 inline std::set<std::string> regelnVon(const PostenListe& l) { return {l.regel(0), l.regel(1), l.regel(2)}; }

@@ -55,7 +55,7 @@ TEST_P(AbgelehnteZeile, MachtDieSummeNichtVerfuegbar) {
     const std::vector<Finding> alle = Lauf{}.alle(p);
     int formal = 0;
     for (const Finding& f : alle) {
-        EXPECT_NE(f.regelNummer, l.summenRegel) << "the sum of the rows is not available";
+        EXPECT_NE(f.regelName(), l.summenRegel) << "the sum of the rows is not available";
         if (test::wertAbgelehnt(f)) {
             ++formal;
             EXPECT_EQ(f.indizes, zeile(l.betrag, 2, "").indizes);
@@ -67,11 +67,11 @@ TEST_P(AbgelehnteZeile, MachtDieSummeNichtVerfuegbar) {
 INSTANTIATE_TEST_SUITE_P(
     Listen, AbgelehnteZeile,
     ::testing::Values(
-        Liste{"main form, line 14", {}, "E6000401", "E6000402", "E6000403", 1, "600311"},
+        Liste{"main form, line 14", {}, "E6000401", "E6000402", "E6000403", 1, "Zaru_600311"},
         Liste{"partner 2, advertising",
               {{"Beteiligter_2", {1, 1}, "1"}, {"E6300001", {1, 1, 1}, "Jens Petersen"},
                {"Beteiligter_2", {2, 1}, "2"}, {"E6300001", {2, 1, 1}, "Maren Lund"}},
-              "E6304501", "E6304502", "E6304503", 2, "630380"}),
+              "E6304501", "E6304502", "E6304503", 2, "SE_630380"}),
     [](const ::testing::TestParamInfo<Liste>& i) { return i.index == 0 ? "Hauptvordruck" : "Beteiligter"; });
 
 }  // namespace

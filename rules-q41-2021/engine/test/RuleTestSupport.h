@@ -101,9 +101,9 @@ inline bool hatFormalenFehler(const std::vector<Finding>& alle) {
     return std::any_of(alle.begin(), alle.end(), [](const Finding& f) { return f.regel == "formalePruefung"; });
 }
 
-// Runs the payload with all rules and counts the findings of rule `nummer`. Unless the payload
+// Runs the payload with all rules and counts the findings of the rule `name`. Unless the payload
 // breaks a formal check on purpose, a formal error fails the test: the fixture itself is wrong.
-inline int zaehleFunde(Payload& p, const std::string& nummer, bool formalerFehlerGewollt) {
+inline int zaehleFunde(Payload& p, const std::string& name, bool formalerFehlerGewollt) {
     Lauf lauf;
     lauf.regelart = sorvikrules_52_0::ValidierungsModus::ALLE;
     int gefunden = 0;
@@ -111,7 +111,7 @@ inline int zaehleFunde(Payload& p, const std::string& nummer, bool formalerFehle
         if (!formalerFehlerGewollt) {
             EXPECT_FALSE(wertAbgelehnt(f)) << "fixture value rejected: " << f.feld << " " << f.text;
         }
-        if (f.regelNummer == nummer) ++gefunden;
+        if (f.regelName() == name) ++gefunden;
     }
     return gefunden;
 }

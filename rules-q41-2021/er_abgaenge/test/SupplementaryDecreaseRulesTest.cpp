@@ -57,15 +57,15 @@ struct Zeilen {
     const char* nummer;
 };
 const Zeilen kZeilen[] = {
-    {27, "E6607430", "666562"},
-    {30, "E6607510", "666563"},
-    {33, "E6607710", "666571"},
-    {36, "E6607730", "666572"},
+    {27, "E6607430", "ER_666562"},
+    {30, "E6607510", "ER_666563"},
+    {33, "E6607710", "ER_666571"},
+    {36, "E6607730", "ER_666572"},
 };
 
 std::set<std::string> paarNummern() {
     std::set<std::string> n;
-    for (const Paar& p : kPaare) n.insert({std::to_string(p.nummer), std::to_string(p.nummer + 1)});
+    for (const Paar& p : kPaare) n.insert({test::regelName(p.nummer), test::regelName(p.nummer + 1)});
     return n;
 }
 std::set<std::string> alleNummern() {
@@ -95,7 +95,7 @@ Finding fund(const Paar& a, int32_t versatz, int32_t partner) {
 
 TEST(ErMinderbetraege, TableHoldsEveryRuleOnce) {
     std::set<std::string> nummern;
-    for (const engine::RegelBeschreibung& r : supplementaryDecreaseRules().alle()) nummern.insert(r.nummer);
+    for (const engine::RegelBeschreibung& r : supplementaryDecreaseRules().alle()) nummern.insert(r.name);
     EXPECT_EQ(supplementaryDecreaseRules().alle().size(), 96u);
     EXPECT_EQ(nummern.size(), 96u);
     for (const std::string& n : alleNummern()) EXPECT_EQ(nummern.count(n), 1u) << n;
@@ -104,7 +104,7 @@ TEST(ErMinderbetraege, TableHoldsEveryRuleOnce) {
 TEST(ErMinderbetraege, EveryAmountChecksItsRowsAgainstItsTotalAtItsPartner) {
     for (const Paar& a : kPaare) {
         SCOPED_TRACE(a.nummer);
-        const std::set<std::string> paar = {std::to_string(a.nummer), std::to_string(a.nummer + 1)};
+        const std::set<std::string> paar = {test::regelName(a.nummer), test::regelName(a.nummer + 1)};
         // Partner 2 has an item and no total; partner 1 is clean.
         Payload ohneSumme = mitPartnern({1, 2});
         zeile(ohneSumme, a, 1, 1, "5,00");
@@ -152,7 +152,7 @@ TEST(ErMinderbetraege, ComparisonIsExact) {
         zeile(p, land, 1, 1, "1000,00");
         zeile(p, land, 1, 2, "500,00");
         summe(p, land, 1, total);
-        expectFindings(Lauf{}.von(p, {"669201", "669202"}), {fund(land, 1, 1)});
+        expectFindings(Lauf{}.von(p, {"ER_669201", "ER_669202"}), {fund(land, 1, 1)});
     }
 }
 
@@ -165,7 +165,7 @@ TEST(ErMinderbetraege, AmountsOfAClassAreJudgedApart) {
         zeile(p, b, 1, 1, "300,00");
         zeile(p, b, 1, 2, "200,00");
         std::set<std::string> klasse;
-        for (int32_t i = -2; i <= 3; ++i) klasse.insert(std::to_string(b.nummer + i));
+        for (int32_t i = -2; i <= 3; ++i) klasse.insert(test::regelName(b.nummer + i));
         expectFindings(Lauf{}.von(p, klasse), {fund(b, 0, 1)});
     }
 }
@@ -174,13 +174,13 @@ TEST(ErMinderbetraege, OnlyRowsOneToNinetyNineAreRead) {
     const Paar& land = kPaare[0];
     Payload letzte = mitPartnern({1});
     zeile(letzte, land, 1, 99, "10,00");
-    expectFindings(Lauf{}.von(letzte, {"669201", "669202"}), {fund(land, 0, 1)});
+    expectFindings(Lauf{}.von(letzte, {"ER_669201", "ER_669202"}), {fund(land, 0, 1)});
 
     Payload dahinter = mitPartnern({1});
     zeile(dahinter, land, 1, 99, "10,00");
     summe(dahinter, land, 1, "10,00");
     dahinter.add(land.einzeln, {1, 1, 1, 100, 1}, "7,00");
-    EXPECT_TRUE(Lauf{}.von(dahinter, {"669201", "669202"}).empty());
+    EXPECT_TRUE(Lauf{}.von(dahinter, {"ER_669201", "ER_669202"}).empty());
 }
 
 TEST(ErMinderbetraege, EachPartnerGetsItsOwnFinding) {
@@ -192,7 +192,7 @@ TEST(ErMinderbetraege, EachPartnerGetsItsOwnFinding) {
     }
     zeile(p, pool, 2, 1, "50,00");
     summe(p, pool, 2, "50,00");
-    expectFindings(Lauf{}.von(p, {"669273", "669274"}), {fund(pool, 1, 1), fund(pool, 1, 3)});
+    expectFindings(Lauf{}.von(p, {"ER_669273", "ER_669274"}), {fund(pool, 1, 1), fund(pool, 1, 3)});
 }
 
 TEST(ErMinderbetraege, MessagesNameAmountAndClass) {
@@ -228,7 +228,7 @@ TEST(ErMinderbetraege, MessagesNameAmountAndClass) {
         Payload p = mitPartnern({1});
         zeile(p, a, 1, 1, "10,00");
         if (t.versatz == 1) summe(p, a, 1, "11,00");
-        const std::vector<Finding> ist = Lauf{}.von(p, {std::to_string(a.nummer + t.versatz)});
+        const std::vector<Finding> ist = Lauf{}.von(p, {test::regelName(a.nummer + t.versatz)});
         ASSERT_EQ(ist.size(), 1u);
         EXPECT_EQ(ist[0].text, t.text);
     }
@@ -236,7 +236,7 @@ TEST(ErMinderbetraege, MessagesNameAmountAndClass) {
 
 Finding zeilenFund(const Zeilen& z, int32_t partner, int32_t row) {
     const std::string c = std::string("/ER/Minderbetraege/") + kPaare[z.erstesPaar].klasse + "/Einz/";
-    return {"Fehler", c + "ER_" + z.nummer, z.nummer, c + z.bezeichnung, {partner, 1, 1, row, 1}, ""};
+    return {"Fehler", c + z.nummer, test::regelNummer(z.nummer), c + z.bezeichnung, {partner, 1, 1, row, 1}, ""};
 }
 
 TEST(ErMinderbetraegeZeilen, EveryRowWithAnAmountAndNoDesignationIsReported) {

@@ -17,7 +17,7 @@ using test::Finding;
 using test::Lauf;
 using test::Payload;
 
-const std::set<std::string> kRegeln = {"669090", "669091", "669092", "669093"};
+const std::set<std::string> kRegeln = {"ER_669090", "ER_669091", "ER_669092", "ER_669093"};
 
 Payload partner(const std::vector<int32_t>& instanzen = {1}) {
     Payload p;
@@ -34,7 +34,7 @@ void summen(Payload& p, std::optional<std::string> zugaenge, std::optional<std::
 std::vector<std::string> kurz(const std::vector<Finding>& funde) {
     std::vector<std::string> out;
     for (const Finding& f : funde) {
-        std::string s = f.regelNummer + " " + f.feld.substr(f.feld.rfind('/') + 1);
+        std::string s = f.regelName() + " " + f.feld.substr(f.feld.rfind('/') + 1);
         for (int32_t i : f.indizes) s += " " + std::to_string(i);
         out.push_back(s);
     }
@@ -48,16 +48,16 @@ TEST(ErGeringwertige, SumsMustGoTogetherBeNegativeAndBalance) {
     };
     const std::string z = " E6607635 1 1 1 1 1", m = " E6607637 1 1 1 1 1";
     const Fall faelle[] = {
-        {"100,00", std::nullopt, {"669092" + z, "669093" + z}},
-        {std::nullopt, "-100,00", {"669092" + z, "669093" + z}},
+        {"100,00", std::nullopt, {"ER_669092" + z, "ER_669093" + z}},
+        {std::nullopt, "-100,00", {"ER_669092" + z, "ER_669093" + z}},
         // 0 is a formal error in both sums: the field is not available and takes part in no test.
         {"0,00", std::nullopt, {}},
         {"100,00", "0,00", {}},
         {"100,00", "-100,00", {}},
-        {"100,00", "-90,00", {"669093" + z}},
-        {"100,00", "100,00", {"669091" + m, "669093" + z}},
-        {"-50,00", "50,00", {"669091" + m}},
-        {"100,01", "-100,00", {"669093" + z}},
+        {"100,00", "-90,00", {"ER_669093" + z}},
+        {"100,00", "100,00", {"ER_669091" + m, "ER_669093" + z}},
+        {"-50,00", "50,00", {"ER_669091" + m}},
+        {"100,01", "-100,00", {"ER_669093" + z}},
         {std::nullopt, std::nullopt, {}},
     };
     for (const Fall& f : faelle) {
@@ -74,8 +74,8 @@ TEST(ErGeringwertige, EveryRowWithANonNegativeAmountIsReported) {
     for (const auto& [nr, text] : zeilen) p.add("E6607636", {1, 1, 1, nr, 1}, text);
     p.add("E6607634", {1, 1, 1, 6, 1}, "3,00");  // a row without E6607636
     summen(p, "-8,00", "8,00");
-    const auto funde = Lauf{}.von(p, {"669090"});
-    EXPECT_EQ(kurz(funde), (std::vector<std::string>{"669090 E6607636 1 1 1 1 1", "669090 E6607636 1 1 1 3 1"}));
+    const auto funde = Lauf{}.von(p, {"ER_669090"});
+    EXPECT_EQ(kurz(funde), (std::vector<std::string>{"ER_669090 E6607636 1 1 1 1 1", "ER_669090 E6607636 1 1 1 3 1"}));
     ASSERT_FALSE(funde.empty());
     EXPECT_EQ(funde[0].regel, "/ER/Mehrbetrag/Geringwertiges_WG/Einz/ER_669090");
     EXPECT_EQ(funde[0].text, "Bei den geringwertigen Wirtschaftsgütern nach § 6 Absatz 2 EStG müssen Eintragungen zu "
@@ -107,7 +107,7 @@ TEST(ErGeringwertige, PartnersAreIndependent) {
     Payload p = partner({1, 2});
     summen(p, "100,00", "-100,00");
     summen(p, "100,00", "-90,00", 2);
-    EXPECT_EQ(kurz(Lauf{}.von(p, kRegeln)), (std::vector<std::string>{"669093 E6607635 2 1 1 1 1"}));
+    EXPECT_EQ(kurz(Lauf{}.von(p, kRegeln)), (std::vector<std::string>{"ER_669093 E6607635 2 1 1 1 1"}));
 }
 
 }  // namespace

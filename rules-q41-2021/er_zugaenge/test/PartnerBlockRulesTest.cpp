@@ -17,8 +17,8 @@ using test::Finding;
 using test::Lauf;
 using test::Payload;
 
-Finding fund(const std::string& nummer, const std::string& feld, int32_t instanz, const std::string& text = "") {
-    return {"Fehler", "/ER/Bet/ER_" + nummer, nummer, "/ER/Bet/" + feld, {instanz, 1, 1}, text};
+Finding fund(const std::string& name, const std::string& feld, int32_t instanz, const std::string& text = "") {
+    return {"Fehler", "/ER/Bet/" + name, test::regelNummer(name), "/ER/Bet/" + feld, {instanz, 1, 1}, text};
 }
 
 TEST(ErBeteiligter, EveryPresentInstanceNamesItsPartnerAndTaxOffice) {
@@ -27,15 +27,15 @@ TEST(ErBeteiligter, EveryPresentInstanceNamesItsPartnerAndTaxOffice) {
     p.add("E6600001", {1, 1, 1}, "Partner eins").add("E6600003", {1, 1, 1}, "2801");
     p.add("E6600003", {3, 1, 1}, "2801");
     test::expectFindings(
-        Lauf{}.von(p, {"661010", "661015"}),
-        {fund("661010", "E6600001", 3,
+        Lauf{}.von(p, {"ER_661010", "ER_661015"}),
+        {fund("ER_661010", "E6600001", 3,
               "Wird eine Anlage ER für einen Beteiligten erklärt, muss der (Firmen-) Name des Beteiligten angegeben "
               "werden.")});
 
     Payload ohneFa;
     ohneFa.add("Beteiligter_1", {1, 1}, "1").add("E6600001", {1, 1, 1}, "Partner eins");
-    test::expectFindings(Lauf{}.von(ohneFa, {"661010", "661015"}),
-                         {fund("661015", "E6600003", 1,
+    test::expectFindings(Lauf{}.von(ohneFa, {"ER_661010", "ER_661015"}),
+                         {fund("ER_661015", "E6600003", 1,
                                "Wird eine Anlage ER für einen Beteiligten erklärt, muss die Bundesfinanzamtsnummer "
                                "des Beteiligten angegeben werden.")});
 }
@@ -43,10 +43,10 @@ TEST(ErBeteiligter, EveryPresentInstanceNamesItsPartnerAndTaxOffice) {
 TEST(ErBeteiligter, NoStatementNoFinding) {
     Payload p;
     p.add("Beteiligter_2", {1, 1}, "1");
-    EXPECT_TRUE(Lauf{}.von(p, {"661010", "661015"}).empty());
+    EXPECT_TRUE(Lauf{}.von(p, {"ER_661010", "ER_661015"}).empty());
 }
 
-const std::set<std::string> kAbgleich = {"661011", "661016", "661017", "661018"};
+const std::set<std::string> kAbgleich = {"ER_661011", "ER_661016", "ER_661017", "ER_661018"};
 
 // An instance of `gruppe` ("ER", "SE", "AVSE") with partner key `schluessel` and its Bet fields.
 void instanz(Payload& p, const std::string& gruppe, int32_t nr, const std::string& schluessel,
@@ -66,7 +66,7 @@ TEST(ErBeteiligter, SamePartnerByKeyIsNamedAlikeInSeAndEr) {
     Payload gross;
     instanz(gross, "ER", 1, "1", {{"E6600001", "Meier KG"}});
     instanz(gross, "SE", 1, "1", {{"E6300001", "MEIER KG"}});
-    test::expectFindings(Lauf{}.von(gross, kAbgleich), {fund("661011", "E6600001", 1, text)});
+    test::expectFindings(Lauf{}.von(gross, kAbgleich), {fund("ER_661011", "E6600001", 1, text)});
 
     // ER instance 1 carries key 2: it pairs with SE instance 2 only.
     Payload versetzt;
@@ -74,7 +74,7 @@ TEST(ErBeteiligter, SamePartnerByKeyIsNamedAlikeInSeAndEr) {
     instanz(versetzt, "SE", 1, "1", {{"E6300001", "A"}});
     EXPECT_TRUE(Lauf{}.von(versetzt, kAbgleich).empty());
     instanz(versetzt, "SE", 2, "2", {{"E6300001", "C"}});
-    test::expectFindings(Lauf{}.von(versetzt, kAbgleich), {fund("661011", "E6600001", 1)});
+    test::expectFindings(Lauf{}.von(versetzt, kAbgleich), {fund("ER_661011", "E6600001", 1)});
 }
 
 TEST(ErBeteiligter, NothingIsComparedWhereOneSideIsMissing) {
@@ -93,7 +93,7 @@ TEST(ErBeteiligter, TaxOfficeIsComparedOnlyWithAnAssetRegister) {
     EXPECT_TRUE(Lauf{}.von(p, kAbgleich).empty());
     instanz(p, "AVSE", 1, "1", {});
     test::expectFindings(Lauf{}.von(p, kAbgleich),
-                         {fund("661017", "E6600003", 1,
+                         {fund("ER_661017", "E6600003", 1,
                                "In den Anlagen SE und ER ist die Finanzamtsnummer des Beteiligten nicht identisch.")});
 }
 

@@ -59,7 +59,7 @@ const Klasse& klasse(int32_t regel) {
 
 std::set<std::string> alleRegeln() {
     std::set<std::string> n;
-    for (const Klasse& k : kKlassen) n.insert(std::to_string(k.regel));
+    for (const Klasse& k : kKlassen) n.insert(test::regelName(k.regel));
     return n;
 }
 
@@ -111,7 +111,7 @@ TEST(ErBezeichnung, RowsWithoutAmountOrWithOnlySumsStayQuiet) {
     // A decrease field of current assets does not belong to the increase rows.
     Payload umlauf = partner();
     zeile(umlauf, "E6607516", 1, "5,00");
-    EXPECT_TRUE(Lauf{}.von(umlauf, {"666513"}).empty());
+    EXPECT_TRUE(Lauf{}.von(umlauf, {"ER_666513"}).empty());
 }
 
 TEST(ErBezeichnung, EachRowIsJudgedOnItsOwnAtItsPartner) {

@@ -73,7 +73,7 @@ void summe(Payload& p, const Spalte& s, const std::string& text, int32_t instanz
     p.add(s.summe, {instanz, 1, 1, 1, 1}, text);
 }
 
-std::set<std::string> paar(const Spalte& s) { return {std::to_string(s.fehlt), std::to_string(s.fehlt + 1)}; }
+std::set<std::string> paar(const Spalte& s) { return {test::regelName(s.fehlt), test::regelName(s.fehlt + 1)}; }
 // The column-sum rules of every class (the designation rules of the rows report beside them).
 std::set<std::string> summenRegeln() {
     std::set<std::string> n;
@@ -93,7 +93,7 @@ std::vector<Finding> funde(Payload& p) { return Lauf{}.von(p, summenRegeln()); }
 
 TEST(ErZugaengeSummen, TableHoldsOnePairPerColumn) {
     std::set<std::string> inTabelle;
-    for (const engine::RegelBeschreibung& r : supplementaryIncreaseRules().alle()) inTabelle.insert(r.nummer);
+    for (const engine::RegelBeschreibung& r : supplementaryIncreaseRules().alle()) inTabelle.insert(r.name);
     for (const std::string& n : summenRegeln()) EXPECT_EQ(inTabelle.count(n), 1u) << n;
 }
 

@@ -8,7 +8,7 @@
 
 namespace oska_q41_2021 {
 
-// Generated tables, in call order.
+// The run lists, in call order; written by hand in the *RuleLists.cpp files.
 extern const RuleEntry kDocumentErrorRules[129];
 extern const RuleEntry kDocumentHintRules[7];
 extern const RuleEntry kZARUErrorRules[305];

@@ -1,5 +1,6 @@
 // Rule lists of the interest supplement, the agriculture supplement and the submission header.
-// Generated table: one entry per rule call, in call order.
+// Written by hand: one entry per rule call, in call order (the order of the findings). To add a
+// rule, put OSKA_RULE_ENTRY(name) where it runs and raise the array's size here and in RuleLists.h.
 #include "rules-q41-2021/frame/lists/RuleLists.h"
 
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"

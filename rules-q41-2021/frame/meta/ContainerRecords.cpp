@@ -1,6 +1,7 @@
-// The form's containers in depth-first pre-order (a parent before its children).
-// Generated table: path, maximum index, index field names, maximum sub-area number,
-// sub-area index field, annotations.
+// The form's containers in depth-first pre-order (a parent before its children): path, maximum
+// index, index field names, maximum sub-area number, sub-area index field, annotations.
+// Written by hand. A new container goes after the subtrees of its parent's earlier children; raise
+// kContainerCount in FormRecords.h with it. The null row stays last.
 #include "rules-q41-2021/frame/meta/FormRecords.h"
 
 namespace oska_q41_2021 {

@@ -1,5 +1,8 @@
-// Field records 0 to 499 of the form, in table order.
-// Generated table; columns in the order of MetaFeldRecord.
+// Field records 0 to 499 of the form, in table order; columns in the order of MetaFeldRecord.
+// Written by hand. The records stand in payload order, numbered (first column) from 0 without a gap
+// across FieldRecords1-3.cpp. A new field goes after the fields of its container and takes the next
+// number; the later records' numbers move up by one, and kFieldCount and the array sizes in
+// FormRecords.h follow. FormRecordsTest checks the numbering and that each field's container exists.
 #include "rules-q41-2021/frame/meta/FormRecords.h"
 
 #include "rules-q41-2021/frame/meta/FormatRecords.h"

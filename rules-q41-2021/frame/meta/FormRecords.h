@@ -5,7 +5,7 @@
 
 namespace oska_q41_2021 {
 
-// Counts of the generated tables.
+// Counts of the record tables (written by hand in ContainerRecords.cpp and FieldRecords1-3.cpp).
 inline constexpr int kContainerCount = 733;
 inline constexpr int kFieldCount = 1191;
 

@@ -1,5 +1,5 @@
 #pragma once
-// The form's metadata: the runtime's data-type metadata built from the form's generated records,
+// The form's metadata: the runtime's data-type metadata built from the form's records,
 // with the payload reader and writer and the permitted characters. One instance per process.
 
 #include <string>

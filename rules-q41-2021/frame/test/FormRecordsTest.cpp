@@ -1,4 +1,4 @@
-// The generated data-type, container and field records against the facts the form gives.
+// The data-type, container and field records against the facts the form gives.
 #include <gtest/gtest.h>
 
 #include <map>

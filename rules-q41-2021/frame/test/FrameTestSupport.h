@@ -62,6 +62,10 @@ struct Finding {
     std::string feld;
     std::vector<int32_t> indizes;
     std::string text;
+
+    // The rule's name ("Zaru_600010"): the last element of its path. Partner-key findings are
+    // formal errors, whose path is "formalePruefung".
+    std::string regelName() const { return regel.substr(regel.rfind('/') + 1); }
 };
 
 class RecordingErgebnis : public sorvikrules_52_0::IErgebnis {

@@ -1,4 +1,4 @@
-// The form metadata built from the generated records: data type, container tree, fields, formats
+// The form metadata built from the form's records: data type, container tree, fields, formats
 // and permitted characters.
 #include <gtest/gtest.h>
 

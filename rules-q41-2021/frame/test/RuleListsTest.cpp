@@ -144,7 +144,7 @@ std::vector<std::string> flatten(const RuleSelection& selection) {
 
 TEST(RuleLists, EveryBodyInExactlyOnePlaceOfEachSelection) {
     std::map<std::string, RuleKind> kinds;
-    for (const RuleBodyInfo& b : ruleBodyCatalogue()) kinds[b.name] = b.kind;
+    for (const RuleBodyInfo& b : ruleBodyCatalogue()) kinds[b.name] = ruleKind(b);
     ASSERT_EQ(kinds.size(), static_cast<std::size_t>(kRuleBodyTotal));
 
     const auto errors = flatten(kErrorSelection);
@@ -169,7 +169,7 @@ TEST(RuleLists, EveryBodyInExactlyOnePlaceOfEachSelection) {
 TEST(RuleLists, AllRulesRunErrorRulesInErrorOrder) {
     std::set<std::string> hintNames;
     for (const RuleBodyInfo& b : ruleBodyCatalogue())
-        if (b.kind == RuleKind::Hint) hintNames.insert(b.name);
+        if (ruleKind(b) == RuleKind::Hint) hintNames.insert(b.name);
     auto all = flatten(kAllRulesSelection);
     std::erase_if(all, [&](const std::string& n) { return hintNames.count(n) > 0; });
     EXPECT_EQ(all, flatten(kErrorSelection));
@@ -204,7 +204,7 @@ TEST(RuleLists, PartnerKeyChecksInRunnerOrder) {
 TEST(RuleBodies, BuiltCountIsPinned) {
     EXPECT_EQ(R_oska_q41_2021::builtRuleBodyCount(), 1593);
     std::map<RuleKind, int> perKind;
-    for (const RuleBodyInfo& b : ruleBodyCatalogue()) ++perKind[b.kind];
+    for (const RuleBodyInfo& b : ruleBodyCatalogue()) ++perKind[ruleKind(b)];
     EXPECT_EQ(perKind[RuleKind::Error], 1570);
     EXPECT_EQ(perKind[RuleKind::Hint], 14);
     EXPECT_EQ(perKind[RuleKind::PartnerKey], 9);

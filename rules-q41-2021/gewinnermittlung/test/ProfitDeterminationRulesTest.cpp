@@ -85,7 +85,7 @@ TEST_P(GewinnermittlungFall, MeldetWieErwartet) {
     bool formal = false;
     int gefunden = 0;
     for (const Finding& x : alleFunde(c.werte, &formal))
-        if (x.regelNummer == c.regel) ++gefunden;
+        if (x.regelName() == c.regel) ++gefunden;
     EXPECT_EQ(formal, c.formalerFehler) << "formal check of the fixture";
     EXPECT_EQ(gefunden, c.anzahl);
 }
@@ -106,289 +106,304 @@ std::vector<Eintrag> abweichend2019(const char* einkunft, const char* hinzurechn
 INSTANTIATE_TEST_SUITE_P(
     Investitionsabzug, GewinnermittlungFall,
     ::testing::Values(
-        Fall{"2020: 50% of 1000.01 is 500.01", "600684",
+        Fall{"2020: 50% of 1000.01 is 500.01", "Zaru_600684",
              {art("2"), z("E6007506", 1, "1000,01"), z("E6007507", 1, "500,01")}, 0},
-        Fall{"2020: 500.02 above the limit", "600684",
+        Fall{"2020: 500.02 above the limit", "Zaru_600684",
              {art("2"), z("E6007506", 1, "1000,01"), z("E6007507", 1, "500,02")}, 1},
-        Fall{"2020: agriculture is the hint's case", "600684",
+        Fall{"2020: agriculture is the hint's case", "Zaru_600684",
              {art("1"), z("E6007506", 1, "1000,00"), z("E6007507", 1, "900,00")}, 0},
-        Fall{"2020 hint: 50% of 333.33 is 166.67", "600714",
+        Fall{"2020 hint: 50% of 333.33 is 166.67", "Zaru_600714",
              {art("1"), z("E6007506", 1, "333,33"), z("E6007507", 1, "166,67")}, 0},
-        Fall{"2020 hint: 166.68 above", "600714",
+        Fall{"2020 hint: 166.68 above", "Zaru_600714",
              {art("1"), z("E6007506", 1, "333,33"), z("E6007507", 1, "166,68")}, 1},
-        Fall{"2020: no income type, no error", "600684", {z("E6007506", 1, "100,00"), z("E6007507", 1, "90,00")}, 0},
-        Fall{"2020: no income type, no hint", "600714", {z("E6007506", 1, "100,00"), z("E6007507", 1, "90,00")}, 0},
-        Fall{"2020: costs failed the formal check", "600684",
+        Fall{"2020: no income type, no error", "Zaru_600684", {z("E6007506", 1, "100,00"), z("E6007507", 1, "90,00")},
+             0},
+        Fall{"2020: no income type, no hint", "Zaru_600714", {z("E6007506", 1, "100,00"), z("E6007507", 1, "90,00")},
+             0},
+        Fall{"2020: costs failed the formal check", "Zaru_600684",
              {art("2"), z("E6007506", 1, kNegativ), z("E6007507", 1, "90,00")}, 0, true},
-        Fall{"2019: 40% of 333.33 is 133.34", "600674",
+        Fall{"2019: 40% of 333.33 is 133.34", "Zaru_600674",
              {art("3"), z("E6007406", 1, "333,33"), z("E6007407", 1, "133,34")}, 0},
-        Fall{"2019: 133.35 above", "600674",
+        Fall{"2019: 133.35 above", "Zaru_600674",
              {art("3"), z("E6007406", 1, "333,33"), z("E6007407", 1, "133,35")}, 1},
-        Fall{"2019: deviating period leaves 40% alone", "600674",
+        Fall{"2019: deviating period leaves 40% alone", "Zaru_600674",
              abweichend2019("2", "45,00"), 0},
-        Fall{"2019: deviating period, 50% error", "600688",
+        Fall{"2019: deviating period, 50% error", "Zaru_600688",
              abweichend2019("2", "50,01"), 1},
-        Fall{"2019: deviating period, 50% not exceeded", "600688",
+        Fall{"2019: deviating period, 50% not exceeded", "Zaru_600688",
              abweichend2019("2", "50,00"), 0},
-        Fall{"2019: only the begin date", "600674",
+        Fall{"2019: only the begin date", "Zaru_600674",
              {art("2"), f("E6000302", "01.07."), z("E6007406", 1, "100,00"), z("E6007407", 1, "90,00")}, 0},
-        Fall{"2019: only the begin date, no 50% error", "600688",
+        Fall{"2019: only the begin date, no 50% error", "Zaru_600688",
              {art("2"), f("E6000302", "01.07."), z("E6007406", 1, "100,00"), z("E6007407", 1, "90,00")}, 0},
-        Fall{"2019: agriculture with period above 50%", "600713",
+        Fall{"2019: agriculture with period above 50%", "Zaru_600713",
              abweichend2019("1", "50,01"), 1},
-        Fall{"2019: agriculture with period, 40 to 50%", "600713",
+        Fall{"2019: agriculture with period, 40 to 50%", "Zaru_600713",
              abweichend2019("1", "45,00"), 0},
-        Fall{"2019: agriculture with period is no error", "600688",
+        Fall{"2019: agriculture with period is no error", "Zaru_600688",
              abweichend2019("1", "90,00"), 0},
-        Fall{"2019: agriculture without period", "600713",
+        Fall{"2019: agriculture without period", "Zaru_600713",
              {art("1"), z("E6007406", 1, "100,00"), z("E6007407", 1, "90,00")}, 0},
-        Fall{"2018: 133.35 above 40% of 333.33", "600664",
+        Fall{"2018: 133.35 above 40% of 333.33", "Zaru_600664",
              {art("2"), z("E6007306", 1, "333,33"), z("E6007307", 1, "133,35")}, 1},
-        Fall{"2018: 40% of 1000.01 is 400.01", "600664",
+        Fall{"2018: 40% of 1000.01 is 400.01", "Zaru_600664",
              {art("2"), z("E6007306", 1, "1000,01"), z("E6007307", 1, "400,01")}, 0},
-        Fall{"2018: agriculture gets the hint", "600712",
+        Fall{"2018: agriculture gets the hint", "Zaru_600712",
              {art("1"), z("E6007306", 1, "333,33"), z("E6007307", 1, "133,35")}, 1},
-        Fall{"2018: agriculture gets no error", "600664",
+        Fall{"2018: agriculture gets no error", "Zaru_600664",
              {art("1"), z("E6007306", 1, "333,33"), z("E6007307", 1, "133,35")}, 0},
-        Fall{"2017: 450 above 400 despite a period", "600706",
+        Fall{"2017: 450 above 400 despite a period", "Zaru_600706",
              {art("2"), f("E6000302", "01.07."), f("E6000303", "30.06.2021"), z("E6009603", 1, "1000,00"),
               z("E6009604", 1, "450,00")},
              1},
-        Fall{"2017 hint", "600711", {art("1"), z("E6009603", 1, "1000,00"), z("E6009604", 1, "450,00")}, 1},
-        Fall{"2016: equal to the limit", "600716",
+        Fall{"2017 hint", "Zaru_600711", {art("1"), z("E6009603", 1, "1000,00"), z("E6009604", 1, "450,00")}, 1},
+        Fall{"2016: equal to the limit", "Zaru_600716",
              {art("2"), z("E6009609", 1, "1000,00"), z("E6009610", 1, "400,00")}, 0},
-        Fall{"2016: 400.01 above 400", "600716",
+        Fall{"2016: 400.01 above 400", "Zaru_600716",
              {art("2"), z("E6009609", 1, "1000,00"), z("E6009610", 1, "400,01")}, 1},
-        Fall{"2016: 1000.01 gives 400.01", "600716",
+        Fall{"2016: 1000.01 gives 400.01", "Zaru_600716",
              {art("2"), z("E6009609", 1, "1000,01"), z("E6009610", 1, "400,01")}, 0},
-        Fall{"2016: 400.02 above 400.01", "600716",
+        Fall{"2016: 400.02 above 400.01", "Zaru_600716",
              {art("2"), z("E6009609", 1, "1000,01"), z("E6009610", 1, "400,02")}, 1},
-        Fall{"2016: agriculture gets the hint", "600718",
+        Fall{"2016: agriculture gets the hint", "Zaru_600718",
              {art("1"), z("E6009609", 1, "1000,00"), z("E6009610", 1, "400,01")}, 1},
-        Fall{"2016: costs without addition", "600716", {art("2"), z("E6009609", 1, "1000,00")}, 0},
+        Fall{"2016: costs without addition", "Zaru_600716", {art("2"), z("E6009609", 1, "1000,00")}, 0},
         // Rows
-        Fall{"2020: asset and costs, no addition", "600683",
+        Fall{"2020: asset and costs, no addition", "Zaru_600683",
              {z("E6007505", 1, "Maschine"), z("E6007506", 1, "100,00")}, 1},
-        Fall{"2020: only a reduction", "600683", {z("E6007508", 1, "10,00")}, 0},
-        Fall{"2020: only a reduction needs the total", "600687", {z("E6007508", 1, "10,00")}, 1},
-        Fall{"2020: a negative costs value is not empty", "600683",
+        Fall{"2020: only a reduction", "Zaru_600683", {z("E6007508", 1, "10,00")}, 0},
+        Fall{"2020: only a reduction needs the total", "Zaru_600687", {z("E6007508", 1, "10,00")}, 1},
+        Fall{"2020: a negative costs value is not empty", "Zaru_600683",
              {z("E6007505", 1, "Maschine"), z("E6007506", 1, kNegativ), z("E6007507", 1, "10,00")}, 0, true},
-        Fall{"2018: asset and costs, no addition", "600663",
+        Fall{"2018: asset and costs, no addition", "Zaru_600663",
              {z("E6007305", 1, "Maschine"), z("E6007306", 1, "100,00")}, 1},
-        Fall{"2016: only the asset", "600715", {z("E6009608", 1, "Maschine")}, 1},
-        Fall{"2016: all three", "600715",
+        Fall{"2016: only the asset", "Zaru_600715", {z("E6009608", 1, "Maschine")}, 1},
+        Fall{"2016: all three", "Zaru_600715",
              {z("E6009608", 1, "Maschine"), z("E6009609", 1, "10,00"), z("E6009610", 1, "4,00"),
               f("E6009607", "4,00")},
              0},
-        Fall{"2016: only a reduction", "600715", {z("E6009611", 1, "1,00")}, 0},
-        Fall{"2016: a reduction in row 5 and no total", "600721", {z("E6009611", 5, "1,00")}, 1},
-        Fall{"2016: rows with a total", "600721", {z("E6009611", 5, "1,00"), f("E6009607", "0,00")}, 0},
+        Fall{"2016: only a reduction", "Zaru_600715", {z("E6009611", 1, "1,00")}, 0},
+        Fall{"2016: a reduction in row 5 and no total", "Zaru_600721", {z("E6009611", 5, "1,00")}, 1},
+        Fall{"2016: rows with a total", "Zaru_600721", {z("E6009611", 5, "1,00"), f("E6009607", "0,00")}, 0},
         // Reductions
-        Fall{"2020: reduction 100 above 99.99", "600686", {z("E6007507", 1, "99,99"), z("E6007508", 1, "100,00")},
+        Fall{"2020: reduction 100 above 99.99", "Zaru_600686", {z("E6007507", 1, "99,99"), z("E6007508", 1, "100,00")},
              1},
-        Fall{"2020: equal", "600686", {z("E6007507", 1, "100,00"), z("E6007508", 1, "100,00")}, 0},
-        Fall{"2020: reduction without addition", "600686", {z("E6007508", 1, "100,00")}, 0},
-        Fall{"2017: reduction above addition", "600707", {z("E6009604", 1, "99,99"), z("E6009605", 1, "100,00")},
+        Fall{"2020: equal", "Zaru_600686", {z("E6007507", 1, "100,00"), z("E6007508", 1, "100,00")}, 0},
+        Fall{"2020: reduction without addition", "Zaru_600686", {z("E6007508", 1, "100,00")}, 0},
+        Fall{"2017: reduction above addition", "Zaru_600707", {z("E6009604", 1, "99,99"), z("E6009605", 1, "100,00")},
              1},
-        Fall{"2016: reduction above addition", "600717", {z("E6009610", 1, "99,99"), z("E6009611", 1, "100,00")},
+        Fall{"2016: reduction above addition", "Zaru_600717", {z("E6009610", 1, "99,99"), z("E6009611", 1, "100,00")},
              1},
         // Totals
-        Fall{"current year: 1000 = 600 + 400", "600449",
+        Fall{"current year: 1000 = 600 + 400", "Zaru_600449",
              {f("E6004804", "1000,00"), z("E6004808", 1, "600,00"), z("E6004808", 2, "400,00")}, 0},
-        Fall{"current year: 600 + 399.99", "600449",
+        Fall{"current year: 600 + 399.99", "Zaru_600449",
              {f("E6004804", "1000,00"), z("E6004808", 1, "600,00"), z("E6004808", 2, "399,99")}, 1},
-        Fall{"current year: amounts in rows 2 and 5", "600448",
+        Fall{"current year: amounts in rows 2 and 5", "Zaru_600448",
              {z("E6004808", 2, "1,00"), z("E6004808", 5, "2,00")}, 1},
-        Fall{"current year: descriptions only", "600448", {z("E6004807", 2, "Halle")}, 0},
-        Fall{"2018: reductions stay out of the sum", "600665",
+        Fall{"current year: descriptions only", "Zaru_600448", {z("E6004807", 2, "Halle")}, 0},
+        Fall{"2018: reductions stay out of the sum", "Zaru_600665",
              {f("E6007302", "1000,00"), z("E6007307", 1, "600,00"), z("E6007307", 2, "400,00"),
               z("E6007308", 1, "50,00")},
              0},
-        Fall{"2018: 600 + 399.99", "600665",
+        Fall{"2018: 600 + 399.99", "Zaru_600665",
              {f("E6007302", "1000,00"), z("E6007307", 1, "600,00"), z("E6007307", 2, "399,99")}, 1},
-        Fall{"2018: a total without rows", "600665", {f("E6007302", "1000,00")}, 0},
-        Fall{"2017: sum differs", "600708", {f("E6009606", "10,00"), z("E6009604", 1, "9,00")}, 1},
-        Fall{"2017: rows without total", "600709", {z("E6009602", 1, "Maschine")}, 1},
-        Fall{"2019: rows without total", "600677", {z("E6007406", 3, "10,00")}, 1},
-        Fall{"2016: 100 = 60 + 40", "600720",
+        Fall{"2018: a total without rows", "Zaru_600665", {f("E6007302", "1000,00")}, 0},
+        Fall{"2017: sum differs", "Zaru_600708", {f("E6009606", "10,00"), z("E6009604", 1, "9,00")}, 1},
+        Fall{"2017: rows without total", "Zaru_600709", {z("E6009602", 1, "Maschine")}, 1},
+        Fall{"2019: rows without total", "Zaru_600677", {z("E6007406", 3, "10,00")}, 1},
+        Fall{"2016: 100 = 60 + 40", "Zaru_600720",
              {f("E6009607", "100,00"), z("E6009610", 1, "60,00"), z("E6009610", 2, "40,00")}, 0},
-        Fall{"2016: 60 + 40.01", "600720",
+        Fall{"2016: 60 + 40.01", "Zaru_600720",
              {f("E6009607", "100,00"), z("E6009610", 1, "60,00"), z("E6009610", 2, "40,01")}, 1},
-        Fall{"2016: an addition failed the formal check", "600720",
+        Fall{"2016: an addition failed the formal check", "Zaru_600720",
              {f("E6009607", "100,00"), z("E6009610", 1, "60,00"), z("E6009608", 2, "x"), z("E6009610", 2, kNegativ)},
              0, true},
         // Corporations
-        Fall{"KOE with the current-year total", "600085", {f("E6000602", "350"), f("E6004804", "10,00")}, 1},
-        Fall{"KOE without totals", "600085", {f("E6000602", "350")}, 0},
-        Fall{"PG with a total", "600085", {f("E6000602", "210"), f("E6007502", "10,00")}, 0},
-        Fall{"no legal form", "600085", {f("E6004804", "10,00")}, 0},
+        Fall{"KOE with the current-year total", "Zaru_600085", {f("E6000602", "350"), f("E6004804", "10,00")}, 1},
+        Fall{"KOE without totals", "Zaru_600085", {f("E6000602", "350")}, 0},
+        Fall{"PG with a total", "Zaru_600085", {f("E6000602", "210"), f("E6007502", "10,00")}, 0},
+        Fall{"no legal form", "Zaru_600085", {f("E6004804", "10,00")}, 0},
         // 2016 only for agriculture with a deviating economic year
-        Fall{"trade business", "600719", {art("3"), f("E6009607", "10,00")}, 1},
-        Fall{"agriculture with the calendar year", "600719",
+        Fall{"trade business", "Zaru_600719", {art("3"), f("E6009607", "10,00")}, 1},
+        Fall{"agriculture with the calendar year", "Zaru_600719",
              {art("1"), f("E6009607", "10,00"), f("E6000302", "01.01."), f("E6000303", "31.12.2021")}, 1},
-        Fall{"agriculture with a deviating year", "600719",
+        Fall{"agriculture with a deviating year", "Zaru_600719",
              {art("1"), f("E6009607", "10,00"), f("E6000302", "01.07."), f("E6000303", "30.06.2021")}, 0},
-        Fall{"agriculture, calendar year of 2020", "600719",
+        Fall{"agriculture, calendar year of 2020", "Zaru_600719",
              {art("1"), f("E6009607", "10,00"), f("E6000302", "01.01."), f("E6000303", "31.12.2020")}, 0},
-        Fall{"agriculture, end date missing", "600719", {art("1"), f("E6009607", "10,00"), f("E6000302", "01.01.")},
+        Fall{"agriculture, end date missing", "Zaru_600719", {art("1"), f("E6009607", "10,00"), f("E6000302",
+             "01.01.")},
              0},
-        Fall{"no total", "600719", {art("3")}, 0},
-        Fall{"no income type", "600719", {f("E6009607", "10,00")}, 0}));
+        Fall{"no total", "Zaru_600719", {art("3")}, 0},
+        Fall{"no income type", "Zaru_600719", {f("E6009607", "10,00")}, 0}));
 
 // Surcharges, partnership shares, partial-income and InvStG lists.
 INSTANTIATE_TEST_SUITE_P(
     Korrekturlisten, GewinnermittlungFall,
     ::testing::Values(
-        Fall{"only a correction amount", "600453", {z("E6006909", 1, "5,00")}, 1},
-        Fall{"all three", "600453", {z("E6006906", 1, "A"), z("E6006907", 1, "5,00"), z("E6006909", 1, "2,00")}, 0},
-        Fall{"description and amount", "600453", {z("E6006906", 1, "A"), z("E6006907", 1, "5,00")}, 1},
-        Fall{"InvStG row without description", "600694", {z("E6008107", 2, "5,00"), z("E6008108", 2, "1,00")}, 1},
-        Fall{"corrections without total correction", "600456", {z("E6006909", 1, "5,00"), f("E6006902", "7,00")}, 1},
-        Fall{"total without total correction", "600646", {f("E6006902", "7,00")}, 1},
-        Fall{"total correction without total", "600646", {f("E6006903", "7,00")}, 1},
-        Fall{"both totals", "600646", {f("E6006902", "7,00"), f("E6006903", "7,00")}, 0},
-        Fall{"amounts without total", "600454", {z("E6006907", 4, "5,00")}, 1},
-        Fall{"total differs from amounts", "600455", {f("E6006902", "7,00"), z("E6006907", 4, "5,00")}, 1},
-        Fall{"total correction differs", "600457", {f("E6006903", "7,00"), z("E6006909", 4, "7,00")}, 0},
-        Fall{"InvStG totals apart", "600693", {f("E6008105", "1,00")}, 1},
-        Fall{"InvStG amounts without total", "600695", {z("E6008107", 1, "1,00")}, 1},
-        Fall{"InvStG sum", "600696", {f("E6008104", "3,00"), z("E6008107", 1, "1,00")}, 1},
-        Fall{"InvStG corrections without total", "600697", {z("E6008108", 1, "1,00")}, 1},
-        Fall{"InvStG correction sum", "600698", {f("E6008105", "3,00"), z("E6008108", 1, "3,00")}, 0},
-        Fall{"TID, both positive", "600658", {f("E6000602", "120"), f("E6006902", "1000,00"), f("E6006903", "200,00")},
+        Fall{"only a correction amount", "Zaru_600453", {z("E6006909", 1, "5,00")}, 1},
+        Fall{"all three", "Zaru_600453", {z("E6006906", 1, "A"), z("E6006907", 1, "5,00"), z("E6006909", 1, "2,00")},
+             0},
+        Fall{"description and amount", "Zaru_600453", {z("E6006906", 1, "A"), z("E6006907", 1, "5,00")}, 1},
+        Fall{"InvStG row without description", "Zaru_600694", {z("E6008107", 2, "5,00"), z("E6008108", 2, "1,00")}, 1},
+        Fall{"corrections without total correction", "Zaru_600456", {z("E6006909", 1, "5,00"), f("E6006902", "7,00")},
              1},
-        Fall{"TID, both negative", "600658",
+        Fall{"total without total correction", "Zaru_600646", {f("E6006902", "7,00")}, 1},
+        Fall{"total correction without total", "Zaru_600646", {f("E6006903", "7,00")}, 1},
+        Fall{"both totals", "Zaru_600646", {f("E6006902", "7,00"), f("E6006903", "7,00")}, 0},
+        Fall{"amounts without total", "Zaru_600454", {z("E6006907", 4, "5,00")}, 1},
+        Fall{"total differs from amounts", "Zaru_600455", {f("E6006902", "7,00"), z("E6006907", 4, "5,00")}, 1},
+        Fall{"total correction differs", "Zaru_600457", {f("E6006903", "7,00"), z("E6006909", 4, "7,00")}, 0},
+        Fall{"InvStG totals apart", "Zaru_600693", {f("E6008105", "1,00")}, 1},
+        Fall{"InvStG amounts without total", "Zaru_600695", {z("E6008107", 1, "1,00")}, 1},
+        Fall{"InvStG sum", "Zaru_600696", {f("E6008104", "3,00"), z("E6008107", 1, "1,00")}, 1},
+        Fall{"InvStG corrections without total", "Zaru_600697", {z("E6008108", 1, "1,00")}, 1},
+        Fall{"InvStG correction sum", "Zaru_600698", {f("E6008105", "3,00"), z("E6008108", 1, "3,00")}, 0},
+        Fall{"TID, both positive", "Zaru_600658", {f("E6000602", "120"), f("E6006902", "1000,00"), f("E6006903",
+             "200,00")},
+             1},
+        Fall{"TID, both negative", "Zaru_600658",
              {f("E6000602", "120"), f("E6006902", "-1000,00"), f("E6006903", "-200,00")}, 1},
-        Fall{"TID, opposite signs", "600658",
+        Fall{"TID, opposite signs", "Zaru_600658",
              {f("E6000602", "120"), f("E6006902", "1000,00"), f("E6006903", "-200,00")}, 0},
-        Fall{"TID, correction 0", "600658", {f("E6000602", "120"), f("E6006902", "1000,00"), f("E6006903", "0,00")},
+        Fall{"TID, correction 0", "Zaru_600658", {f("E6000602", "120"), f("E6006902", "1000,00"), f("E6006903",
+             "0,00")},
              0},
-        Fall{"TID, correction empty", "600658", {f("E6000602", "120"), f("E6006902", "1000,00")}, 0},
-        Fall{"PG, both positive", "600658", {f("E6000602", "210"), f("E6006902", "1000,00"), f("E6006903", "200,00")},
+        Fall{"TID, correction empty", "Zaru_600658", {f("E6000602", "120"), f("E6006902", "1000,00")}, 0},
+        Fall{"PG, both positive", "Zaru_600658", {f("E6000602", "210"), f("E6006902", "1000,00"), f("E6006903",
+             "200,00")},
              0},
-        Fall{"no legal form", "600658", {f("E6006902", "1000,00"), f("E6006903", "200,00")}, 0}));
+        Fall{"no legal form", "Zaru_600658", {f("E6006902", "1000,00"), f("E6006903", "200,00")}, 0}));
 
 // Tax-free income, non-deductible expenses, change of method, restructuring.
 INSTANTIATE_TEST_SUITE_P(
     SteuerfreiUndWechsel, GewinnermittlungFall,
     ::testing::Values(
-        Fall{"line 92 amount without description", "600507", {z("E6007253", 1, "500,00")}, 1},
-        Fall{"line 92 amount 0", "600507", {z("E6007253", 1, "0,00")}, 0},
-        Fall{"two line 102 rows without description", "600690",
+        Fall{"line 92 amount without description", "Zaru_600507", {z("E6007253", 1, "500,00")}, 1},
+        Fall{"line 92 amount 0", "Zaru_600507", {z("E6007253", 1, "0,00")}, 0},
+        Fall{"two line 102 rows without description", "Zaru_600690",
              {z("E6006706", 1, "5,00"), z("E6006706", 3, "-5,00"), f("E6006702", "0,00")}, 2},
-        Fall{"line 92 sum with a row failed", "600509",
+        Fall{"line 92 sum with a row failed", "Zaru_600509",
              {f("E6007204", "100,00"), z("E6007253", 1, "60,00"), z("E6007253", 2, "30,00"),
               z("E6007252", 3, "x"), z("E6007253", 3, "1,001")},
              0, true},
-        Fall{"line 92 sum 60 + 39.99", "600509",
+        Fall{"line 92 sum 60 + 39.99", "Zaru_600509",
              {f("E6007204", "100,00"), z("E6007253", 1, "60,00"), z("E6007253", 2, "39,99")}, 1},
-        Fall{"line 94 amounts in rows 2 and 5", "600511", {z("E6007255", 2, "1,00"), z("E6007255", 5, "1,00")}, 1},
-        Fall{"line 94 description alone", "600511", {z("E6007254", 2, "x")}, 0},
-        Fall{"600 + 500 above 1000", "600681",
+        Fall{"line 94 amounts in rows 2 and 5", "Zaru_600511", {z("E6007255", 2, "1,00"), z("E6007255", 5, "1,00")}, 1},
+        Fall{"line 94 description alone", "Zaru_600511", {z("E6007254", 2, "x")}, 0},
+        Fall{"600 + 500 above 1000", "Zaru_600681",
              {f("E6007206", "600,00"), f("E6007207", "500,00"), f("E6005301", "1000,00")}, 1},
-        Fall{"exactly 1000", "600681", {f("E6007206", "500,00"), f("E6007208", "500,00"), f("E6005301", "1000,00")},
+        Fall{"exactly 1000", "Zaru_600681", {f("E6007206", "500,00"), f("E6007208", "500,00"), f("E6005301",
+             "1000,00")},
              0},
-        Fall{"only line 96 above", "600681", {f("E6007208", "5,00"), f("E6005301", "1,00")}, 1},
-        Fall{"no expenses total", "600681", {f("E6007206", "600,00")}, 0},
-        Fall{"line 102 description only", "600692", {z("E6006705", 1, "x")}, 1},
-        Fall{"line 102 description with total 0", "600692", {z("E6006705", 1, "x"), f("E6006702", "0,00")}, 0},
-        Fall{"sold, no change total", "600043", {f("E6000502", "1")}, 1},
-        Fall{"sold, change total 0", "600043", {f("E6000502", "1"), f("E6006702", "0,00")}, 0},
-        Fall{"transferred free of charge", "600043", {f("E6000502", "2")}, 0},
-        Fall{"no answer", "600043", {}, 0},
-        Fall{"KOE with restructuring costs", "600679", {f("E6000602", "350"), f("E6007208", "100,00")}, 1},
-        Fall{"PG with restructuring costs", "600679", {f("E6000602", "200"), f("E6007208", "100,00")}, 0},
-        Fall{"KOE without amounts", "600679", {f("E6000602", "350")}, 0}));
+        Fall{"only line 96 above", "Zaru_600681", {f("E6007208", "5,00"), f("E6005301", "1,00")}, 1},
+        Fall{"no expenses total", "Zaru_600681", {f("E6007206", "600,00")}, 0},
+        Fall{"line 102 description only", "Zaru_600692", {z("E6006705", 1, "x")}, 1},
+        Fall{"line 102 description with total 0", "Zaru_600692", {z("E6006705", 1, "x"), f("E6006702", "0,00")}, 0},
+        Fall{"sold, no change total", "Zaru_600043", {f("E6000502", "1")}, 1},
+        Fall{"sold, change total 0", "Zaru_600043", {f("E6000502", "1"), f("E6006702", "0,00")}, 0},
+        Fall{"transferred free of charge", "Zaru_600043", {f("E6000502", "2")}, 0},
+        Fall{"no answer", "Zaru_600043", {}, 0},
+        Fall{"KOE with restructuring costs", "Zaru_600679", {f("E6000602", "350"), f("E6007208", "100,00")}, 1},
+        Fall{"PG with restructuring costs", "Zaru_600679", {f("E6000602", "200"), f("E6007208", "100,00")}, 0},
+        Fall{"KOE without amounts", "Zaru_600679", {f("E6000602", "350")}, 0}));
 
 // Corrected and taxable profit.
 INSTANTIATE_TEST_SUITE_P(
     Gewinnzeilen, GewinnermittlungFall,
     ::testing::Values(
-        Fall{"no line 104", "600640", {}, 1}, Fall{"line 104 holds 0", "600640", {f("E6006801", "0,00")}, 0},
-        Fall{"no line 107", "600641", {}, 1}, Fall{"no line 109", "600642", {}, 1},
-        Fall{"line 109 failed the formal check", "600642", {f("E6007202", "1,001")}, 0, true},
-        Fall{"5000 - 3000 + 200 - 500 = 1700", "600648",
+        Fall{"no line 104", "Zaru_600640", {}, 1}, Fall{"line 104 holds 0", "Zaru_600640", {f("E6006801", "0,00")}, 0},
+        Fall{"no line 107", "Zaru_600641", {}, 1}, Fall{"no line 109", "Zaru_600642", {}, 1},
+        Fall{"line 109 failed the formal check", "Zaru_600642", {f("E6007202", "1,001")}, 0, true},
+        Fall{"5000 - 3000 + 200 - 500 = 1700", "Zaru_600648",
              {f("E6005501", "5000,00"), f("E6005601", "3000,00"), f("E6007206", "200,00"), f("E6004804", "500,00"),
               f("E6006801", "1700,00")},
              0},
-        Fall{"1700.01", "600648",
+        Fall{"1700.01", "Zaru_600648",
              {f("E6005501", "5000,00"), f("E6005601", "3000,00"), f("E6007206", "200,00"), f("E6004804", "500,00"),
               f("E6006801", "1700,01")},
              1},
-        Fall{"a loss of 500", "600648", {f("E6005501", "1000,00"), f("E6005601", "1500,00"), f("E6006801", "-500,00")},
+        Fall{"a loss of 500", "Zaru_600648", {f("E6005501", "1000,00"), f("E6005601", "1500,00"), f("E6006801",
+             "-500,00")},
              0},
-        Fall{"every line with its sign", "600648",
+        Fall{"every line with its sign", "Zaru_600648",
              {f("E6005501", "10000,00"), f("E6005601", "1000,00"), f("E6007203", "1,00"), f("E6007204", "2,00"),
               f("E6007205", "3,00"), f("E6007206", "10,00"), f("E6007207", "20,00"), f("E6007208", "30,00"),
               f("E6009607", "100,00"), f("E6009606", "200,00"), f("E6007302", "300,00"), f("E6007402", "400,00"),
               f("E6007502", "500,00"), f("E6006401", "1000,00"), f("E6004804", "2000,00"), f("E6006702", "-50,00"),
               f("E6006703", "5,00"), f("E6006801", "9509,00")},
              0},
-        Fall{"no computation line", "600648", {f("E6006801", "123,00")}, 0},
-        Fall{"107 = 900 + 60 + 40", "600644",
+        Fall{"no computation line", "Zaru_600648", {f("E6006801", "123,00")}, 0},
+        Fall{"107 = 900 + 60 + 40", "Zaru_600644",
              {f("E6007002", "1000,00"), f("E6006801", "900,00"), f("E6008105", "60,00"), f("E6006903", "40,00")}, 0},
-        Fall{"107 without line 106", "600644",
+        Fall{"107 without line 106", "Zaru_600644",
              {f("E6007002", "1000,00"), f("E6006801", "900,00"), f("E6008105", "60,00")}, 1},
-        Fall{"109 = 1000 + 200", "600645", {f("E6007202", "1200,00"), f("E6007002", "1000,00"), f("E6007102", "200,00")},
+        Fall{"109 = 1000 + 200", "Zaru_600645", {f("E6007202", "1200,00"), f("E6007002", "1000,00"), f("E6007102",
+             "200,00")},
              0},
-        Fall{"109 = 1000", "600645", {f("E6007202", "1000,00"), f("E6007002", "1000,00")}, 0},
-        Fall{"110 = 104 whatever 105 holds", "600661",
+        Fall{"109 = 1000", "Zaru_600645", {f("E6007202", "1000,00"), f("E6007002", "1000,00")}, 0},
+        Fall{"110 = 104 whatever 105 holds", "Zaru_600661",
              {f("E6008503", "1000,00"), f("E6006801", "1000,00"), f("E6008105", "60,00")}, 0},
-        Fall{"110 of 300 with only 108 of 200", "600661", {f("E6008503", "300,00"), f("E6007102", "200,00")}, 1}));
+        Fall{"110 of 300 with only 108 of 200", "Zaru_600661", {f("E6008503", "300,00"), f("E6007102", "200,00")}, 1}));
 
 // Grand totals of reserves and compensation items.
 INSTANTIATE_TEST_SUITE_P(
     Ruecklagen, GewinnermittlungFall,
     ::testing::Values(
-        Fall{"formation totals without grand total", "600859", {f("E6006901", "5,00")}, 1},
-        Fall{"reversal totals without grand total", "600889", {f("E6005402", "5,00")}, 1},
-        Fall{"formation grand total alone", "600862", {f("E6006301", "5,00")}, 1},
-        Fall{"reversal grand total alone", "600884", {f("E6006302", "5,00")}, 1},
-        Fall{"explanations alone", "600891", {f("E6006320", "Text")}, 1},
-        Fall{"explanations with reversal grand total", "600891", {f("E6006320", "Text"), f("E6006302", "5,00")}, 0},
-        Fall{"formation 10 against 5 + 4", "600875",
-             {f("E6006301", "10,00"), f("E6005901", "5,00"), f("E6005401", "4,00")}, 1},
-        Fall{"formation 9 = 5 + 4", "600875", {f("E6006301", "9,00"), f("E6005901", "5,00"), f("E6005401", "4,00")},
+        Fall{"formation totals without grand total", "Zaru_600859", {f("E6006901", "5,00")}, 1},
+        Fall{"reversal totals without grand total", "Zaru_600889", {f("E6005402", "5,00")}, 1},
+        Fall{"formation grand total alone", "Zaru_600862", {f("E6006301", "5,00")}, 1},
+        Fall{"reversal grand total alone", "Zaru_600884", {f("E6006302", "5,00")}, 1},
+        Fall{"explanations alone", "Zaru_600891", {f("E6006320", "Text")}, 1},
+        Fall{"explanations with reversal grand total", "Zaru_600891", {f("E6006320", "Text"), f("E6006302", "5,00")},
              0},
-        Fall{"reversal differs", "600990", {f("E6006302", "9,00"), f("E6005902", "5,00")}, 1},
-        Fall{"item formed, no dissolution", "600872", {f("E6005401", "10,00")}, 1},
-        Fall{"item 0, no dissolution", "600872", {f("E6005401", "0,00")}, 0},
-        Fall{"1000 with 199.99", "600873", {f("E6005401", "1000,00"), f("E6005402", "199,99")}, 0},
-        Fall{"1000 with 199.98", "600873", {f("E6005401", "1000,00"), f("E6005402", "199,98")}, 1},
-        Fall{"item above income from fixed assets", "600874", {f("E6005401", "10,00"), f("E6000801", "9,99")}, 1},
-        Fall{"item equal to that income", "600874", {f("E6005401", "10,00"), f("E6000801", "10,00")}, 0},
-        Fall{"income from fixed assets empty", "600874", {f("E6005401", "10,00")}, 0}));
+        Fall{"formation 10 against 5 + 4", "Zaru_600875",
+             {f("E6006301", "10,00"), f("E6005901", "5,00"), f("E6005401", "4,00")}, 1},
+        Fall{"formation 9 = 5 + 4", "Zaru_600875", {f("E6006301", "9,00"), f("E6005901", "5,00"), f("E6005401",
+             "4,00")},
+             0},
+        Fall{"reversal differs", "Zaru_600990", {f("E6006302", "9,00"), f("E6005902", "5,00")}, 1},
+        Fall{"item formed, no dissolution", "Zaru_600872", {f("E6005401", "10,00")}, 1},
+        Fall{"item 0, no dissolution", "Zaru_600872", {f("E6005401", "0,00")}, 0},
+        Fall{"1000 with 199.99", "Zaru_600873", {f("E6005401", "1000,00"), f("E6005402", "199,99")}, 0},
+        Fall{"1000 with 199.98", "Zaru_600873", {f("E6005401", "1000,00"), f("E6005402", "199,98")}, 1},
+        Fall{"item above income from fixed assets", "Zaru_600874", {f("E6005401", "10,00"), f("E6000801", "9,99")}, 1},
+        Fall{"item equal to that income", "Zaru_600874", {f("E6005401", "10,00"), f("E6000801", "10,00")}, 0},
+        Fall{"income from fixed assets empty", "Zaru_600874", {f("E6005401", "10,00")}, 0}));
 
 // Withdrawals and deposits of sole proprietors.
 INSTANTIATE_TEST_SUITE_P(
     EntnahmenEinlagen, GewinnermittlungFall,
     ::testing::Values(
-        Fall{"PG without totals", "600904", {f("E6000602", "210")}, 0},
-        Fall{"KOE without totals", "600904", {f("E6000602", "350")}, 0},
-        Fall{"no legal form", "600904", {}, 0},
-        Fall{"key outside the table", "600904", {f("E6000602", "999")}, 0, true},
-        Fall{"both given as 0", "600904", {f("E6000602", "120"), f("E6006601", "0,00"), f("E6006701", "0,00")}, 0},
-        Fall{"deposits empty", "600904", {f("E6000602", "140"), f("E6006601", "10,00")}, 1},
-        Fall{"deposits below travel costs", "600903",
+        Fall{"PG without totals", "Zaru_600904", {f("E6000602", "210")}, 0},
+        Fall{"KOE without totals", "Zaru_600904", {f("E6000602", "350")}, 0},
+        Fall{"no legal form", "Zaru_600904", {}, 0},
+        Fall{"key outside the table", "Zaru_600904", {f("E6000602", "999")}, 0, true},
+        Fall{"both given as 0", "Zaru_600904", {f("E6000602", "120"), f("E6006601", "0,00"), f("E6006701", "0,00")}, 0},
+        Fall{"deposits empty", "Zaru_600904", {f("E6000602", "140"), f("E6006601", "10,00")}, 1},
+        Fall{"deposits below travel costs", "Zaru_600903",
              {f("E6000602", "190"), f("E6006601", "1,00"), f("E6006103", "500,00"), f("E6006701", "499,99")}, 1},
-        Fall{"deposits equal to travel costs", "600903",
+        Fall{"deposits equal to travel costs", "Zaru_600903",
              {f("E6000602", "190"), f("E6006103", "500,00"), f("E6006701", "500,00")}, 0},
-        Fall{"deposits empty beside travel costs", "600903", {f("E6000602", "110"), f("E6006103", "500,00")}, 1},
-        Fall{"both empty", "600903", {f("E6000602", "110")}, 0},
-        Fall{"withdrawals below car use", "600902",
+        Fall{"deposits empty beside travel costs", "Zaru_600903", {f("E6000602", "110"), f("E6006103", "500,00")}, 1},
+        Fall{"both empty", "Zaru_600903", {f("E6000602", "110")}, 0},
+        Fall{"withdrawals below car use", "Zaru_600902",
              {f("E6000602", "120"), f("E6006701", "1,00"), f("E6004303", "2050,01"), f("E6000901", "3000,00"),
               f("E6006601", "2999,99")},
              1},
-        Fall{"withdrawals equal to car use", "600902",
+        Fall{"withdrawals equal to car use", "Zaru_600902",
              {f("E6000602", "120"), f("E6006701", "1,00"), f("E6004303", "2050,01"), f("E6000901", "3000,00"),
               f("E6006601", "3000,00")},
              0},
-        Fall{"interest exactly 2050", "600902",
+        Fall{"interest exactly 2050", "Zaru_600902",
              {f("E6000602", "120"), f("E6004303", "2050,00"), f("E6000901", "3000,00"), f("E6006601", "2999,99")}, 0},
-        Fall{"no interest", "600902", {f("E6000602", "120"), f("E6000901", "3000,00"), f("E6006601", "2999,99")}, 0},
-        Fall{"withdrawals empty", "600902", {f("E6000602", "120"), f("E6004303", "2050,01"), f("E6000901", "3000,00")},
+        Fall{"no interest", "Zaru_600902", {f("E6000602", "120"), f("E6000901", "3000,00"), f("E6006601", "2999,99")},
+             0},
+        Fall{"withdrawals empty", "Zaru_600902", {f("E6000602", "120"), f("E6004303", "2050,01"), f("E6000901",
+             "3000,00")},
              1},
-        Fall{"no car use or withdrawals in kind", "600902",
+        Fall{"no car use or withdrawals in kind", "Zaru_600902",
              {f("E6000602", "120"), f("E6004303", "9050,01"), f("E6006601", "1,00")}, 0}));
 
 // ---- item lists with one rule triple -----------------------------------------------------------
@@ -441,7 +456,7 @@ TEST(Postenlisten, EachTripleGuardsItsOwnList) {
             std::vector<int> ist(3, 0);
             for (const Finding& x : funde)
                 for (int i = 0; i < 3; ++i)
-                    if (x.regelNummer == std::to_string(d.nummer + i)) ++ist[static_cast<std::size_t>(i)];
+                    if (x.regelName() == test::regelName(d.nummer + i)) ++ist[static_cast<std::size_t>(i)];
             EXPECT_EQ(ist, b.funde);
         }
     }
@@ -453,11 +468,11 @@ TEST(Postenlisten, ListsOfTheSameNameStandApart) {
         alleFunde({z("E6005905", 1, "10,00"), f("E6005902", "10,00"), z("E6006604", 1, "10,00"),
                    f("E6006701", "10,00"), z("E6005904", 1, "a"), z("E6006603", 1, "b")});
     std::set<std::string> nummern;
-    for (const Finding& x : funde) nummern.insert(x.regelNummer);
-    EXPECT_EQ(nummern.count("600459"), 1u);  // formation total missing
-    EXPECT_EQ(nummern.count("600481"), 1u);  // withdrawal total missing
-    EXPECT_EQ(nummern.count("600469"), 0u);  // reversal total has no rows
-    EXPECT_EQ(nummern.count("600485"), 0u);  // deposit total has no rows
+    for (const Finding& x : funde) nummern.insert(x.regelName());
+    EXPECT_EQ(nummern.count("Zaru_600459"), 1u);  // formation total missing
+    EXPECT_EQ(nummern.count("Zaru_600481"), 1u);  // withdrawal total missing
+    EXPECT_EQ(nummern.count("Zaru_600469"), 0u);  // reversal total has no rows
+    EXPECT_EQ(nummern.count("Zaru_600485"), 0u);  // deposit total has no rows
 }
 
 TEST(Postenlisten, RowsBeyond99AreNeverVisited) {
@@ -465,8 +480,8 @@ TEST(Postenlisten, RowsBeyond99AreNeverVisited) {
     const std::vector<Finding> funde = alleFunde({z("E6006604", 100, "10,00")}, &formal);
     EXPECT_TRUE(formal);  // row 100 lies outside the form
     for (const Finding& x : funde) {
-        EXPECT_NE(x.regelNummer, "600480");
-        EXPECT_NE(x.regelNummer, "600481");
+        EXPECT_NE(x.regelName(), "Zaru_600480");
+        EXPECT_NE(x.regelName(), "Zaru_600481");
     }
 }
 
@@ -485,7 +500,7 @@ void erwarte(const Finding& ist, const std::string& art, const std::string& rege
 std::vector<Finding> nur(const std::vector<Finding>& funde, const std::set<std::string>& nummern) {
     std::vector<Finding> out;
     for (const Finding& x : funde)
-        if (nummern.count(x.regelNummer) != 0) out.push_back(x);
+        if (nummern.count(x.regelName()) != 0) out.push_back(x);
     return out;
 }
 
@@ -493,7 +508,7 @@ TEST(Gewinnermittlung, IncompleteRowsOf2016AreReportedInRowOrderOnTheAsset) {
     const std::vector<Finding> ist =
         nur(alleFunde({z("E6009608", 2, "Maschine"), z("E6009609", 3, "10,00"), z("E6009610", 3, "4,00"),
                        z("E6009608", 3, "Halle"), z("E6009610", 6, "4,00"), f("E6009607", "8,00")}),
-            {"600715"});
+            {"Zaru_600715"});
     ASSERT_EQ(ist.size(), 2u);
     const std::string ort = "/ZARU/Ermittlung_Gewinn/InvestAbzugsbetrag_P7g_VZm5/Einz/";
     const std::string text =
@@ -507,7 +522,7 @@ TEST(Gewinnermittlung, IncompleteRowsOf2016AreReportedInRowOrderOnTheAsset) {
 TEST(Gewinnermittlung, LimitFindingsNameTheCostsAndTheirKind) {
     const std::vector<Eintrag> werte{art("1"), f("E6000302", "01.07."), f("E6000303", "30.06.2021"),
                                      z("E6007406", 2, "100,00"), z("E6007407", 2, "60,00"), f("E6007402", "60,00")};
-    const std::vector<Finding> ist = nur(alleFunde(werte), {"600674", "600688", "600713"});
+    const std::vector<Finding> ist = nur(alleFunde(werte), {"Zaru_600674", "Zaru_600688", "Zaru_600713"});
     ASSERT_EQ(ist.size(), 1u);
     const std::string ort = "/ZARU/Ermittlung_Gewinn/InvestAbzugsbetrag_P7g_VZm2/Einz/";
     erwarte(ist[0], "Hinweis", ort + "Zaru_600713", ort + "E6007406", {1, 1, 1, 2, 1},
@@ -517,11 +532,11 @@ TEST(Gewinnermittlung, LimitFindingsNameTheCostsAndTheirKind) {
 
     // A run of errors only never evaluates the hint.
     Payload p = baue(werte);
-    EXPECT_FALSE(Lauf{}.meldet(p, "600713"));
+    EXPECT_FALSE(Lauf{}.meldet(p, "Zaru_600713"));
 }
 
 TEST(Gewinnermittlung, CorporationFindingStandsOnThe2017TotalWhicheverTotalIsGiven) {
-    const std::vector<Finding> ist = nur(alleFunde({f("E6000602", "350"), f("E6004804", "10,00")}), {"600085"});
+    const std::vector<Finding> ist = nur(alleFunde({f("E6000602", "350"), f("E6004804", "10,00")}), {"Zaru_600085"});
     ASSERT_EQ(ist.size(), 1u);
     const std::string ort = "/ZARU/Ermittlung_Gewinn/InvestAbzugsbetrag_P7g_VZm4/Sum/";
     erwarte(ist[0], "Fehler", ort + "Zaru_600085", ort + "E6009606", {1, 1, 1, 1, 1},
@@ -533,7 +548,7 @@ TEST(Gewinnermittlung, CorporationFindingStandsOnThe2017TotalWhicheverTotalIsGiv
 TEST(Gewinnermittlung, EmptyWithdrawalsGiveTwoFindingsOnTheWithdrawalTotal) {
     const std::vector<Finding> ist = nur(alleFunde({f("E6000602", "120"), f("E6006701", "1,00"),
                                                     f("E6004303", "2050,01"), f("E6000901", "3000,00")}),
-                                         {"600902", "600904"});
+                                         {"Zaru_600902", "Zaru_600904"});
     ASSERT_EQ(ist.size(), 2u);
     const std::string ort = "/ZARU/Zus_Angabe_EinzelUntern/Entnahme_Einlage/Entnahme/Sum/";
     for (const Finding& x : ist) {
@@ -552,7 +567,7 @@ TEST(Gewinnermittlung, EmptyWithdrawalsGiveTwoFindingsOnTheWithdrawalTotal) {
 TEST(Gewinnermittlung, ReserveRowFindingsUseTheirEightPositions) {
     const std::vector<Finding> ist =
         nur(alleFunde({z("E6005905", 1, "5000,00"), z("E6005905", 3, "1,00"), f("E6005901", "5001,00")}),
-            {"600458", "600459", "600460"});
+            {"Zaru_600458", "Zaru_600459", "Zaru_600460"});
     ASSERT_EQ(ist.size(), 2u);
     const std::string ort = "/ZARU/Erg_Angabe/Rueckl_stille_Reserve/Bildung_Uebertragung/Ruecklage_P6c_P6b/Einz/";
     const std::string text =

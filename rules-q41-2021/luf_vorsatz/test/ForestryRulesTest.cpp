@@ -36,9 +36,11 @@ const Wert kAntrag51 = block("E6701201", "1");
 const Wert kAntrag4 = block("E6701601", "1");
 const Wert kEinnahmen = haupt("E6000401", "100000,00");  // main-form receipts well above the timber
 
-const std::set<std::string> kRegeln{"670012", "670013", "670014", "670050", "670100", "670101", "670102", "670103",
-                                    "670104", "670105", "670106", "670107", "670108", "670109", "670110", "670111",
-                                    "670112", "670113", "670114", "670115", "670116"};
+const std::set<std::string> kRegeln{"Regel_670012", "Regel_670013", "Regel_670014", "Regel_670050", "Regel_670100",
+    "Regel_670101", "Regel_670102", "Regel_670103",
+                                    "Regel_670104", "Regel_670105", "Regel_670106", "Regel_670107", "Regel_670108",
+                                        "Regel_670109", "Regel_670110", "Regel_670111",
+                                    "Regel_670112", "Regel_670113", "Regel_670114", "Regel_670115", "Regel_670116"};
 
 struct Fall {
     const char* titel;
@@ -54,7 +56,7 @@ TEST_P(LufFall, MeldenGenauDieseRegeln) {
     Payload p = payloadAus(GetParam().werte);
     std::set<std::string> gemeldet;
     const std::vector<Finding> funde = Lauf{}.von(p, kRegeln);
-    for (const Finding& f : funde) gemeldet.insert(f.regelNummer);
+    for (const Finding& f : funde) gemeldet.insert(f.regelName());
     EXPECT_EQ(gemeldet, GetParam().melden);
     EXPECT_EQ(funde.size(), gemeldet.size()) << "a rule reported more than once";
 }
@@ -66,17 +68,18 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"total 300 = 100 (line 7) + 200 (line 10)",
              {kBestaetigt, linie("E6701101", "300,00"), rebe("E6700702", "100,00"), rebe("E6701002", "200,00")},
              {}},
-        Fall{"total 300 without any item", {kBestaetigt, linie("E6701101", "300,00")}, {"670014"}},
+        Fall{"total 300 without any item", {kBestaetigt, linie("E6701101", "300,00")}, {"Regel_670014"}},
         Fall{"items without total", {kBestaetigt, rebe("E6700702", "100,00"), rebe("E6701002", "200,00")},
-             {"670012"}},
+             {"Regel_670012"}},
         Fall{"total one cent above the items",
              {kBestaetigt, linie("E6701101", "300,01"), rebe("E6700702", "100,00"), rebe("E6701002", "200,00")},
-             {"670013"}},
-        Fall{"confirmation empty, only the vineyard total", {linie("E6701101", "300,00")}, {"670050", "670014"}},
+             {"Regel_670013"}},
+        Fall{"confirmation empty, only the vineyard total", {linie("E6701101", "300,00")}, {"Regel_670050",
+             "Regel_670014"}},
         Fall{"confirmation empty, only expense fields of lines 6 to 11", {rebe("E6700603", "100,00")},
-             {"670012"}},
+             {"Regel_670012"}},
         Fall{"confirmation empty, a forestry receipt", {linie("E6701701", "10,00"), kEinnahmen},
-             {"670050", "670109", "670110"}}));
+             {"Regel_670050", "Regel_670109", "Regel_670110"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Forst, LufFall,
@@ -88,15 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"1234,56 at 20 percent, 246,91 declared",
              {kBestaetigt, kAntrag51, kEinnahmen, linie("E6701301", "1234,56"), linie("E6701302", "246,91"),
               linie("E6701501", "246,91")},
-             {"670102"}},
+             {"Regel_670102"}},
         Fall{"1234,56 at 20 percent, 246,93 declared",
              {kBestaetigt, kAntrag51, kEinnahmen, linie("E6701301", "1234,56"), linie("E6701302", "246,93"),
               linie("E6701501", "246,93")},
-             {"670102"}},
+             {"Regel_670102"}},
         Fall{"100,01 at 55 percent gives 55,01, 55,00 declared",
              {kBestaetigt, kAntrag51, kEinnahmen, linie("E6701401", "100,01"), linie("E6701402", "55,00"),
               linie("E6701501", "55,00")},
-             {"670104"}},
+             {"Regel_670104"}},
         Fall{"100,00 at 55 percent gives 55,00",
              {kBestaetigt, kAntrag51, kEinnahmen, linie("E6701401", "100,00"), linie("E6701402", "55,00"),
               linie("E6701501", "55,00")},
@@ -104,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"0,01 at 90 percent gives 0,01 (0,009 rounded up), 0,00 declared",
              {kBestaetigt, kAntrag4, kEinnahmen, linie("E6701801", "0,01"), linie("E6701802", "0,00"),
               linie("E6701901", "0,00")},
-             {"670113"}},
+             {"Regel_670113"}},
         Fall{"0,01 at 90 percent, 0,01 declared",
              {kBestaetigt, kAntrag4, kEinnahmen, linie("E6701801", "0,01"), linie("E6701802", "0,01"),
               linie("E6701901", "0,01")},
@@ -116,17 +119,17 @@ INSTANTIATE_TEST_SUITE_P(
                                                linie("E6701702", "65,00"), linie("E6701901", "65,00")},
              {}},
         Fall{"expenses of line 18 as the only entry of their block", {linie("E6701702", "65,00")},
-             {"670110", "670114"}},
+             {"Regel_670110", "Regel_670114"}},
         Fall{"receipts of line 14 without the application",
              {kBestaetigt, kEinnahmen, linie("E6701301", "100,00"), linie("E6701302", "20,00"),
               linie("E6701501", "20,00")},
-             {"670100"}},
+             {"Regel_670100"}},
         Fall{"the total of line 16 alone, without the application", {kBestaetigt, linie("E6701501", "75,00")},
-             {"670100", "670107"}},
+             {"Regel_670100", "Regel_670107"}},
         Fall{"expenses of lines 14 and 15 without the total",
              {kBestaetigt, kAntrag51, kEinnahmen, linie("E6701301", "100,00"), linie("E6701302", "20,00"),
               linie("E6701401", "100,00"), linie("E6701402", "55,00")},
-             {"670105"}},
+             {"Regel_670105"}},
         Fall{"total 75,00 = 20,00 + 55,00",
              {kBestaetigt, kAntrag51, kEinnahmen, linie("E6701301", "100,00"), linie("E6701302", "20,00"),
               linie("E6701401", "100,00"), linie("E6701402", "55,00"), linie("E6701501", "75,00")},
@@ -134,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"total 75,01 against 20,00 + 55,00",
              {kBestaetigt, kAntrag51, kEinnahmen, linie("E6701301", "100,00"), linie("E6701302", "20,00"),
               linie("E6701401", "100,00"), linie("E6701402", "55,00"), linie("E6701501", "75,01")},
-             {"670106"}},
+             {"Regel_670106"}},
         Fall{"total 75,00 with both expenses empty", {kBestaetigt, kAntrag51, linie("E6701501", "75,00")},
-             {"670107"}},
+             {"Regel_670107"}},
         Fall{"one expense of 20,00 with total 20,00",
              {kBestaetigt, kAntrag51, kEinnahmen, linie("E6701301", "100,00"), linie("E6701302", "20,00"),
               linie("E6701501", "20,00")},
@@ -162,9 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Fall{"equal sums pass", mitHolzEinnahmen({haupt("E6000401", "1200,00"), haupt("E6000301", "300,00")}), {}},
         Fall{"main form one cent short",
-             mitHolzEinnahmen({haupt("E6000401", "1200,00"), haupt("E6000301", "299,99")}), {"670108"}},
+             mitHolzEinnahmen({haupt("E6000401", "1200,00"), haupt("E6000301", "299,99")}), {"Regel_670108"}},
         Fall{"the non-taxable turnover does not count",
-             mitHolzEinnahmen({haupt("E6000401", "1200,00"), haupt("E6000201", "300,00")}), {"670108"}},
+             mitHolzEinnahmen({haupt("E6000401", "1200,00"), haupt("E6000201", "300,00")}), {"Regel_670108"}},
         Fall{"small-business, exempt and collected VAT totals count",
              mitHolzEinnahmen({haupt("E6000101", "500,00"), haupt("E6000501", "500,00"), haupt("E6000601", "500,00")}),
              {}}));
@@ -172,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LufMeldungen, ReceiptsRuleNamesLineFourteenWhateverLineHoldsThem) {
     Payload p = payloadAus({kBestaetigt, kAntrag4, linie("E6701801", "10,00"), linie("E6701802", "9,00"),
                             linie("E6701901", "9,00")});
-    const std::vector<Finding> f = Lauf{}.von(p, {"670108"});
+    const std::vector<Finding> f = Lauf{}.von(p, {"Regel_670108"});
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].kind, "Fehler");
     EXPECT_EQ(f[0].regel, "/LuF/Forst_BAus_P51/Holz_Stamm/Regel_670108");

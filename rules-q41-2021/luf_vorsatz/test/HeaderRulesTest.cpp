@@ -46,9 +46,24 @@ std::vector<Wert> kopfMit(const std::string& ohne, const std::vector<Wert>& dazu
     return w;
 }
 
-const std::set<std::string> kNummern{"10100", "10110", "10130",     "10425", "10427", "109000004",
-                                     "10435", "10423", "10436",     "10438", "10434", "10433",
-                                     "10079", "10080", "109000005", "10437"};
+const std::set<std::string> kRegeln{
+    "Vorsatzdaten_AbsName_Pflichtfeld_oska",
+    "Vorsatzdaten_AbsStr_Pflichtfeld_oska",
+    "Vorsatzdaten_AbsOrt_Pflichtfeld_oska",
+    "Vorsatzdaten_Unterfallart_Pflichtfeld",
+    "Vorsatzdaten_Vorgang_Pflichtfeld",
+    "Vorsatzdaten_Zeitraum_Pflichtfeld",
+    "Vorsatzdaten_Copyright_Pflichtfeld",
+    "Vorsatzdaten_OrdNrArt_Pflichtfeld",
+    "Bundesfinanzamtsnummer_Pflicht",
+    "Rueckuebermittlung_Bescheid_Pflichtfeld",
+    "Vorsatzdaten_OrdNrArt_NeuaufnahmeStNr",
+    "Vorsatzdaten_OrdNrArt_Steuernummer",
+    "Vorsatzdaten_ID_nicht_erlaubt",
+    "Vorsatzdaten_IDEhefrau_nicht_erlaubt",
+    "Vorsatzdaten_Zeitraum_VZ",
+    "Rueckuebermittlung_Bescheid_nicht_gewuenscht",
+};
 
 struct Fall {
     const char* titel;
@@ -71,8 +86,8 @@ TEST_P(KopfFall, MeldenGenauDieseRegeln) {
         if (!GetParam().formalerFehler) {
             EXPECT_NE(f.regel, "formalePruefung") << "fixture value rejected: " << f.feld << " " << f.text;
         }
-        if (kNummern.count(f.regelNummer) == 0) continue;
-        gemeldet.insert(f.regelNummer);
+        if (kRegeln.count(f.regelName()) == 0) continue;
+        gemeldet.insert(f.regelName());
         ++anzahl;
     }
     EXPECT_EQ(gemeldet, GetParam().melden);
@@ -82,33 +97,38 @@ TEST_P(KopfFall, MeldenGenauDieseRegeln) {
 INSTANTIATE_TEST_SUITE_P(
     Pflichtfelder, KopfFall,
     ::testing::Values(Fall{"complete header", vollstaendig(), {}},
-                      Fall{"without AbsName", kopfMit("AbsName"), {"10100"}},
+                      Fall{"without AbsName", kopfMit("AbsName"), {"Vorsatzdaten_AbsName_Pflichtfeld_oska"}},
                       Fall{"AbsName empty fails the formal check: not available", kopfMit("", {kopf("AbsName", "")}), {}, true},
-                      Fall{"without AbsStr", kopfMit("AbsStr"), {"10110"}},
-                      Fall{"without AbsOrt", kopfMit("AbsOrt"), {"10130"}},
-                      Fall{"without Unterfallart", kopfMit("Unterfallart"), {"10425"}},
-                      Fall{"without Vorgang", kopfMit("Vorgang"), {"10427"}},
-                      Fall{"without Zeitraum: the period rule stays silent", kopfMit("Zeitraum"), {"109000004"}},
-                      Fall{"without Copyright", kopfMit("Copyright"), {"10435"}},
-                      Fall{"without OrdNrArt: neither code rule", kopfMit("OrdNrArt"), {"10423"}},
-                      Fall{"without Bundesfinanzamtsnummer", kopfMit("Bundesfinanzamtsnummer"), {"10436"}},
-                      Fall{"without Bescheid", kopfMit("Bescheid"), {"10438"}}));
+                      Fall{"without AbsStr", kopfMit("AbsStr"), {"Vorsatzdaten_AbsStr_Pflichtfeld_oska"}},
+                      Fall{"without AbsOrt", kopfMit("AbsOrt"), {"Vorsatzdaten_AbsOrt_Pflichtfeld_oska"}},
+                      Fall{"without Unterfallart", kopfMit("Unterfallart"), {"Vorsatzdaten_Unterfallart_Pflichtfeld"}},
+                      Fall{"without Vorgang", kopfMit("Vorgang"), {"Vorsatzdaten_Vorgang_Pflichtfeld"}},
+                      Fall{"without Zeitraum: the period rule stays silent", kopfMit("Zeitraum"),
+                           {"Vorsatzdaten_Zeitraum_Pflichtfeld"}},
+                      Fall{"without Copyright", kopfMit("Copyright"), {"Vorsatzdaten_Copyright_Pflichtfeld"}},
+                      Fall{"without OrdNrArt: neither code rule", kopfMit("OrdNrArt"),
+                           {"Vorsatzdaten_OrdNrArt_Pflichtfeld"}},
+                      Fall{"without Bundesfinanzamtsnummer", kopfMit("Bundesfinanzamtsnummer"),
+                           {"Bundesfinanzamtsnummer_Pflicht"}},
+                      Fall{"without Bescheid", kopfMit("Bescheid"), {"Rueckuebermittlung_Bescheid_Pflichtfeld"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Bedingungen, KopfFall,
     ::testing::Values(
-        Fall{"OrdNrArt S without tax number", kopfMit("StNr"), {"10433"}},
-        Fall{"OrdNrArt O with a tax number", kopfMit("", {kopf("OrdNrArt", "O")}), {"10434"}},
+        Fall{"OrdNrArt S without tax number", kopfMit("StNr"), {"Vorsatzdaten_OrdNrArt_Steuernummer"}},
+        Fall{"OrdNrArt O with a tax number", kopfMit("", {kopf("OrdNrArt", "O")}),
+             {"Vorsatzdaten_OrdNrArt_NeuaufnahmeStNr"}},
         Fall{"OrdNrArt O without tax number", kopfMit("StNr", {kopf("OrdNrArt", "O")}), {}},
         Fall{"OrdNrArt s: formally rejected, no code rule", kopfMit("StNr", {kopf("OrdNrArt", "s")}), {}, true},
         Fall{"OrdNrArt o with a tax number: formally rejected", kopfMit("", {kopf("OrdNrArt", "o")}), {}, true},
         Fall{"Bescheid 2 with the retrieval key", kopfMit("", {rueck("SchluesselRueckuebermittlung", "AB12CD34")}),
-             {"10437"}},
+             {"Rueckuebermittlung_Bescheid_nicht_gewuenscht"}},
         Fall{"Bescheid 1 with the retrieval key",
              kopfMit("", {rueck("Bescheid", "1"), rueck("SchluesselRueckuebermittlung", "AB12CD34")}), {}},
-        Fall{"ID given", kopfMit("", {kopf("ID", "86095742719")}), {"10079"}},
-        Fall{"IDEhefrau given", kopfMit("", {kopf("IDEhefrau", "86095742719")}), {"10080"}},
-        Fall{"Zeitraum 2020", kopfMit("", {kopf("Zeitraum", "2020")}), {"109000005"}}));
+        Fall{"ID given", kopfMit("", {kopf("ID", "86095742719")}), {"Vorsatzdaten_ID_nicht_erlaubt"}},
+        Fall{"IDEhefrau given", kopfMit("", {kopf("IDEhefrau", "86095742719")}),
+             {"Vorsatzdaten_IDEhefrau_nicht_erlaubt"}},
+        Fall{"Zeitraum 2020", kopfMit("", {kopf("Zeitraum", "2020")}), {"Vorsatzdaten_Zeitraum_VZ"}}));
 
 // The period's first four characters against the tax year. A period that the formal check
 // rejects (too short, a letter, a leading blank) is not available, and the rule stays silent.
@@ -126,13 +146,13 @@ TEST(KopfZeitraum, FirstFourCharactersAgainstTheTaxYear) {
         Payload p = payloadAus({kopf("Zeitraum", z.wert)});
         EXPECT_EQ(test::hatFormalenFehler(Lauf{}.alle(p)), z.formalAbgelehnt);
         Payload q = payloadAus({kopf("Zeitraum", z.wert)});
-        EXPECT_EQ(Lauf{}.von(q, {"109000005"}).size(), z.meldet ? 1u : 0u);
+        EXPECT_EQ(Lauf{}.von(q, {"Vorsatzdaten_Zeitraum_VZ"}).size(), z.meldet ? 1u : 0u);
     }
 }
 
 TEST(KopfMeldung, NamesTheFieldOfHeaderOneAndExpandsItsPlaceholders) {
     Payload p = payloadAus(kopfMit("StNr"));
-    const std::vector<Finding> f = Lauf{}.von(p, {"10433"});
+    const std::vector<Finding> f = Lauf{}.von(p, {"Vorsatzdaten_OrdNrArt_Steuernummer"});
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].kind, "Fehler");
     EXPECT_EQ(f[0].regel, "/Vorsatz/Vorsatzdaten_OrdNrArt_Steuernummer");
@@ -150,20 +170,24 @@ TEST(KopfListen, TheSectionRulesNeedAHeaderTheMandatoryRulesRunAlways) {
     // header's list do not run.
     Payload ohne = payloadAus({});
     std::set<std::string> gemeldet;
-    for (const Finding& f : Lauf{}.von(ohne, kNummern)) gemeldet.insert(f.regelNummer);
-    EXPECT_EQ(gemeldet, (std::set<std::string>{"10100", "10110", "10130", "10425", "10427", "109000004", "10435",
-                                               "10423", "10436", "10438"}));
+    for (const Finding& f : Lauf{}.von(ohne, kRegeln)) gemeldet.insert(f.regelName());
+    EXPECT_EQ(gemeldet, (std::set<std::string>{"Vorsatzdaten_AbsName_Pflichtfeld_oska",
+        "Vorsatzdaten_AbsStr_Pflichtfeld_oska", "Vorsatzdaten_AbsOrt_Pflichtfeld_oska",
+        "Vorsatzdaten_Unterfallart_Pflichtfeld", "Vorsatzdaten_Vorgang_Pflichtfeld",
+        "Vorsatzdaten_Zeitraum_Pflichtfeld", "Vorsatzdaten_Copyright_Pflichtfeld",
+                                               "Vorsatzdaten_OrdNrArt_Pflichtfeld", "Bundesfinanzamtsnummer_Pflicht",
+                                                   "Rueckuebermittlung_Bescheid_Pflichtfeld"}));
     // Hint runs reach none of them.
     Lauf hinweise;
     hinweise.regelart = sorvikrules_52_0::ValidierungsModus::HINWEISE;
-    EXPECT_TRUE(hinweise.von(ohne, kNummern).empty());
+    EXPECT_TRUE(hinweise.von(ohne, kRegeln).empty());
 }
 
 TEST(KopfListen, ASecondHeaderInstanceIsNeverLookedAt) {
     std::vector<Wert> w = vollstaendig();
     w.push_back({"ID", {2, 1}, "86095742719"});
     Payload p = payloadAus(w);
-    EXPECT_TRUE(Lauf{}.von(p, {"10079"}).empty());
+    EXPECT_TRUE(Lauf{}.von(p, {"Vorsatzdaten_ID_nicht_erlaubt"}).empty());
 }
 
 // The texts as the form words them.

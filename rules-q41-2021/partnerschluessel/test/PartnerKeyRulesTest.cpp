@@ -115,9 +115,9 @@ TEST(SchluesselMeldung, HintRunsReportNoKeyErrorButStillMarkTheKeys) {
 TEST(SchluesselMeldung, AReportedKeyIsNotAvailableToTheRulesThatFollow) {
     const Wert afa{"E6301901", {2, 1, 1, 1, 1}, "1000,00"};
     Payload eindeutig = payloadAus({schluessel("SE", 1, "1"), name("SE", 1), schluessel("SE", 2, "2"), name("SE", 2), afa});
-    EXPECT_EQ(Lauf{}.von(eindeutig, {"637901"}).size(), 1u);
+    EXPECT_EQ(Lauf{}.von(eindeutig, {"SE_637901"}).size(), 1u);
     Payload doppelt = payloadAus({schluessel("SE", 1, "2"), name("SE", 1), schluessel("SE", 2, "2"), name("SE", 2), afa});
-    EXPECT_TRUE(Lauf{}.von(doppelt, {"637901"}).empty());
+    EXPECT_TRUE(Lauf{}.von(doppelt, {"SE_637901"}).empty());
 }
 
 TEST(SchluesselTabelle, NineChecksThreePerSection) {

@@ -15,7 +15,7 @@ TEST_P(SzRegelFall, MeldetWieErwartet) {
     bool formal = false;
     for (const Finding& f : Lauf{}.alle(p)) {
         if (f.regel == "formalePruefung") formal = true;
-        if (f.regelNummer == fall.regel) ++gefunden;
+        if (f.regelName() == fall.regel) ++gefunden;
     }
     EXPECT_EQ(formal, fall.formalerFehler) << "formal check of the fixture";
     EXPECT_EQ(gefunden, fall.meldet ? 1 : 0);

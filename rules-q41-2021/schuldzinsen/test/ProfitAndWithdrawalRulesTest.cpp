@@ -23,68 +23,69 @@ Wert l19(const char* v) { return w("E6011701", v); }
 INSTANTIATE_TEST_SUITE_P(
     SzMassgeblicherGewinn, SzRegelFall,
     ::testing::Values(
-        Fall{"1000 - 400 = 600", "606416", {l4("1000,00"), l5("400,00"), l10("600,00")}, false},
-        Fall{"1000 - 400 against 600.01", "606416", {l4("1000,00"), l5("400,00"), l10("600,01")}, true},
-        Fall{"1000 - 400 with line 10: no missing line 10", "606414", {l4("1000,00"), l5("400,00"), l10("600,00")},
+        Fall{"1000 - 400 = 600", "Zaru_606416", {l4("1000,00"), l5("400,00"), l10("600,00")}, false},
+        Fall{"1000 - 400 against 600.01", "Zaru_606416", {l4("1000,00"), l5("400,00"), l10("600,01")}, true},
+        Fall{"1000 - 400 with line 10: no missing line 10", "Zaru_606414", {l4("1000,00"), l5("400,00"), l10("600,00")},
              false},
-        Fall{"1000 - 400 with line 10: terms given", "606415", {l4("1000,00"), l5("400,00"), l10("600,00")}, false},
-        Fall{"all six terms with their signs: 700", "606416",
+        Fall{"1000 - 400 with line 10: terms given", "Zaru_606415", {l4("1000,00"), l5("400,00"), l10("600,00")},
+             false},
+        Fall{"all six terms with their signs: 700", "Zaru_606416",
              {l4("1000,00"), l5("400,00"), w("E6014301", "50,00"), w("E6014401", "30,00"), w("E6014501", "-20,00"),
               w("E6014601", "100,00"), l10("700,00")},
              false},
-        Fall{"all six terms against 760 (line 7 added)", "606416",
+        Fall{"all six terms against 760 (line 7 added)", "Zaru_606416",
              {l4("1000,00"), l5("400,00"), w("E6014301", "50,00"), w("E6014401", "30,00"), w("E6014501", "-20,00"),
               w("E6014601", "100,00"), l10("760,00")},
              true},
-        Fall{"line 4 without line 10", "606414", {l4("1000,00")}, true},
-        Fall{"line 4 without line 10: nothing to compare", "606416", {l4("1000,00")}, false},
-        Fall{"only a total of section I without line 10", "606414", {w("E6014601", "-5,00")}, true},
-        Fall{"line 10 without terms", "606415", {l10("500,00")}, true},
-        Fall{"line 10 without terms: no sum check", "606416", {l10("500,00")}, false},
-        Fall{"line 10 at 0 without terms", "606415", {l10("0,00")}, true},
-        Fall{"a term not available", "606416", {l4("1000,00"), l5(kUngueltig), l10("1,00")}, false, true}));
+        Fall{"line 4 without line 10", "Zaru_606414", {l4("1000,00")}, true},
+        Fall{"line 4 without line 10: nothing to compare", "Zaru_606416", {l4("1000,00")}, false},
+        Fall{"only a total of section I without line 10", "Zaru_606414", {w("E6014601", "-5,00")}, true},
+        Fall{"line 10 without terms", "Zaru_606415", {l10("500,00")}, true},
+        Fall{"line 10 without terms: no sum check", "Zaru_606416", {l10("500,00")}, false},
+        Fall{"line 10 at 0 without terms", "Zaru_606415", {l10("0,00")}, true},
+        Fall{"a term not available", "Zaru_606416", {l4("1000,00"), l5(kUngueltig), l10("1,00")}, false, true}));
 
 INSTANTIATE_TEST_SUITE_P(
     SzUeberUnterentnahmen, SzRegelFall,
     ::testing::Values(
-        Fall{"line 12 without line 10", "606421", {l12("600,00")}, false},
-        Fall{"line 12 600 against line 10 -600", "606421", {l12("600,00"), l10("-600,00")}, true},
-        Fall{"line 12 equal to line 10", "606421", {l12("-600,00"), l10("-600,00")}, false},
-        Fall{"50000 - 30000 - 5000 = 15000", "606433", {l11("50000,00"), l12("30000,00"), l13("5000,00"),
+        Fall{"line 12 without line 10", "Zaru_606421", {l12("600,00")}, false},
+        Fall{"line 12 600 against line 10 -600", "Zaru_606421", {l12("600,00"), l10("-600,00")}, true},
+        Fall{"line 12 equal to line 10", "Zaru_606421", {l12("-600,00"), l10("-600,00")}, false},
+        Fall{"50000 - 30000 - 5000 = 15000", "Zaru_606433", {l11("50000,00"), l12("30000,00"), l13("5000,00"),
                                                          l14("15000,00")}, false},
-        Fall{"50000 - 30000 - 5000 against 25000", "606433", {l11("50000,00"), l12("30000,00"), l13("5000,00"),
+        Fall{"50000 - 30000 - 5000 against 25000", "Zaru_606433", {l11("50000,00"), l12("30000,00"), l13("5000,00"),
                                                                l14("25000,00")}, true},
-        Fall{"line 14 missing", "606431", {l11("50000,00"), l12("30000,00"), l13("5000,00")}, true},
-        Fall{"line 14 given", "606431", {l11("50000,00"), l14("50000,00")}, false},
-        Fall{"line 14 missing: no balance check", "606433", {l11("50000,00"), l12("30000,00")}, false},
-        Fall{"a loss: 0 - (-2000) - 0 = 2000", "606433", {l12("-2000,00"), l14("2000,00")}, false},
-        Fall{"line 14 without terms", "606432", {l14("15000,00")}, true},
-        Fall{"line 14 with a term", "606432", {l13("1,00"), l14("-1,00")}, false},
-        Fall{"15000 + (-5000) = 10000", "606489", {l14("15000,00"), l15("-5000,00"), l16("10000,00")}, false},
-        Fall{"15000 + (-5000) against 20000", "606489", {l14("15000,00"), l15("-5000,00"), l16("20000,00")}, true},
-        Fall{"line 15 alone counts, line 14 empty", "606489", {l15("300,00"), l16("300,00")}, false},
-        Fall{"line 16 missing", "606494", {l14("15000,00"), l15("-5000,00")}, true},
-        Fall{"line 16 without lines 14 and 15", "606490", {l16("10000,00")}, true},
-        Fall{"line 16 with line 15", "606490", {l15("0,00"), l16("10000,00")}, false},
-        Fall{"line 10 without line 12", "606652", {l10("5,00")}, true},
-        Fall{"line 12 without line 10", "606652", {l12("5,00")}, true},
-        Fall{"lines 10 and 12 together", "606652", {l10("5,00"), l12("7,00")}, false}));
+        Fall{"line 14 missing", "Zaru_606431", {l11("50000,00"), l12("30000,00"), l13("5000,00")}, true},
+        Fall{"line 14 given", "Zaru_606431", {l11("50000,00"), l14("50000,00")}, false},
+        Fall{"line 14 missing: no balance check", "Zaru_606433", {l11("50000,00"), l12("30000,00")}, false},
+        Fall{"a loss: 0 - (-2000) - 0 = 2000", "Zaru_606433", {l12("-2000,00"), l14("2000,00")}, false},
+        Fall{"line 14 without terms", "Zaru_606432", {l14("15000,00")}, true},
+        Fall{"line 14 with a term", "Zaru_606432", {l13("1,00"), l14("-1,00")}, false},
+        Fall{"15000 + (-5000) = 10000", "Zaru_606489", {l14("15000,00"), l15("-5000,00"), l16("10000,00")}, false},
+        Fall{"15000 + (-5000) against 20000", "Zaru_606489", {l14("15000,00"), l15("-5000,00"), l16("20000,00")}, true},
+        Fall{"line 15 alone counts, line 14 empty", "Zaru_606489", {l15("300,00"), l16("300,00")}, false},
+        Fall{"line 16 missing", "Zaru_606494", {l14("15000,00"), l15("-5000,00")}, true},
+        Fall{"line 16 without lines 14 and 15", "Zaru_606490", {l16("10000,00")}, true},
+        Fall{"line 16 with line 15", "Zaru_606490", {l15("0,00"), l16("10000,00")}, false},
+        Fall{"line 10 without line 12", "Zaru_606652", {l10("5,00")}, true},
+        Fall{"line 12 without line 10", "Zaru_606652", {l12("5,00")}, true},
+        Fall{"lines 10 and 12 together", "Zaru_606652", {l10("5,00"), l12("7,00")}, false}));
 
 INSTANTIATE_TEST_SUITE_P(
     SzEntnahmenVorspalte, SzRegelFall,
     ::testing::Values(
-        Fall{"line 11 without line 17", "606497", {l11("100,00")}, true},
-        Fall{"line 17 without line 11", "606497", {l17("100,00")}, true},
-        Fall{"lines 11 and 17 together", "606497", {l11("100,00"), l17("200,00")}, false},
-        Fall{"neither line 11 nor line 17", "606497", {l18("100,00")}, false},
-        Fall{"lines 11 and 17 differ", "606495", {l11("100,00"), l17("100,01")}, true},
-        Fall{"lines 11 and 17 equal", "606495", {l11("100,00"), l17("100,00")}, false},
-        Fall{"line 17 alone: nothing to compare", "606495", {l17("100,00")}, false},
-        Fall{"3000 + empty = 3000", "606498", {l17("3000,00"), l19("3000,00")}, false},
-        Fall{"3000 + empty against 3500", "606498", {l17("3000,00"), l19("3500,00")}, true},
-        Fall{"1000 + 2000.50 = 3000.50", "606498", {l17("1000,00"), l18("2000,50"), l19("3000,50")}, false},
-        Fall{"line 19 without lines 17 and 18", "606498", {l19("3500,00")}, false},
-        Fall{"line 18 not available", "606498", {l17("3000,00"), l18(kUngueltig), l19("1,00")}, false, true}));
+        Fall{"line 11 without line 17", "Zaru_606497", {l11("100,00")}, true},
+        Fall{"line 17 without line 11", "Zaru_606497", {l17("100,00")}, true},
+        Fall{"lines 11 and 17 together", "Zaru_606497", {l11("100,00"), l17("200,00")}, false},
+        Fall{"neither line 11 nor line 17", "Zaru_606497", {l18("100,00")}, false},
+        Fall{"lines 11 and 17 differ", "Zaru_606495", {l11("100,00"), l17("100,01")}, true},
+        Fall{"lines 11 and 17 equal", "Zaru_606495", {l11("100,00"), l17("100,00")}, false},
+        Fall{"line 17 alone: nothing to compare", "Zaru_606495", {l17("100,00")}, false},
+        Fall{"3000 + empty = 3000", "Zaru_606498", {l17("3000,00"), l19("3000,00")}, false},
+        Fall{"3000 + empty against 3500", "Zaru_606498", {l17("3000,00"), l19("3500,00")}, true},
+        Fall{"1000 + 2000.50 = 3000.50", "Zaru_606498", {l17("1000,00"), l18("2000,50"), l19("3000,50")}, false},
+        Fall{"line 19 without lines 17 and 18", "Zaru_606498", {l19("3500,00")}, false},
+        Fall{"line 18 not available", "Zaru_606498", {l17("3000,00"), l18(kUngueltig), l19("1,00")}, false, true}));
 
 // S: the amount of the supplement's section II; Z: the main form's total of § 4 Absatz 4a EStG.
 Wert entnahmenZaru(const char* v) { return w("E6006601", v); }
@@ -93,24 +94,25 @@ Wert einlagenZaru(const char* v) { return w("E6006701", v); }
 INSTANTIATE_TEST_SUITE_P(
     SzEntnahmenEinlagenGegenZaru, SzRegelFall,
     ::testing::Values(
-        Fall{"withdrawals equal", "606600", {l11("1000,00"), entnahmenZaru("1000,00")}, false},
-        Fall{"withdrawals differ by a cent", "606600", {l11("1000,00"), entnahmenZaru("1000,01")}, true},
-        Fall{"withdrawals 0 in SZ, main form empty", "606601", {l11("0,00")}, true},
-        Fall{"withdrawals on both sides", "606601", {l11("0,00"), entnahmenZaru("0,00")}, false},
-        Fall{"main form's withdrawals, no supplement", "606602", {entnahmenZaru("10,00")}, false},
-        Fall{"main form's withdrawals, no supplement: no comparison", "606600", {entnahmenZaru("10,00")}, false},
-        Fall{"main form's withdrawals, supplement without them", "606602", {entnahmenZaru("10,00"), l4("1,00")},
+        Fall{"withdrawals equal", "Zaru_606600", {l11("1000,00"), entnahmenZaru("1000,00")}, false},
+        Fall{"withdrawals differ by a cent", "Zaru_606600", {l11("1000,00"), entnahmenZaru("1000,01")}, true},
+        Fall{"withdrawals 0 in SZ, main form empty", "Zaru_606601", {l11("0,00")}, true},
+        Fall{"withdrawals on both sides", "Zaru_606601", {l11("0,00"), entnahmenZaru("0,00")}, false},
+        Fall{"main form's withdrawals, no supplement", "Zaru_606602", {entnahmenZaru("10,00")}, false},
+        Fall{"main form's withdrawals, no supplement: no comparison", "Zaru_606600", {entnahmenZaru("10,00")}, false},
+        Fall{"main form's withdrawals, supplement without them", "Zaru_606602", {entnahmenZaru("10,00"), l4("1,00")},
              true},
-        Fall{"main form's withdrawals, supplement with them", "606602", {entnahmenZaru("10,00"), l11("10,00")},
+        Fall{"main form's withdrawals, supplement with them", "Zaru_606602", {entnahmenZaru("10,00"), l11("10,00")},
              false},
-        Fall{"deposits equal", "606610", {l13("500,00"), einlagenZaru("500,00")}, false},
-        Fall{"deposits differ", "606610", {l13("500,00"), einlagenZaru("499,99")}, true},
-        Fall{"deposits in SZ only", "606611", {l13("500,00")}, true},
-        Fall{"deposits on both sides", "606611", {l13("500,00"), einlagenZaru("1,00")}, false},
-        Fall{"main form's deposits, no supplement", "606612", {einlagenZaru("10,00")}, false},
-        Fall{"main form's deposits, supplement without them", "606612", {einlagenZaru("10,00"), l11("1,00")}, true},
-        Fall{"SZ withdrawals not available", "606601", {l11(kUngueltig)}, false, true},
-        Fall{"main form's withdrawals not available", "606602", {entnahmenZaru(kUngueltig), l4("1,00")}, false,
+        Fall{"deposits equal", "Zaru_606610", {l13("500,00"), einlagenZaru("500,00")}, false},
+        Fall{"deposits differ", "Zaru_606610", {l13("500,00"), einlagenZaru("499,99")}, true},
+        Fall{"deposits in SZ only", "Zaru_606611", {l13("500,00")}, true},
+        Fall{"deposits on both sides", "Zaru_606611", {l13("500,00"), einlagenZaru("1,00")}, false},
+        Fall{"main form's deposits, no supplement", "Zaru_606612", {einlagenZaru("10,00")}, false},
+        Fall{"main form's deposits, supplement without them", "Zaru_606612", {einlagenZaru("10,00"), l11("1,00")},
+             true},
+        Fall{"SZ withdrawals not available", "Zaru_606601", {l11(kUngueltig)}, false, true},
+        Fall{"main form's withdrawals not available", "Zaru_606602", {entnahmenZaru(kUngueltig), l4("1,00")}, false,
              true}));
 
 TEST(SzEntnahmenVorspalte, LineSeventeenIsReportedWhicheverLineIsEmpty) {
@@ -119,7 +121,7 @@ TEST(SzEntnahmenVorspalte, LineSeventeenIsReportedWhicheverLineIsEmpty) {
     for (const Wert& gegeben : {l11("100,00"), l17("100,00")}) {
         SCOPED_TRACE(gegeben.feld);
         Payload p = payloadAus({gegeben});
-        const std::vector<Finding> ist = Lauf{}.von(p, {"606497"});
+        const std::vector<Finding> ist = Lauf{}.von(p, {"Zaru_606497"});
         ASSERT_EQ(ist.size(), 1u);
         expectFund(ist[0], "/SZ/Erm_Entnahmeueberschuss/Vor/Zaru_606497", "/SZ/Erm_Entnahmeueberschuss/Vor/E6011501",
                    {1, 1, 1, 1}, text);
@@ -129,8 +131,9 @@ TEST(SzEntnahmenVorspalte, LineSeventeenIsReportedWhicheverLineIsEmpty) {
 TEST(SzMassgeblicherGewinn, FindingsOfTheSectionInListOrder) {
     // Line 10 one cent off, line 12 missing beside it, line 14 without its terms.
     Payload p = payloadAus({l4("1000,00"), l5("400,00"), l10("600,01"), l14("1,00")});
-    const std::vector<Finding> ist = Lauf{}.von(p, {"606414", "606415", "606416", "606431", "606432", "606433",
-                                                    "606421", "606652", "606494"});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"Zaru_606414", "Zaru_606415", "Zaru_606416", "Zaru_606431",
+        "Zaru_606432", "Zaru_606433",
+                                                    "Zaru_606421", "Zaru_606652", "Zaru_606494"});
     ASSERT_EQ(ist.size(), 4u);
     expectFund(ist[0], "/SZ/Erm_Massgeblicher_GuV/Massgeblicher_GuV/Zaru_606416",
                "/SZ/Erm_Massgeblicher_GuV/Massgeblicher_GuV/E6012802", {1, 1, 1, 1},
@@ -140,7 +143,7 @@ TEST(SzMassgeblicherGewinn, FindingsOfTheSectionInListOrder) {
                "Es wurde die Über-/Unterentnahme des laufenden Wirtschaftsjahres angegeben, es wurden aber weder "
                "Entnahmen einschließlich Sach-, Leistungs- und Nutzungsentnahmen noch der Gewinn/Verlust noch Einlagen "
                "erklärt.");
-    EXPECT_EQ(ist[2].regelNummer, "606494");
+    EXPECT_EQ(ist[2].regelName(), "Zaru_606494");
     expectFund(ist[3], "/SZ/Erm_Ueber_Unterentnahme/Zaru_606652", "/SZ/Erm_Ueber_Unterentnahme/E6012201", {1, 1, 1},
                "Der maßgebliche Gewinn/Verlust für Zwecke des § 4 Absatz 4a EStG in Zeile 10 und die Zeile 12 müssen "
                "gemeinsam angegeben werden.");
@@ -148,7 +151,8 @@ TEST(SzMassgeblicherGewinn, FindingsOfTheSectionInListOrder) {
 
 TEST(SzEntnahmenEinlagenGegenZaru, MissingSupplementAmountIsReportedOnTheSupplement) {
     Payload p = payloadAus({entnahmenZaru("10,00"), einlagenZaru("20,00"), l4("1,00")});
-    const std::vector<Finding> ist = Lauf{}.von(p, {"606600", "606601", "606602", "606610", "606611", "606612"});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"Zaru_606600", "Zaru_606601", "Zaru_606602", "Zaru_606610",
+        "Zaru_606611", "Zaru_606612"});
     ASSERT_EQ(ist.size(), 2u);
     expectFund(ist[0], "/SZ/Erm_Ueber_Unterentnahme/Zaru_606602", "/SZ/Erm_Ueber_Unterentnahme/E6012501", {1, 1, 1},
                "In der Anlage ZARU wurden Angaben zu den Entnahmen (Entnahmen im Sinne des § 4 Absatz 4a EStG) "

@@ -14,19 +14,19 @@ Wert l9(const char* v) { return w("E6014601", v); }
 INSTANTIATE_TEST_SUITE_P(
     SzKopfzeilen, SzRegelFall,
     ::testing::Values(
-        Fall{"line 4 equal to line 22", "606656", {l4("1000,00"), w("E6001201", "1000,00")}, false},
-        Fall{"line 4 against line 22 one cent higher", "606656", {l4("1000,00"), w("E6001201", "1000,01")}, true},
-        Fall{"line 4 empty", "606656", {w("E6001201", "1000,00"), l5("1,00")}, false},
-        Fall{"line 4 against an empty line 22", "606656", {l4("500,00")}, true},
-        Fall{"line 4 at 0 against an empty line 22", "606656", {l4("0,00")}, false},
-        Fall{"line 22 not available", "606656", {l4("500,00"), w("E6001201", kUngueltig)}, false, true},
-        Fall{"line 5 equal to line 88", "606658", {l5("1000,00"), w("E6005301", "1000,00")}, false},
-        Fall{"line 5 against line 88 one cent higher", "606658", {l5("1000,00"), w("E6005301", "1000,01")}, true},
-        Fall{"line 5 empty", "606658", {w("E6005301", "1000,00")}, false},
-        Fall{"line 5 missing beside line 4", "606657", {l4("1,00")}, true},
-        Fall{"lines 4 and 5 missing in a supplement", "606657", {l9("1,00")}, true},
-        Fall{"lines 4 and 5 given", "606657", {l4("0,00"), l5("0,00")}, false},
-        Fall{"no supplement", "606657", {w("E6001201", "1000,00")}, false}));
+        Fall{"line 4 equal to line 22", "Zaru_606656", {l4("1000,00"), w("E6001201", "1000,00")}, false},
+        Fall{"line 4 against line 22 one cent higher", "Zaru_606656", {l4("1000,00"), w("E6001201", "1000,01")}, true},
+        Fall{"line 4 empty", "Zaru_606656", {w("E6001201", "1000,00"), l5("1,00")}, false},
+        Fall{"line 4 against an empty line 22", "Zaru_606656", {l4("500,00")}, true},
+        Fall{"line 4 at 0 against an empty line 22", "Zaru_606656", {l4("0,00")}, false},
+        Fall{"line 22 not available", "Zaru_606656", {l4("500,00"), w("E6001201", kUngueltig)}, false, true},
+        Fall{"line 5 equal to line 88", "Zaru_606658", {l5("1000,00"), w("E6005301", "1000,00")}, false},
+        Fall{"line 5 against line 88 one cent higher", "Zaru_606658", {l5("1000,00"), w("E6005301", "1000,01")}, true},
+        Fall{"line 5 empty", "Zaru_606658", {w("E6005301", "1000,00")}, false},
+        Fall{"line 5 missing beside line 4", "Zaru_606657", {l4("1,00")}, true},
+        Fall{"lines 4 and 5 missing in a supplement", "Zaru_606657", {l9("1,00")}, true},
+        Fall{"lines 4 and 5 given", "Zaru_606657", {l4("0,00"), l5("0,00")}, false},
+        Fall{"no supplement", "Zaru_606657", {w("E6001201", "1000,00")}, false}));
 
 // An item group of section I: total, description, amount and the number n of its first rule.
 struct Gruppe {
@@ -47,9 +47,9 @@ const Gruppe kGruppen[] = {
 std::vector<Fall> aufstellungsFaelle() {
     std::vector<Fall> faelle;
     for (const Gruppe& g : kGruppen) {
-        const std::string n = std::to_string(g.n);
-        const std::string n1 = std::to_string(g.n + 1);
-        const std::string n2 = std::to_string(g.n + 2);
+        const std::string n = oska_q41_2021::test::regelName(g.n);
+        const std::string n1 = oska_q41_2021::test::regelName(g.n + 1);
+        const std::string n2 = oska_q41_2021::test::regelName(g.n + 2);
         const auto text = [&](int32_t z, const char* v) { return zeile(g.bezeichnung, z, v); };
         const auto betrag = [&](int32_t z, const char* v) { return zeile(g.betrag, z, v); };
         const Wert summe = w(g.summe, "300,00");
@@ -98,50 +98,52 @@ const char* const kLeer = nullptr;
 INSTANTIATE_TEST_SUITE_P(
     SzSummenGegenZaru, SzRegelFall,
     ::testing::Values(
-        Fall{"line 7 empty, line 86 counts positively", "606671",
+        Fall{"line 7 empty, line 86 counts positively", "Zaru_606671",
              mit(nichtAbziehbar("0,00", "0,00", "0,00", "0,00", "0,00", "50,00"), {l4("1,00")}), true},
-        Fall{"line 7 empty, all six at 0", "606671",
+        Fall{"line 7 empty, all six at 0", "Zaru_606671",
              mit(nichtAbziehbar("0,00", "0,00", "0,00", "0,00", "0,00", "0,00"), {l4("1,00")}), false},
-        Fall{"line 7 empty, only line 86", "606671",
+        Fall{"line 7 empty, only line 86", "Zaru_606671",
              mit(nichtAbziehbar(kLeer, kLeer, kLeer, kLeer, kLeer, "50,00"), {l4("1,00")}), true},
-        Fall{"line 7 empty, a negative line 70", "606671",
+        Fall{"line 7 empty, a negative line 70", "Zaru_606671",
              mit(nichtAbziehbar(kLeer, kLeer, "-5,00", kLeer, kLeer, kLeer), {l4("1,00")}), true},
-        Fall{"line 7 empty, a negative line 71", "606671",
+        Fall{"line 7 empty, a negative line 71", "Zaru_606671",
              mit(nichtAbziehbar(kLeer, kLeer, kLeer, "-5,00", kLeer, kLeer), {l4("1,00")}), true},
-        Fall{"line 7 given at 0", "606671", mit(nichtAbziehbar("10,00", kLeer, kLeer, kLeer, kLeer, kLeer), {l7("0,00")}),
+        Fall{"line 7 given at 0", "Zaru_606671", mit(nichtAbziehbar("10,00", kLeer, kLeer, kLeer, kLeer, kLeer),
+             {l7("0,00")}),
              false},
-        Fall{"a flat rate at 0", "606671",
+        Fall{"a flat rate at 0", "Zaru_606671",
              mit(nichtAbziehbar("10,00", kLeer, kLeer, kLeer, kLeer, kLeer), {l4("1,00"), w("E6002304", "0,00")}),
              false},
-        Fall{"a forestry flat rate", "606671",
+        Fall{"a forestry flat rate", "Zaru_606671",
              mit(nichtAbziehbar("10,00", kLeer, kLeer, kLeer, kLeer, kLeer), {l4("1,00"), w("E6701901", "3,00")}),
              false},
-        Fall{"no supplement", "606671", nichtAbziehbar("10,00", kLeer, kLeer, kLeer, kLeer, kLeer), false},
-        Fall{"100 below 300 - 100", "606672", mit(nichtAbziehbar("300,00", "0,00", "0,00", "0,00", "0,00", "100,00"),
+        Fall{"no supplement", "Zaru_606671", nichtAbziehbar("10,00", kLeer, kLeer, kLeer, kLeer, kLeer), false},
+        Fall{"100 below 300 - 100", "Zaru_606672", mit(nichtAbziehbar("300,00", "0,00", "0,00", "0,00", "0,00",
+             "100,00"),
                                                   {l7("100,00")}), true},
-        Fall{"200 equal to 300 - 100", "606672",
+        Fall{"200 equal to 300 - 100", "Zaru_606672",
              mit(nichtAbziehbar("300,00", "0,00", "0,00", "0,00", "0,00", "100,00"), {l7("200,00")}), false},
-        Fall{"100 below 300, the rest empty", "606672",
+        Fall{"100 below 300, the rest empty", "Zaru_606672",
              mit(nichtAbziehbar("300,00", kLeer, kLeer, kLeer, kLeer, kLeer), {l7("100,00")}), true},
-        Fall{"100 below 300, with the vineyard guide amounts", "606672",
+        Fall{"100 below 300, with the vineyard guide amounts", "Zaru_606672",
              mit(nichtAbziehbar("300,00", kLeer, kLeer, kLeer, kLeer, kLeer), {l7("100,00"), w("E6701101", "0,00")}),
              false},
-        Fall{"line 7 without main form's expenses", "606672", {l7("100,00")}, false},
-        Fall{"line 8 at 0 without line 103", "606673", {l8("0,00")}, true},
-        Fall{"line 8 with line 103", "606673", {l8("10,00"), w("E6006703", "-10,00")}, false},
-        Fall{"line 9 at 0", "606675", {l9("0,00")}, false},
-        Fall{"line 9 with a sale", "606675", {l9("1000,00"), w("E6000502", "1")}, false},
-        Fall{"line 9 with a transfer free of charge", "606675", {l9("1000,00"), w("E6000502", "2")}, true},
-        Fall{"line 9 without the main form's line 9", "606675", {l9("-1000,00")}, true},
-        Fall{"line 9 with line 102 at 0", "606675", {l9("1000,00"), w("E6006702", "0,00")}, false},
-        Fall{"line 102 at 0, line 9 empty", "606676", {w("E6006702", "0,00"), l4("1,00")}, false},
-        Fall{"line 102 at 500, line 9 empty", "606676", {w("E6006702", "500,00"), l4("1,00")}, true},
-        Fall{"line 102 at 500, line 9 given", "606676", {w("E6006702", "500,00"), l9("500,00")}, false},
-        Fall{"line 102 at 500, no supplement", "606676", {w("E6006702", "500,00")}, false}));
+        Fall{"line 7 without main form's expenses", "Zaru_606672", {l7("100,00")}, false},
+        Fall{"line 8 at 0 without line 103", "Zaru_606673", {l8("0,00")}, true},
+        Fall{"line 8 with line 103", "Zaru_606673", {l8("10,00"), w("E6006703", "-10,00")}, false},
+        Fall{"line 9 at 0", "Zaru_606675", {l9("0,00")}, false},
+        Fall{"line 9 with a sale", "Zaru_606675", {l9("1000,00"), w("E6000502", "1")}, false},
+        Fall{"line 9 with a transfer free of charge", "Zaru_606675", {l9("1000,00"), w("E6000502", "2")}, true},
+        Fall{"line 9 without the main form's line 9", "Zaru_606675", {l9("-1000,00")}, true},
+        Fall{"line 9 with line 102 at 0", "Zaru_606675", {l9("1000,00"), w("E6006702", "0,00")}, false},
+        Fall{"line 102 at 0, line 9 empty", "Zaru_606676", {w("E6006702", "0,00"), l4("1,00")}, false},
+        Fall{"line 102 at 500, line 9 empty", "Zaru_606676", {w("E6006702", "500,00"), l4("1,00")}, true},
+        Fall{"line 102 at 500, line 9 given", "Zaru_606676", {w("E6006702", "500,00"), l9("500,00")}, false},
+        Fall{"line 102 at 500, no supplement", "Zaru_606676", {w("E6006702", "500,00")}, false}));
 
 TEST(SzKopfzeilen, MissingLineFiveIsReportedOnLineFour) {
     Payload p = payloadAus({l4("1000,00"), w("E6001201", "1000,00")});
-    const std::vector<Finding> ist = Lauf{}.von(p, {"606656", "606657", "606658"});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"Zaru_606656", "Zaru_606657", "Zaru_606658"});
     ASSERT_EQ(ist.size(), 1u);
     expectFund(ist[0], "/SZ/Erm_Massgeblicher_GuV/Zaru_606657", "/SZ/Erm_Massgeblicher_GuV/E6014101", {1, 1, 1},
                "In der Anlage SZ fehlt eine Eintragung zu den Betriebseinnahmen in Zeile 4 und zu den "
@@ -152,7 +154,7 @@ TEST(SzKorrekturposten, TriplesReportInListOrderWithTheirGroupsTexts) {
     // Group of line 8: a total without matching rows, and row 2 without its description.
     Payload p = payloadAus({w("E6014501", "300,00"), zeile("E6014503", 1, "100,00"), zeile("E6014503", 2, "100,00"),
                             zeile("E6014502", 1, "Beteiligung")});
-    const std::vector<Finding> ist = Lauf{}.von(p, {"606665", "606666", "606667"});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"Zaru_606665", "Zaru_606666", "Zaru_606667"});
     ASSERT_EQ(ist.size(), 2u);
     const std::string gruppe = "/SZ/Erm_Massgeblicher_GuV/Personengesellsch_Kostentraegergem";
     expectFund(ist[0], gruppe + "/Zaru_606666", gruppe + "/Sum/E6014501", {1, 1, 1, 1, 1},
@@ -170,7 +172,7 @@ TEST(SzKorrekturposten, TriplesReportInListOrderWithTheirGroupsTexts) {
 TEST(SzSummenGegenZaru, LineSevenFindingNamesTheMainFormsLines) {
     std::vector<Wert> werte = mit(nichtAbziehbar("300,00", kLeer, kLeer, kLeer, kLeer, kLeer), {l7("100,00")});
     Payload p = payloadAus(werte);
-    const std::vector<Finding> ist = Lauf{}.von(p, {"606671", "606672"});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"Zaru_606671", "Zaru_606672"});
     ASSERT_EQ(ist.size(), 1u);
     const std::string ort = "/SZ/Erm_Massgeblicher_GuV/Nicht_abziehb_Betriebsausgaben/Sum/";
     expectFund(ist[0], ort + "Zaru_606672", ort + "E6014401", {1, 1, 1, 1, 1},

@@ -82,12 +82,13 @@ const Liste& liste(std::string_view ende) {
 
 TEST(SeAusgabenPosten, TableHoldsTheTripleOfEveryList) {
     std::set<std::string> nummern;
-    for (const engine::RegelBeschreibung& r : partnerSonderausgabenRules().alle()) nummern.insert(r.nummer);
+    for (const engine::RegelBeschreibung& r : partnerSonderausgabenRules().alle()) nummern.insert(r.name);
     // The partial-income rows add their pair rule and the total rules of two columns; three rules
     // compare item totals.
-    std::set<std::string> soll = {"630453", "630454", "630455", "630456", "630457", "630563", "630564", "630573",
-                                  "630597", "630604", "630614", "630640", "630641", "630642",
-                                  "630644", "630645", "630646", "630648", "630657"};
+    std::set<std::string> soll = {"SE_630453", "SE_630454", "SE_630455", "SE_630456", "SE_630457", "SE_630563",
+        "SE_630564", "SE_630573",
+                                  "SE_630597", "SE_630604", "SE_630614", "SE_630640", "SE_630641", "SE_630642",
+                                  "SE_630644", "SE_630645", "SE_630646", "SE_630648", "SE_630657"};
     for (const Liste& l : kListen) soll.merge(regelnVon(l));
     EXPECT_EQ(nummern, soll);
 }
@@ -116,10 +117,10 @@ TEST(SeAusgabenPosten, ShallowListsReportSixIndicesAndDeepListsSeven) {
     const std::vector<Finding> ist = Lauf{}.von(p, nummern);
     ASSERT_EQ(ist.size(), 3u);
     for (const Finding& f : ist) {
-        if (f.regelNummer == nichtAbziehbar.regel(0)) {
+        if (f.regelName() == nichtAbziehbar.regel(0)) {
             EXPECT_EQ(f.feld, "/SE/Sonderberechnung/Sonder_BAus/Nicht_abziehbar/Einz/E6303602");
             EXPECT_EQ(f.indizes, (std::vector<int32_t>{1, 1, 1, 1, 3, 1}));
-        } else if (f.regelNummer == p3Sonst.regel(0)) {
+        } else if (f.regelName() == p3Sonst.regel(0)) {
             EXPECT_EQ(f.feld, "/SE/Sonderberechnung/Ermittlung_Gewinn/P3_sonst/Einz/E6307252");
             EXPECT_EQ(f.indizes, (std::vector<int32_t>{1, 1, 1, 1, 2, 1}));
         } else {
@@ -188,8 +189,8 @@ TEST(SeAusgabenPosten, ListsRunInFormOrderEachMissingTotalThenSumThenRows) {
     std::set<std::string> nummern = regelnVon(erhaltung);
     nummern.merge(regelnVon(edv));
     std::vector<std::string> reihenfolge;
-    for (const Finding& f : Lauf{}.von(p, nummern)) reihenfolge.push_back(f.regelNummer);
-    EXPECT_EQ(reihenfolge, (std::vector<std::string>{"630491", "630489", "630493", "630492"}));
+    for (const Finding& f : Lauf{}.von(p, nummern)) reihenfolge.push_back(f.regelName());
+    EXPECT_EQ(reihenfolge, (std::vector<std::string>{"SE_630491", "SE_630489", "SE_630493", "SE_630492"}));
 }
 
 TEST(SeAusgabenPosten, TheTwoGiftSharesNeverMix) {
@@ -210,7 +211,7 @@ const Liste kTeilBetrag = {"/SE/Sonderberechnung/Ermittlung_Gewinn/Teileinkuenft
                            "E6306907", 630453};
 const Liste kTeilKorrektur = {"/SE/Sonderberechnung/Ermittlung_Gewinn/Teileinkuenfte_P8b", "E6306903", "E6306906",
                               "E6306909", 630455};
-const std::set<std::string> kTeilRegeln = {"630453", "630454", "630455", "630456", "630457"};
+const std::set<std::string> kTeilRegeln = {"SE_630453", "SE_630454", "SE_630455", "SE_630456", "SE_630457"};
 
 TEST(SeAusgabenTeileinkuenfte, EachColumnHasItsOwnTotalRules) {
     // Amount given without its total; correction column against a wrong total.
@@ -253,7 +254,7 @@ TEST(SeAusgabenTeileinkuenfte, RowNeedsAllThreeFieldsEvenWithAmountZero) {
                                 "Beträgen, für die das Teileinkünfteverfahren beziehungsweise § 8b KStG gilt "
                                 "(Gesamtbetrag) müssen in der Einzelaufstellung gemeinsam angegeben werden."));
         Payload p = partnerPayloadAus(z.werte);
-        expectFindings(Lauf{}.von(p, {"630453"}), soll);
+        expectFindings(Lauf{}.von(p, {"SE_630453"}), soll);
     }
 }
 
@@ -275,44 +276,44 @@ const Liste& kP3Sonst = liste("P3_sonst");
 INSTANTIATE_TEST_SUITE_P(
     Vorlagen, SeAusgabenFall,
     ::testing::Values(
-        Fall{"amount 35 without description", "630408", {betrag(kGeschenke, 1, "35,00")}, 1},
-        Fall{"description without amount", "630408", {bezeichnung(kGeschenke, 1, "Wein")}, 0},
-        Fall{"amount 0 without description", "630408", {betrag(kGeschenke, 1, "0,00")}, 0},
-        Fall{"row with both", "630408", {bezeichnung(kGeschenke, 1, "Wein"), betrag(kGeschenke, 1, "35,00")}, 0},
-        Fall{"two amounts and no total: one finding", "630409",
+        Fall{"amount 35 without description", "SE_630408", {betrag(kGeschenke, 1, "35,00")}, 1},
+        Fall{"description without amount", "SE_630408", {bezeichnung(kGeschenke, 1, "Wein")}, 0},
+        Fall{"amount 0 without description", "SE_630408", {betrag(kGeschenke, 1, "0,00")}, 0},
+        Fall{"row with both", "SE_630408", {bezeichnung(kGeschenke, 1, "Wein"), betrag(kGeschenke, 1, "35,00")}, 0},
+        Fall{"two amounts and no total: one finding", "SE_630409",
              {betrag(kGeschenke, 1, "35,00"), betrag(kGeschenke, 2, "20,00")}, 1},
-        Fall{"no sum finding while the total is missing", "630410",
+        Fall{"no sum finding while the total is missing", "SE_630410",
              {betrag(kGeschenke, 1, "35,00"), betrag(kGeschenke, 2, "20,00")}, 0},
-        Fall{"total without amounts", "630409", {summe(kGeschenke, "5,00")}, 0},
-        Fall{"total without amounts: no sum finding", "630410", {summe(kGeschenke, "5,00")}, 0},
-        Fall{"amount 0 is an entry that needs the total", "630409", {betrag(kGeschenke, 1, "0,00")}, 1},
+        Fall{"total without amounts", "SE_630409", {summe(kGeschenke, "5,00")}, 0},
+        Fall{"total without amounts: no sum finding", "SE_630410", {summe(kGeschenke, "5,00")}, 0},
+        Fall{"amount 0 is an entry that needs the total", "SE_630409", {betrag(kGeschenke, 1, "0,00")}, 1},
         Fall{"60 + 40 = 100",
-             "630410",
+             "SE_630410",
              {summe(kGeschenke, "100,00"), bezeichnung(kGeschenke, 1, "A"), betrag(kGeschenke, 1, "60,00"),
               bezeichnung(kGeschenke, 2, "B"), betrag(kGeschenke, 2, "40,00")},
              0},
         Fall{"60 + 50 against 100",
-             "630410",
+             "SE_630410",
              {summe(kGeschenke, "100,00"), bezeichnung(kGeschenke, 1, "A"), betrag(kGeschenke, 1, "60,00"),
               bezeichnung(kGeschenke, 2, "B"), betrag(kGeschenke, 2, "50,00")},
              1},
         Fall{"60 + 40 against 100.01: no tolerance",
-             "630410",
+             "SE_630410",
              {summe(kGeschenke, "100,01"), betrag(kGeschenke, 1, "60,00"), betrag(kGeschenke, 2, "40,00")},
              1},
-        Fall{"row 100 is not read by the row rule", "630408", {betrag(kGeschenke, 100, "5,00")}, 0, true},
+        Fall{"row 100 is not read by the row rule", "SE_630408", {betrag(kGeschenke, 100, "5,00")}, 0, true},
         Fall{"row 100 does not enter the sum",
-             "630410",
+             "SE_630410",
              {summe(kGeschenke, "5,00"), bezeichnung(kGeschenke, 1, "A"), betrag(kGeschenke, 1, "5,00"),
               bezeichnung(kGeschenke, 100, "B"), betrag(kGeschenke, 100, "7,00")},
              0,
              true},
-        Fall{"meal amount without description", "630414", {betrag(kVerpflegung, 1, "12,00")}, 1},
+        Fall{"meal amount without description", "SE_630414", {betrag(kVerpflegung, 1, "12,00")}, 1},
         Fall{"P3_sonst 300 against 100 + 199.99",
-             "630509",
+             "SE_630509",
              {summe(kP3Sonst, "300,00"), betrag(kP3Sonst, 1, "100,00"), betrag(kP3Sonst, 2, "199,99")},
              1},
-        Fall{"P3_sonst amount in row 5 without description", "630507", {betrag(kP3Sonst, 5, "8,00")}, 1}));
+        Fall{"P3_sonst amount in row 5 without description", "SE_630507", {betrag(kP3Sonst, 5, "8,00")}, 1}));
 
 // ---- item totals against other item totals ------------------------------------------------------------
 
@@ -328,34 +329,34 @@ Wert kfz(const char* id, const std::string& text) { return total(id, text, true)
 INSTANTIATE_TEST_SUITE_P(
     Summenvergleiche, SeAusgabenFall,
     ::testing::Values(
-        Fall{"reduction 500 without additions", "630563", {reduktion("500,00")}, 1},
-        Fall{"reduction 500 without additions: nothing to exceed", "630573", {reduktion("500,00")}, 0},
-        Fall{"reduction 0 without additions: presence is tested", "630563", {reduktion("0,00")}, 1},
-        Fall{"addition total 0 is an addition", "630563", {reduktion("500,00"), total("E6307302", "0,00")}, 0},
-        Fall{"500 exceeds the addition 0", "630573", {reduktion("500,00"), total("E6307302", "0,00")}, 1},
-        Fall{"1000 against 600 + 400", "630573",
+        Fall{"reduction 500 without additions", "SE_630563", {reduktion("500,00")}, 1},
+        Fall{"reduction 500 without additions: nothing to exceed", "SE_630573", {reduktion("500,00")}, 0},
+        Fall{"reduction 0 without additions: presence is tested", "SE_630563", {reduktion("0,00")}, 1},
+        Fall{"addition total 0 is an addition", "SE_630563", {reduktion("500,00"), total("E6307302", "0,00")}, 0},
+        Fall{"500 exceeds the addition 0", "SE_630573", {reduktion("500,00"), total("E6307302", "0,00")}, 1},
+        Fall{"1000 against 600 + 400", "SE_630573",
              {reduktion("1000,00"), total("E6309606", "600,00"), total("E6307502", "400,00")}, 0},
-        Fall{"1000.01 against 600 + 400", "630573",
+        Fall{"1000.01 against 600 + 400", "SE_630573",
              {reduktion("1000,01"), total("E6309606", "600,00"), total("E6307502", "400,00")}, 1},
-        Fall{"no reduction", "630563", {total("E6309607", "5,00")}, 0},
-        Fall{"no reduction against additions", "630573", {total("E6309607", "5,00")}, 0},
-        Fall{"correction 150 without car costs", "630564", {korrektur("150,00")}, 1},
+        Fall{"no reduction", "SE_630563", {total("E6309607", "5,00")}, 0},
+        Fall{"no reduction against additions", "SE_630573", {total("E6309607", "5,00")}, 0},
+        Fall{"correction 150 without car costs", "SE_630564", {korrektur("150,00")}, 1},
         Fall{"correction 150 with all car totals 0",
-             "630564",
+             "SE_630564",
              {korrektur("150,00"), kfz("E6305801", "0,00"), kfz("E6305903", "0,00"), kfz("E6306003", "0,00"),
               kfz("E6306103", "0,00")},
              1},
-        Fall{"correction 150 with 0.01 of vehicles outside the business", "630564",
+        Fall{"correction 150 with 0.01 of vehicles outside the business", "SE_630564",
              {korrektur("150,00"), kfz("E6306103", "0,01")}, 0},
         // The form takes money without sign: the rejected value blocks the finding as well.
-        Fall{"correction 150 with -20 of vehicles outside the business", "630564",
+        Fall{"correction 150 with -20 of vehicles outside the business", "SE_630564",
              {korrektur("150,00"), kfz("E6306103", "-20,00")}, 0, true},
-        Fall{"correction 0", "630564", {korrektur("0,00")}, 0},
-        Fall{"negative correction", "630564", {korrektur("-5,00")}, 0, true}));
+        Fall{"correction 0", "SE_630564", {korrektur("0,00")}, 0},
+        Fall{"negative correction", "SE_630564", {korrektur("-5,00")}, 0, true}));
 
 TEST(SeAusgabenSummenvergleiche, FindingNamesTheSecondPartner) {
     Payload p = partnerPayloadAus({{"E6303102", {2, 1, 1, 1, 1, 1}, "500,00"}}, {1, 2});
-    const std::vector<Finding> ist = Lauf{}.von(p, {"630563", "630573"});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"SE_630563", "SE_630573"});
     ASSERT_EQ(ist.size(), 1u);
     EXPECT_EQ(ist[0].regel, "/SE/Sonderberechnung/Sonder_BAus/Herabsetzung_P7g/Sum/SE_630563");
     EXPECT_EQ(ist[0].feld, "/SE/Sonderberechnung/Sonder_BAus/Herabsetzung_P7g/Sum/E6303102");
@@ -377,7 +378,7 @@ Wert ausgabe(const char* id, std::size_t ebenen, const std::string& text) {
 TEST(SeAusgabenSumme, MissingTotalIsReportedOncePerPresentPartner) {
     // Partners 2 and 4: instance 1 and 3 absent; partner 2 has a total of 0, which is an entry.
     Payload p = partnerPayloadAus({ausgabenSumme("0,00", 2)}, {2, 4});
-    const std::vector<Finding> ist = Lauf{}.von(p, {"630597"});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"SE_630597"});
     ASSERT_EQ(ist.size(), 1u);
     EXPECT_EQ(ist[0].regel, "/SE/Sonderberechnung/Sonder_BAus/Summe_BAus/SE_630597");
     EXPECT_EQ(ist[0].feld, "/SE/Sonderberechnung/Sonder_BAus/Summe_BAus/E6305301");
@@ -391,7 +392,7 @@ TEST(SeAusgabenSumme, MissingTotalIsReportedOncePerPresentPartner) {
 TEST(SeAusgabenSumme, NoPartnerNoFinding) {
     Payload p;
     p.add("E6000016", {1, 1, 1}, "Muster GmbH");
-    EXPECT_TRUE(Lauf{}.von(p, {"630597", "630604", "630614"}).empty());
+    EXPECT_TRUE(Lauf{}.von(p, {"SE_630597", "SE_630604", "SE_630614"}).empty());
 }
 
 // Group A: line 18 (4 levels), depreciation (5); group B: rent (7), reserves (6); subtracted:
@@ -399,28 +400,28 @@ TEST(SeAusgabenSumme, NoPartnerNoFinding) {
 INSTANTIATE_TEST_SUITE_P(
     Ausgabensumme, SeAusgabenFall,
     ::testing::Values(
-        Fall{"total 0 is an entry", "630597", {ausgabenSumme("0,00")}, 0},
-        Fall{"no total", "630597", {ausgabe("E6302304", 4, "5,00")}, 1},
-        Fall{"total 100 without amounts", "630604", {ausgabenSumme("100,00")}, 1},
-        Fall{"total 0 without amounts", "630604", {ausgabenSumme("0,00")}, 0},
-        Fall{"a subtracted amount 0 counts as an amount", "630604",
+        Fall{"total 0 is an entry", "SE_630597", {ausgabenSumme("0,00")}, 0},
+        Fall{"no total", "SE_630597", {ausgabe("E6302304", 4, "5,00")}, 1},
+        Fall{"total 100 without amounts", "SE_630604", {ausgabenSumme("100,00")}, 1},
+        Fall{"total 0 without amounts", "SE_630604", {ausgabenSumme("0,00")}, 0},
+        Fall{"a subtracted amount 0 counts as an amount", "SE_630604",
              {ausgabenSumme("100,00"), ausgabe("E6303601", 6, "0,00")}, 0},
-        Fall{"total 100 without amounts: nothing to compare", "630614", {ausgabenSumme("100,00")}, 0},
+        Fall{"total 100 without amounts: nothing to compare", "SE_630614", {ausgabenSumme("100,00")}, 0},
         Fall{"A + B - correction - non-deductible",
-             "630614",
+             "SE_630614",
              {ausgabenSumme("100,00"), ausgabe("E6302304", 4, "50,00"), ausgabe("E6301901", 5, "30,00"),
               ausgabe("E6303201", 7, "40,00"), ausgabe("E6305201", 6, "10,00"), ausgabe("E6302701", 7, "20,00"),
               ausgabe("E6303601", 6, "10,00")},
              0},
         Fall{"one cent off",
-             "630614",
+             "SE_630614",
              {ausgabenSumme("100,01"), ausgabe("E6302304", 4, "50,00"), ausgabe("E6301901", 5, "30,00"),
               ausgabe("E6303201", 7, "40,00"), ausgabe("E6305201", 6, "10,00"), ausgabe("E6302701", 7, "20,00"),
               ausgabe("E6303601", 6, "10,00")},
              1},
-        Fall{"the correction is subtracted, not added", "630614",
+        Fall{"the correction is subtracted, not added", "SE_630614",
              {ausgabenSumme("20,00"), ausgabe("E6302701", 7, "20,00")}, 1},
-        Fall{"last amount of group B counts", "630614",
+        Fall{"last amount of group B counts", "SE_630614",
              {ausgabenSumme("7,00"), ausgabe("E6303702", 7, "7,00")}, 0}));
 
 // ---- corrected and taxable profit -------------------------------------------------------------------
@@ -436,48 +437,48 @@ TEST(SeAusgabenGewinn, EachPresentPartnerNeedsItsThreeProfits) {
     Payload p = partnerPayloadAus({gewinn("E6306801", "0,00"), gewinn("E6307002", "0,00"), gewinn("E6307202", "0,00")},
                            {1, 3});
     std::vector<std::string> ist;
-    for (const Finding& f : Lauf{}.von(p, {"630640", "630641", "630642"}))
-        ist.push_back(f.regelNummer + " " + f.feld + " " + std::to_string(f.indizes[0]));
+    for (const Finding& f : Lauf{}.von(p, {"SE_630640", "SE_630641", "SE_630642"}))
+        ist.push_back(f.regelName() + " " + f.feld + " " + std::to_string(f.indizes[0]));
     EXPECT_EQ(ist, (std::vector<std::string>{
-                       "630640 /SE/Sonderberechnung/Ermittlung_Gewinn/Korrektur_GuV/E6306801 3",
-                       "630641 /SE/Sonderberechnung/Ermittlung_Gewinn/Stpfl_GuV/E6307002 3",
-                       "630642 /SE/Sonderberechnung/Ermittlung_Gewinn/Stpfl_GuV/E6307202 3",
+                       "SE_630640 /SE/Sonderberechnung/Ermittlung_Gewinn/Korrektur_GuV/E6306801 3",
+                       "SE_630641 /SE/Sonderberechnung/Ermittlung_Gewinn/Stpfl_GuV/E6307002 3",
+                       "SE_630642 /SE/Sonderberechnung/Ermittlung_Gewinn/Stpfl_GuV/E6307202 3",
                    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gewinn, SeAusgabenFall,
     ::testing::Values(
-        Fall{"corrected profit 0 is an entry", "630640", {gewinn("E6306801", "0,00")}, 0},
-        Fall{"no taxable profit", "630642", {gewinn("E6306801", "0,00")}, 1},
+        Fall{"corrected profit 0 is an entry", "SE_630640", {gewinn("E6306801", "0,00")}, 0},
+        Fall{"no taxable profit", "SE_630642", {gewinn("E6306801", "0,00")}, 1},
         Fall{"pre-addition profit = corrected + InvStG + correction",
-             "630644",
+             "SE_630644",
              {gewinn("E6307002", "130,00"), gewinn("E6306801", "100,00"), gewinn("E6308105", "20,00", true),
               gewinn("E6306903", "10,00", true)},
              0},
         Fall{"pre-addition profit one cent off",
-             "630644",
+             "SE_630644",
              {gewinn("E6307002", "130,01"), gewinn("E6306801", "100,00"), gewinn("E6308105", "20,00", true),
               gewinn("E6306903", "10,00", true)},
              1},
-        Fall{"pre-addition profit without addends", "630644", {gewinn("E6307002", "130,00")}, 0},
-        Fall{"taxable = pre-addition + addition", "630645",
+        Fall{"pre-addition profit without addends", "SE_630644", {gewinn("E6307002", "130,00")}, 0},
+        Fall{"taxable = pre-addition + addition", "SE_630645",
              {gewinn("E6307202", "150,00"), gewinn("E6307002", "100,00"), gewinn("E6307102", "50,00")}, 0},
-        Fall{"taxable without the addition", "630645", {gewinn("E6307202", "150,00"), gewinn("E6307002", "100,00")},
+        Fall{"taxable without the addition", "SE_630645", {gewinn("E6307202", "150,00"), gewinn("E6307002", "100,00")},
              1},
-        Fall{"partial-income total without correction", "630646", {gewinn("E6306902", "10,00", true)}, 1},
-        Fall{"partial-income correction 0 without total", "630646", {gewinn("E6306903", "0,00", true)}, 1},
-        Fall{"partial-income total and correction", "630646",
+        Fall{"partial-income total without correction", "SE_630646", {gewinn("E6306902", "10,00", true)}, 1},
+        Fall{"partial-income correction 0 without total", "SE_630646", {gewinn("E6306903", "0,00", true)}, 1},
+        Fall{"partial-income total and correction", "SE_630646",
              {gewinn("E6306902", "10,00", true), gewinn("E6306903", "4,00", true)}, 0},
         Fall{"corrected = income - expenses - tax-free + non-deductible - investment deduction",
-             "630648",
+             "SE_630648",
              {gewinn("E6306801", "560,00"), gewinn("E6305501", "1000,00"), gewinn("E6305601", "300,00"),
               gewinn("E6307205", "100,00"), gewinn("E6307208", "50,00"), gewinn("E6307207", "20,00", true),
               gewinn("E6304804", "200,00", true), gewinn("E6306703", "90,00", true)},
              0},
-        Fall{"the investment deduction is subtracted, not added", "630648",
+        Fall{"the investment deduction is subtracted, not added", "SE_630648",
              {gewinn("E6306801", "200,00"), gewinn("E6304804", "200,00", true)}, 1},
-        Fall{"corrected profit without components", "630648", {gewinn("E6306801", "200,00")}, 0}));
+        Fall{"corrected profit without components", "SE_630648", {gewinn("E6306801", "200,00")}, 0}));
 
 // ---- remaining book values against the asset register of the same partner key -----------------------
 
@@ -535,7 +536,7 @@ TEST_P(SeAbgangFall, MeldetWieErwartet) {
         if (!fall.formalerFehler) {
             EXPECT_FALSE(test::wertAbgelehnt(f)) << "fixture value rejected: " << f.feld << " " << f.text;
         }
-        if (f.regelNummer != "630657") continue;
+        if (f.regelName() != "SE_630657") continue;
         EXPECT_EQ(f.regel, "/SE/Sonderberechnung/Sonder_BAus/Weitere_Angabe/SE_630657");
         EXPECT_EQ(f.feld, "/SE/Sonderberechnung/Sonder_BAus/Weitere_Angabe/E6302401");
         EXPECT_EQ(f.text,

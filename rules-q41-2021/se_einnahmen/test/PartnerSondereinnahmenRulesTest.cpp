@@ -103,13 +103,13 @@ TEST(SeEinnahmen, PartnersWithTheirHeadEntriesAndAZeroGrandTotalAreClean) {
             .add("Beteiligter_0", {partner, 1}, std::to_string(partner));
     }
     std::set<std::string> nummern;
-    for (const engine::RegelBeschreibung& r : partnerSondereinnahmenRules().alle()) nummern.insert(r.nummer);
+    for (const engine::RegelBeschreibung& r : partnerSondereinnahmenRules().alle()) nummern.insert(r.name);
     ASSERT_EQ(nummern.size(), 97u);
     Lauf lauf;
     lauf.regelart = sorvikrules_52_0::ValidierungsModus::ALLE;
     for (const Finding& f : lauf.alle(p)) {
         EXPECT_FALSE(test::wertAbgelehnt(f)) << f.feld << " " << f.text;
-        EXPECT_EQ(nummern.count(f.regelNummer), 0u) << f.regelNummer << " " << f.feld;
+        EXPECT_EQ(nummern.count(f.regelName()), 0u) << f.regelName() << " " << f.feld;
     }
 }
 
@@ -202,8 +202,8 @@ TEST(SeEinnahmenPosten, ListsRunInFormOrderEachMissingTotalThenSumThenRows) {
     std::set<std::string> nummern = regelnVon(kommunikation);
     nummern.merge(regelnVon(beitrag));
     std::vector<std::string> reihenfolge;
-    for (const Finding& f : Lauf{}.von(p, nummern)) reihenfolge.push_back(f.regelNummer);
-    EXPECT_EQ(reihenfolge, (std::vector<std::string>{"630361", "630360", "630376", "630375"}));
+    for (const Finding& f : Lauf{}.von(p, nummern)) reihenfolge.push_back(f.regelName());
+    EXPECT_EQ(reihenfolge, (std::vector<std::string>{"SE_630361", "SE_630360", "SE_630376", "SE_630375"}));
 }
 
 // ---- edge cases of the triple as payloads -------------------------------------------------------------
@@ -224,58 +224,58 @@ const Liste& kDhhf = liste("DHHF");
 INSTANTIATE_TEST_SUITE_P(
     Vorlagen, SeEinnahmenFall,
     ::testing::Values(
-        Fall{"amount 120 without description", "630378", {betrag(kWerbung, 1, "120,00")}, 1},
-        Fall{"amount 120 without description or total", "630379", {betrag(kWerbung, 1, "120,00")}, 1},
-        Fall{"no sum finding while the total is missing", "630380", {betrag(kWerbung, 1, "120,00")}, 0},
-        Fall{"negative amount without description", "630378", {betrag(kWerbung, 1, "-50,00")}, 1},
-        Fall{"amount 0 without description", "630378", {betrag(kWerbung, 1, "0,00")}, 0},
-        Fall{"amount 0 is an entry that needs the total", "630379", {betrag(kWerbung, 1, "0,00")}, 1},
-        Fall{"description without amount", "630378", {bezeichnung(kWerbung, 1, "Plakate")}, 0},
-        Fall{"row with both", "630378", {bezeichnung(kWerbung, 1, "Plakate"), betrag(kWerbung, 1, "5,00")}, 0},
-        Fall{"rejected amount: no row finding", "630378", {betrag(kWerbung, 1, "abc")}, 0, true},
+        Fall{"amount 120 without description", "SE_630378", {betrag(kWerbung, 1, "120,00")}, 1},
+        Fall{"amount 120 without description or total", "SE_630379", {betrag(kWerbung, 1, "120,00")}, 1},
+        Fall{"no sum finding while the total is missing", "SE_630380", {betrag(kWerbung, 1, "120,00")}, 0},
+        Fall{"negative amount without description", "SE_630378", {betrag(kWerbung, 1, "-50,00")}, 1},
+        Fall{"amount 0 without description", "SE_630378", {betrag(kWerbung, 1, "0,00")}, 0},
+        Fall{"amount 0 is an entry that needs the total", "SE_630379", {betrag(kWerbung, 1, "0,00")}, 1},
+        Fall{"description without amount", "SE_630378", {bezeichnung(kWerbung, 1, "Plakate")}, 0},
+        Fall{"row with both", "SE_630378", {bezeichnung(kWerbung, 1, "Plakate"), betrag(kWerbung, 1, "5,00")}, 0},
+        Fall{"rejected amount: no row finding", "SE_630378", {betrag(kWerbung, 1, "abc")}, 0, true},
         Fall{"rejected amount silences the sum rule",
-             "630380",
+             "SE_630380",
              {summe(kWerbung, "9,00"), betrag(kWerbung, 1, "abc"), betrag(kWerbung, 2, "5,00")},
              0,
              true},
         Fall{"rejected total silences the missing-total rule",
-             "630379",
+             "SE_630379",
              {summe(kWerbung, "abc"), betrag(kWerbung, 1, "5,00")},
              0,
              true},
-        Fall{"total without amounts, descriptions alone", "630379",
+        Fall{"total without amounts, descriptions alone", "SE_630379",
              {summe(kWerbung, "5,00"), bezeichnung(kWerbung, 1, "Plakate")}, 0},
-        Fall{"total without amounts: no sum finding", "630380",
+        Fall{"total without amounts: no sum finding", "SE_630380",
              {summe(kWerbung, "5,00"), bezeichnung(kWerbung, 1, "Plakate")}, 0},
-        Fall{"total 0 without amounts", "630379", {summe(kWerbung, "0,00")}, 0},
-        Fall{"row 100 is not read by the row rule", "630378", {betrag(kWerbung, 100, "5,00")}, 0, true},
-        Fall{"row 100 is not an entry", "630379", {betrag(kWerbung, 100, "5,00")}, 0, true},
+        Fall{"total 0 without amounts", "SE_630379", {summe(kWerbung, "0,00")}, 0},
+        Fall{"row 100 is not read by the row rule", "SE_630378", {betrag(kWerbung, 100, "5,00")}, 0, true},
+        Fall{"row 100 is not an entry", "SE_630379", {betrag(kWerbung, 100, "5,00")}, 0, true},
         Fall{"row 100 does not enter the sum",
-             "630380",
+             "SE_630380",
              {summe(kWerbung, "5,00"), bezeichnung(kWerbung, 1, "A"), betrag(kWerbung, 1, "5,00"),
               bezeichnung(kWerbung, 100, "B"), betrag(kWerbung, 100, "7,00")},
              0,
              true},
         Fall{"60 + 40 = 100",
-             "630389",
+             "SE_630389",
              {summe(kVorsteuer, "100,00"), betrag(kVorsteuer, 1, "60,00"), betrag(kVorsteuer, 2, "40,00")},
              0},
         Fall{"60 + 40 against 100.01: no tolerance",
-             "630389",
+             "SE_630389",
              {summe(kVorsteuer, "100,01"), betrag(kVorsteuer, 1, "60,00"), betrag(kVorsteuer, 2, "40,00")},
              1},
         Fall{"70 + -20 = 50",
-             "630389",
+             "SE_630389",
              {summe(kVorsteuer, "50,00"), betrag(kVorsteuer, 1, "70,00"), betrag(kVorsteuer, 2, "-20,00")},
              0},
         Fall{"rows without amount add nothing",
-             "630389",
+             "SE_630389",
              {summe(kVorsteuer, "60,00"), betrag(kVorsteuer, 1, "60,00"), bezeichnung(kVorsteuer, 2, "leer")},
              0},
-        Fall{"DHHF 300 without description", "630354", {betrag(kDhhf, 1, "300,00")}, 1},
-        Fall{"DHHF rows 3 and 7 without total", "630355", {betrag(kDhhf, 3, "1,00"), betrag(kDhhf, 7, "2,00")}, 1},
+        Fall{"DHHF 300 without description", "SE_630354", {betrag(kDhhf, 1, "300,00")}, 1},
+        Fall{"DHHF rows 3 and 7 without total", "SE_630355", {betrag(kDhhf, 3, "1,00"), betrag(kDhhf, 7, "2,00")}, 1},
         Fall{"DHHF 300 against 100 + 199.99",
-             "630356",
+             "SE_630356",
              {summe(kDhhf, "300,00"), betrag(kDhhf, 1, "100,00"), betrag(kDhhf, 2, "199,99")},
              1}));
 
@@ -289,10 +289,10 @@ TEST(SeEinnahmenGesamtsumme, MissingGrandTotalIsReportedOncePerPresentPartner) {
     Payload p = partnerPayloadAus({summe(dienst, "10,00", 1), summe(dienst, "10,00", 2),
                             wert(kGesamt, gesamtIndizes(2), "10,00")},
                            {1, 2});
-    const std::vector<Finding> ist = Lauf{}.von(p, {"630253", "630260", "630271"});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"SE_630253", "SE_630260", "SE_630271"});
     ASSERT_EQ(ist.size(), 1u);
     EXPECT_EQ(ist[0].regel, "/SE/Sonderberechnung/Sonder_BEin/GesamtSum/SE_630253");
-    EXPECT_EQ(ist[0].regelNummer, "630253");
+    EXPECT_EQ(ist[0].regelName(), "SE_630253");
     EXPECT_EQ(ist[0].feld, "/SE/Sonderberechnung/Sonder_BEin/GesamtSum/E6301201");
     EXPECT_EQ(ist[0].indizes, gesamtIndizes(1));
     EXPECT_EQ(ist[0].text, "Es liegt kein Eintrag zur Summe der Sonderbetriebseinnahmen vor.");
@@ -301,13 +301,13 @@ TEST(SeEinnahmenGesamtsumme, MissingGrandTotalIsReportedOncePerPresentPartner) {
 TEST(SeEinnahmenGesamtsumme, NoPartnerNoFinding) {
     Payload p;
     p.add("E6000016", {1, 1, 1}, "Muster GmbH");
-    EXPECT_TRUE(Lauf{}.von(p, {"630253", "630260", "630271"}).empty());
+    EXPECT_TRUE(Lauf{}.von(p, {"SE_630253", "SE_630260", "SE_630271"}).empty());
 }
 
 TEST(SeEinnahmenGesamtsumme, OnlyPresentPartnersAreAsked) {
     // Partners 2 and 4: instance 1, visited in any case, and instance 3 are absent.
     Payload p = partnerPayloadAus({wert(kGesamt, gesamtIndizes(2), "0,00")}, {2, 4});
-    const std::vector<Finding> ist = Lauf{}.von(p, {"630253"});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"SE_630253"});
     ASSERT_EQ(ist.size(), 1u);
     EXPECT_EQ(ist[0].indizes, gesamtIndizes(4));
 }
@@ -327,25 +327,26 @@ std::vector<Wert> mitNullen(std::vector<Wert> werte, std::initializer_list<const
 INSTANTIATE_TEST_SUITE_P(
     Gesamtsumme, SeEinnahmenFall,
     ::testing::Values(
-        Fall{"grand total 0 alone", "630260", {gesamt("0,00")}, 0},
-        Fall{"grand total 100 alone", "630260", {gesamt("100,00")}, 1},
-        Fall{"grand total 100 with the reserves amount 0", "630260", {gesamt("100,00"), teil("E6301101", "0,00")}, 0},
-        Fall{"grand total 100 with one item total", "630260", {gesamt("100,00"), teil("E6300901", "5,00")}, 0},
+        Fall{"grand total 0 alone", "SE_630260", {gesamt("0,00")}, 0},
+        Fall{"grand total 100 alone", "SE_630260", {gesamt("100,00")}, 1},
+        Fall{"grand total 100 with the reserves amount 0", "SE_630260", {gesamt("100,00"), teil("E6301101", "0,00")},
+             0},
+        Fall{"grand total 100 with one item total", "SE_630260", {gesamt("100,00"), teil("E6300901", "5,00")}, 0},
         Fall{"60 + 40 with eight zeros",
-             "630271",
+             "SE_630271",
              mitNullen({gesamt("100,00"), teil("E6300010", "60,00"), teil("E6301101", "40,00")},
                        {"E6300011", "E6300012", "E6300013", "E6300601", "E6300701", "E6300801", "E6300901",
                         "E6301001"}),
              0},
         Fall{"60 + 39 with eight zeros",
-             "630271",
+             "SE_630271",
              mitNullen({gesamt("100,00"), teil("E6300010", "60,00"), teil("E6301101", "39,00")},
                        {"E6300011", "E6300012", "E6300013", "E6300601", "E6300701", "E6300801", "E6300901",
                         "E6301001"}),
              1},
-        Fall{"100 and nine empty amounts", "630271", {gesamt("100,00"), teil("E6300010", "100,00")}, 0},
-        Fall{"grand total and all ten empty", "630271", {gesamt("100,00")}, 0},
-        Fall{"last item total counts", "630271", {gesamt("100,00"), teil("E6301001", "99,99")}, 1}));
+        Fall{"100 and nine empty amounts", "SE_630271", {gesamt("100,00"), teil("E6300010", "100,00")}, 0},
+        Fall{"grand total and all ten empty", "SE_630271", {gesamt("100,00")}, 0},
+        Fall{"last item total counts", "SE_630271", {gesamt("100,00"), teil("E6301001", "99,99")}, 1}));
 
 // ---- partner block ---------------------------------------------------------------------------------
 
@@ -354,7 +355,7 @@ TEST(SeBeteiligter, EachPresentPartnerNeedsNameTaxOfficeAndLandAnswer) {
                             wert("E6300005", {1, 1, 1}, "1"), wert("E6300003", {2, 1, 1}, "1234"),
                             wert("E6300001", {3, 1, 1}, "Carl"), wert("E6300003", {3, 1, 1}, "1234")},
                            {1, 2, 3});
-    const std::vector<Finding> ist = Lauf{}.von(p, {"631010", "631015", "631020"});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"SE_631010", "SE_631015", "SE_631020"});
     ASSERT_EQ(ist.size(), 3u);
     EXPECT_EQ(ist[0].regel, "/SE/Bet/SE_631010");
     EXPECT_EQ(ist[0].feld, "/SE/Bet/E6300001");
@@ -363,7 +364,7 @@ TEST(SeBeteiligter, EachPresentPartnerNeedsNameTaxOfficeAndLandAnswer) {
               "Wird eine Anlage SE für einen Beteiligten erklärt, muss der (Firmen-) Name des Beteiligten angegeben "
               "werden.");
     for (std::size_t i : {1u, 2u}) {
-        EXPECT_EQ(ist[i].regelNummer, "631020");
+        EXPECT_EQ(ist[i].regelName(), "SE_631020");
         EXPECT_EQ(ist[i].feld, "/SE/Bet/E6300005");
     }
     EXPECT_EQ(ist[1].indizes, (std::vector<int32_t>{2, 1, 1}));
@@ -376,16 +377,16 @@ TEST(SeBeteiligter, EachPresentPartnerNeedsNameTaxOfficeAndLandAnswer) {
 
 TEST(SeBeteiligter, AnAbsentFirstInstanceIsNotReported) {
     Payload p = partnerPayloadAus({wert("E6300003", {2, 1, 1}, "1234"), wert("E6300005", {2, 1, 1}, "1")}, {2});
-    const std::vector<Finding> ist = Lauf{}.von(p, {"631010", "631015", "631020"});
+    const std::vector<Finding> ist = Lauf{}.von(p, {"SE_631010", "SE_631015", "SE_631020"});
     ASSERT_EQ(ist.size(), 1u);
-    EXPECT_EQ(ist[0].regelNummer, "631010");
+    EXPECT_EQ(ist[0].regelName(), "SE_631010");
     EXPECT_EQ(ist[0].indizes, (std::vector<int32_t>{2, 1, 1}));
 }
 
 TEST(SeBeteiligter, NoPartnerSupplementNoMandatoryFinding) {
     Payload p;
     p.add("E6000016", {1, 1, 1}, "Muster GmbH").add("Beteiligter_0", {1, 1}, "1");
-    EXPECT_TRUE(Lauf{}.von(p, {"631010", "631015", "631020"}).empty());
+    EXPECT_TRUE(Lauf{}.von(p, {"SE_631010", "SE_631015", "SE_631020"}).empty());
 }
 
 // A partner: SE and AVSE instance numbers, key, land answer (empty: none, nullptr: no SE) and
@@ -440,7 +441,7 @@ TEST_P(SeLandFall, MeldetWieErwartet) {
         if (!fall.formalerFehler) {
             EXPECT_FALSE(test::wertAbgelehnt(f)) << "fixture value rejected: " << f.feld << " " << f.text;
         }
-        if (f.regelNummer != "631025") continue;
+        if (f.regelName() != "SE_631025") continue;
         EXPECT_EQ(f.regel, "/SE/Bet/SE_631025");
         EXPECT_EQ(f.feld, "/SE/Bet/E6300005");
         EXPECT_EQ(f.text,

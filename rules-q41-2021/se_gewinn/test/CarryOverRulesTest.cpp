@@ -28,7 +28,7 @@ struct Paar {
     int32_t sTiefe;
     int32_t nummer;  // carried-value-missing; not carried + 1; carried wrongly + 2
     std::set<std::string> regeln() const {
-        return {std::to_string(nummer), std::to_string(nummer + 1), std::to_string(nummer + 2)};
+        return {test::regelName(nummer), test::regelName(nummer + 1), test::regelName(nummer + 2)};
     }
 };
 
@@ -79,16 +79,16 @@ TEST_P(SeUebertrag, HoechstensEineRegelDesPaaresMeldet) {
             if (!fall.formalerFehler) {
                 EXPECT_FALSE(test::wertAbgelehnt(f)) << f.feld << " " << f.text;
             }
-            if (paar.regeln().count(f.regelNummer) != 0) gefunden.push_back(f);
+            if (paar.regeln().count(f.regelName()) != 0) gefunden.push_back(f);
         }
         if (fall.regel < 0) {
-            EXPECT_TRUE(gefunden.empty()) << gefunden.front().regelNummer;
+            EXPECT_TRUE(gefunden.empty()) << gefunden.front().regelName();
             continue;
         }
         ASSERT_EQ(gefunden.size(), 1u);
-        const std::string nummer = std::to_string(paar.nummer + fall.regel);
-        EXPECT_EQ(gefunden[0].regelNummer, nummer);
-        EXPECT_EQ(gefunden[0].regel, paar.tPfad + "/SE_" + nummer);
+        const std::string name = test::regelName(paar.nummer + fall.regel);
+        EXPECT_EQ(gefunden[0].regelName(), name);
+        EXPECT_EQ(gefunden[0].regel, paar.tPfad + "/" + name);
         EXPECT_EQ(gefunden[0].feld, paar.tPfad + "/" + paar.t);
         EXPECT_EQ(gefunden[0].indizes, amPartner(1, paar.tTiefe));
         EXPECT_EQ(gefunden[0].kind, "Fehler");

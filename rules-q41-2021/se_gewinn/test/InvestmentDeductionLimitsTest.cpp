@@ -30,8 +30,8 @@ const Abschnitt k2018{"InvestAbzugsbetrag_P7g_VZm3", "E6307306", "E6307307"};
 const Abschnitt k2017{"InvestAbzugsbetrag_P7g_VZm4", "E6309603", "E6309604"};
 const Abschnitt k2016{"InvestAbzugsbetrag_P7g_VZm5", "E6309609", "E6309610"};
 
-const std::set<std::string> kAlleGrenzen{"630664", "630712", "630674", "630688", "630713", "630684",
-                                         "630714", "630706", "630711", "630716", "630718"};
+const std::set<std::string> kAlleGrenzen{"SE_630664", "SE_630712", "SE_630674", "SE_630688", "SE_630713", "SE_630684",
+                                         "SE_630714", "SE_630706", "SE_630711", "SE_630716", "SE_630718"};
 
 enum class Daten { keine, beide, nurBeginn };
 
@@ -78,16 +78,16 @@ TEST_P(SeAbzugsgrenze, HoechstensEineGrenzregelMeldet) {
     std::vector<Finding> f;
     for (Finding& x : lauf.alle(p)) {
         EXPECT_NE(x.regel, "formalePruefung") << "fixture value rejected: " << x.feld << " " << x.text;
-        if (kAlleGrenzen.count(x.regelNummer) != 0) f.push_back(x);
+        if (kAlleGrenzen.count(x.regelName()) != 0) f.push_back(x);
     }
     if (fall.regel == nullptr) {
-        EXPECT_TRUE(f.empty()) << f.front().regelNummer;
+        EXPECT_TRUE(f.empty()) << f.front().regelName();
         return;
     }
     ASSERT_EQ(f.size(), 1u);
-    EXPECT_EQ(f[0].regelNummer, fall.regel);
+    EXPECT_EQ(f[0].regelName(), fall.regel);
     const std::string pfad = std::string("/SE/Sonderberechnung/Ermittlung_Gewinn/") + fall.abschnitt->name + "/Einz/";
-    EXPECT_EQ(f[0].regel, pfad + "SE_" + fall.regel);
+    EXPECT_EQ(f[0].regel, pfad + fall.regel);
     EXPECT_EQ(f[0].feld, pfad + fall.abschnitt->kosten);
     EXPECT_EQ(f[0].kind, fall.einkunftsart == "1" ? "Hinweis" : "Fehler");
 }
@@ -96,24 +96,24 @@ INSTANTIATE_TEST_SUITE_P(
     Grenzen, SeAbzugsgrenze,
     ::testing::Values(
         Fall{"2018 at 40 percent", &k2018, "2", Daten::keine, "1000,00", "400,00", nullptr},
-        Fall{"2018 above 40 percent", &k2018, "2", Daten::keine, "1000,00", "400,01", "630664"},
-        Fall{"2018 above, agriculture: hint", &k2018, "1", Daten::keine, "1000,00", "400,01", "630712"},
+        Fall{"2018 above 40 percent", &k2018, "2", Daten::keine, "1000,00", "400,01", "SE_630664"},
+        Fall{"2018 above, agriculture: hint", &k2018, "1", Daten::keine, "1000,00", "400,01", "SE_630712"},
         Fall{"no kind-of-income entry", &k2018, "", Daten::beide, "1000,00", "999,00", nullptr},
         Fall{"limit 0.012 rounds up to 0.02", &k2018, "2", Daten::keine, "0,03", "0,02", nullptr},
-        Fall{"0.03 above the rounded limit", &k2018, "2", Daten::keine, "0,03", "0,03", "630664"},
+        Fall{"0.03 above the rounded limit", &k2018, "2", Daten::keine, "0,03", "0,03", "SE_630664"},
         Fall{"costs without addition", &k2018, "2", Daten::keine, "1000,00", "", nullptr},
         Fall{"addition without costs", &k2018, "2", Daten::keine, "", "400,00", nullptr},
         Fall{"2020 allows 50 percent", &k2020, "2", Daten::keine, "1000,00", "500,00", nullptr},
-        Fall{"2020 above 50 percent", &k2020, "3", Daten::keine, "1000,00", "500,01", "630684"},
-        Fall{"2020 agriculture", &k2020, "1", Daten::keine, "1000,00", "500,01", "630714"},
-        Fall{"2017 above 40 percent", &k2017, "2", Daten::keine, "100,00", "40,01", "630706"},
-        Fall{"2017 agriculture", &k2017, "1", Daten::keine, "100,00", "40,01", "630711"},
-        Fall{"2016 above 40 percent", &k2016, "2", Daten::keine, "100,00", "40,01", "630716"},
-        Fall{"2016 agriculture", &k2016, "1", Daten::keine, "100,00", "40,01", "630718"},
-        Fall{"2019 without dates at 40 percent", &k2019, "2", Daten::keine, "1000,00", "400,01", "630674"},
+        Fall{"2020 above 50 percent", &k2020, "3", Daten::keine, "1000,00", "500,01", "SE_630684"},
+        Fall{"2020 agriculture", &k2020, "1", Daten::keine, "1000,00", "500,01", "SE_630714"},
+        Fall{"2017 above 40 percent", &k2017, "2", Daten::keine, "100,00", "40,01", "SE_630706"},
+        Fall{"2017 agriculture", &k2017, "1", Daten::keine, "100,00", "40,01", "SE_630711"},
+        Fall{"2016 above 40 percent", &k2016, "2", Daten::keine, "100,00", "40,01", "SE_630716"},
+        Fall{"2016 agriculture", &k2016, "1", Daten::keine, "100,00", "40,01", "SE_630718"},
+        Fall{"2019 without dates at 40 percent", &k2019, "2", Daten::keine, "1000,00", "400,01", "SE_630674"},
         Fall{"2019 with dates allows 50 percent", &k2019, "2", Daten::beide, "1000,00", "500,00", nullptr},
-        Fall{"2019 with dates above 50 percent", &k2019, "2", Daten::beide, "1000,00", "500,01", "630688"},
-        Fall{"2019 with dates, agriculture", &k2019, "1", Daten::beide, "1000,00", "500,01", "630713"},
+        Fall{"2019 with dates above 50 percent", &k2019, "2", Daten::beide, "1000,00", "500,01", "SE_630688"},
+        Fall{"2019 with dates, agriculture", &k2019, "1", Daten::beide, "1000,00", "500,01", "SE_630713"},
         Fall{"2019 agriculture without dates", &k2019, "1", Daten::keine, "1000,00", "900,00", nullptr},
         Fall{"2019 with one date only", &k2019, "2", Daten::nurBeginn, "1000,00", "900,00", nullptr}));
 
@@ -167,7 +167,7 @@ TEST_P(SeJahr2016, MeldetWieErwartet) {
     if (!fall.ende.empty()) p.add("E6000303", {1, 1, 1}, fall.ende);
     if (fall.summe) p.add("E6309607", {2, 1, 1, 1, 1, 1}, "10,00");
     p.add("E6309610", {1, 1, 1, 1, 1, 1}, "10,00");  // rows of partner 1 without a total
-    const std::vector<Finding> f = Lauf{}.von(p, {"630719"});
+    const std::vector<Finding> f = Lauf{}.von(p, {"SE_630719"});
     ASSERT_EQ(static_cast<int>(f.size()), fall.funde);
     if (fall.funde == 1) {
         const std::string sum = "/SE/Sonderberechnung/Ermittlung_Gewinn/InvestAbzugsbetrag_P7g_VZm5/Sum/";

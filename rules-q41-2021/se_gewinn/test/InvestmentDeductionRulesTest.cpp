@@ -32,15 +32,15 @@ struct Abschnitt {
 
 const Abschnitt kAbschnitte[] = {
     {"InvestAbzugsbetrag_P7g_VZm3", "E6307305", "E6307306", "E6307307", "E6307308", "E6307302", "aus 2018",
-     "630663", "630666", "630665", "630667"},
+     "SE_630663", "SE_630666", "SE_630665", "SE_630667"},
     {"InvestAbzugsbetrag_P7g_VZm2", "E6307405", "E6307406", "E6307407", "E6307408", "E6307402", "aus 2019",
-     "630673", "630676", "630675", "630677"},
+     "SE_630673", "SE_630676", "SE_630675", "SE_630677"},
     {"InvestAbzugsbetrag_P7g_VZm1", "E6307505", "E6307506", "E6307507", "E6307508", "E6307502", "aus 2020",
-     "630683", "630686", "630685", "630687"},
+     "SE_630683", "SE_630686", "SE_630685", "SE_630687"},
     {"InvestAbzugsbetrag_P7g_VZm4", "E6309602", "E6309603", "E6309604", "E6309605", "E6309606",
-     "aus 2017 (aufgrund Corona-Pandemie)", "630705", "630707", "630708", "630709"},
+     "aus 2017 (aufgrund Corona-Pandemie)", "SE_630705", "SE_630707", "SE_630708", "SE_630709"},
     {"InvestAbzugsbetrag_P7g_VZm5", "E6309608", "E6309609", "E6309610", "E6309611", "E6309607",
-     "aus 2016 (aufgrund Corona-Pandemie bei abweichendem WJ)", "630715", "630717", "630720", "630721"},
+     "aus 2016 (aufgrund Corona-Pandemie bei abweichendem WJ)", "SE_630715", "SE_630717", "SE_630720", "SE_630721"},
 };
 
 std::vector<int32_t> at(int32_t partner, int32_t zeile) { return {partner, 1, 1, 1, zeile, 1}; }
@@ -55,7 +55,7 @@ std::set<std::string> regelnVon(const Abschnitt& a) { return {a.alleOderKeines, 
 
 const Finding* mit(const std::vector<Finding>& f, const std::string& nummer, int32_t zeile = 0) {
     for (const Finding& x : f)
-        if (x.regelNummer == nummer && (zeile == 0 || x.indizes[4] == zeile)) return &x;
+        if (x.regelName() == nummer && (zeile == 0 || x.indizes[4] == zeile)) return &x;
     return nullptr;
 }
 
@@ -75,7 +75,7 @@ TEST(SeInvestitionsabzug, EverySectionChecksItsRowsAndTotalAtItsPartner) {
         ASSERT_EQ(f.size(), 3u);
         const Finding* aon = mit(f, a.alleOderKeines, 2);
         ASSERT_NE(aon, nullptr);
-        EXPECT_EQ(aon->regel, a.pfad() + "/Einz/SE_" + a.alleOderKeines);
+        EXPECT_EQ(aon->regel, a.pfad() + "/Einz/" + a.alleOderKeines);
         EXPECT_EQ(aon->feld, a.pfad() + "/Einz/" + a.a);
         EXPECT_EQ(aon->indizes, at(2, 2));
         EXPECT_EQ(aon->text, "Das einzelne Wirtschaftsgut, die tatsächlichen Anschaffungs-/Herstellungskosten und die "
@@ -86,7 +86,7 @@ TEST(SeInvestitionsabzug, EverySectionChecksItsRowsAndTotalAtItsPartner) {
         EXPECT_EQ(cmp->feld, a.pfad() + "/Einz/" + a.r);
         const Finding* ohne = mit(f, a.ohneSumme);
         ASSERT_NE(ohne, nullptr);
-        EXPECT_EQ(ohne->regel, a.pfad() + "/SE_" + a.ohneSumme);
+        EXPECT_EQ(ohne->regel, a.pfad() + "/" + a.ohneSumme);
         EXPECT_EQ(ohne->feld, a.pfad() + "/Sum/" + a.s);
         EXPECT_EQ(ohne->indizes, at(2, 1));
 
@@ -136,7 +136,7 @@ TEST_P(SeInvestitionsabzugFall, MeldetWieErwartet) {
     int n = 0;
     for (const Finding& f : lauf.alle(p)) {
         EXPECT_FALSE(test::wertAbgelehnt(f)) << f.feld << " " << f.text;
-        if (f.regelNummer == GetParam().regel) ++n;
+        if (f.regelName() == GetParam().regel) ++n;
     }
     EXPECT_EQ(n, GetParam().funde);
 }
@@ -145,19 +145,19 @@ TEST_P(SeInvestitionsabzugFall, MeldetWieErwartet) {
 INSTANTIATE_TEST_SUITE_P(
     Vzm3, SeInvestitionsabzugFall,
     ::testing::Values(
-        Fall{"nothing given", "630663", {}, 0},
-        Fall{"all three given", "630663",
+        Fall{"nothing given", "SE_630663", {}, 0},
+        Fall{"all three given", "SE_630663",
              {{"E6307305", "Maschine"}, {"E6307306", "10,00"}, {"E6307307", "4,00"}, {"E6307302", "4,00"}}, 0},
-        Fall{"asset and addition without costs", "630663",
+        Fall{"asset and addition without costs", "SE_630663",
              {{"E6307305", "Maschine"}, {"E6307307", "4,00"}, {"E6307302", "4,00"}}, 1},
-        Fall{"only a reduction: no all-or-none finding", "630663", {{"E6307308", "4,00"}}, 0},
-        Fall{"only a reduction: no comparison finding", "630666", {{"E6307308", "4,00"}}, 0},
-        Fall{"only a reduction needs the total", "630667", {{"E6307308", "4,00"}}, 1},
-        Fall{"reduction equal to the addition", "630666", {{"E6307307", "4,00"}, {"E6307308", "4,00"}}, 0},
-        Fall{"reduction above the addition", "630666", {{"E6307307", "4,00"}, {"E6307308", "4,01"}}, 1},
-        Fall{"total without additions", "630665", {{"E6307302", "77,00"}}, 0},
-        Fall{"total equal to the addition", "630665", {{"E6307307", "4,00"}, {"E6307302", "4,00"}}, 0},
-        Fall{"total with rows is no items-without-total", "630667", {{"E6307305", "x"}, {"E6307302", "0,00"}}, 0}));
+        Fall{"only a reduction: no all-or-none finding", "SE_630663", {{"E6307308", "4,00"}}, 0},
+        Fall{"only a reduction: no comparison finding", "SE_630666", {{"E6307308", "4,00"}}, 0},
+        Fall{"only a reduction needs the total", "SE_630667", {{"E6307308", "4,00"}}, 1},
+        Fall{"reduction equal to the addition", "SE_630666", {{"E6307307", "4,00"}, {"E6307308", "4,00"}}, 0},
+        Fall{"reduction above the addition", "SE_630666", {{"E6307307", "4,00"}, {"E6307308", "4,01"}}, 1},
+        Fall{"total without additions", "SE_630665", {{"E6307302", "77,00"}}, 0},
+        Fall{"total equal to the addition", "SE_630665", {{"E6307307", "4,00"}, {"E6307302", "4,00"}}, 0},
+        Fall{"total with rows is no items-without-total", "SE_630667", {{"E6307305", "x"}, {"E6307302", "0,00"}}, 0}));
 
 }  // namespace
 }  // namespace oska_q41_2021

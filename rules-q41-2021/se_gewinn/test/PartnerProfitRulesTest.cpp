@@ -29,7 +29,7 @@ struct Liste {
     const char* bezeichnung;
     const char* betrag;
     int32_t nummer;
-    std::string regel(int32_t versatz) const { return std::to_string(nummer + versatz); }
+    std::string regel(int32_t versatz) const { return "SE_" + std::to_string(nummer + versatz); }
 };
 
 const Liste kListen[] = {
@@ -63,7 +63,7 @@ Wert anlagevermoegen(const std::string& t) { return {"E6300801", {1, 1, 1, 1, 1,
 
 std::set<std::string> alleNummern() {
     std::set<std::string> n;
-    for (const engine::RegelBeschreibung& r : partnerProfitRules().alle()) n.insert(r.nummer);
+    for (const engine::RegelBeschreibung& r : partnerProfitRules().alle()) n.insert(r.name);
     return n;
 }
 
@@ -80,7 +80,7 @@ TEST(SeGewinnReserven, TableHoldsItsRulesAndACompleteBlockIsClean) {
     lauf.regelart = sorvikrules_52_0::ValidierungsModus::ALLE;
     for (const Finding& f : lauf.alle(p)) {
         EXPECT_NE(f.regel, "formalePruefung") << f.feld << " " << f.text;
-        EXPECT_EQ(nummern.count(f.regelNummer), 0u) << f.regelNummer << " " << f.feld;
+        EXPECT_EQ(nummern.count(f.regelName()), 0u) << f.regelName() << " " << f.feld;
     }
     // Without the block no rule of the table reports anything.
     Payload leer = partnerPayloadAus({});
@@ -96,10 +96,10 @@ TEST(SeGewinnReserven, EveryListChecksItsRowsAndTotalAtItsPartner) {
         Payload p = partnerPayloadAus({betrag(l, 1, "150,00", 2), betrag(l, 3, "150,00", 2)}, {1, 2});
         const std::vector<Finding> f = Lauf{}.von(p, {l.regel(0), l.regel(1), l.regel(2)});
         ASSERT_EQ(f.size(), 3u);
-        EXPECT_EQ(f[0].regel, c + "/SE_" + l.regel(1));
+        EXPECT_EQ(f[0].regel, c + "/" + l.regel(1));
         EXPECT_EQ(f[0].feld, c + "/Sum/" + l.summe);
         EXPECT_EQ(f[0].indizes, zeile(2, 1));
-        EXPECT_EQ(f[1].regel, c + "/Einz/SE_" + l.regel(0));
+        EXPECT_EQ(f[1].regel, c + "/Einz/" + l.regel(0));
         EXPECT_EQ(f[1].feld, c + "/Einz/" + l.bezeichnung);
         EXPECT_EQ(f[1].indizes, zeile(2, 1));
         EXPECT_EQ(f[2].indizes, zeile(2, 3));
@@ -108,14 +108,14 @@ TEST(SeGewinnReserven, EveryListChecksItsRowsAndTotalAtItsPartner) {
                                 summe(l, "150,51")});
         const std::vector<Finding> g = Lauf{}.von(q, {l.regel(0), l.regel(1), l.regel(2)});
         ASSERT_EQ(g.size(), 1u);
-        EXPECT_EQ(g[0].regelNummer, l.regel(2));
+        EXPECT_EQ(g[0].regelName(), l.regel(2));
         EXPECT_EQ(g[0].kind, "Fehler");
     }
 }
 
 TEST(SeGewinnReserven, MessagesNameTheListAndItsSide) {
     Payload p = partnerPayloadAus({betrag(kBildungUebertragung, 1, "5,00"), betrag(kAufloesungAusgleich, 1, "5,00")});
-    const std::vector<Finding> f = Lauf{}.von(p, {"630461", "630471"});
+    const std::vector<Finding> f = Lauf{}.von(p, {"SE_630461", "SE_630471"});
     ASSERT_EQ(f.size(), 2u);
     EXPECT_EQ(f[0].text,
               "Die Bezeichnung und der Betrag zur Übertragung von stillen Reserven nach § 6c in Verbindung mit § 6b "
@@ -146,7 +146,7 @@ TEST_P(SeGewinnFall, MeldetWieErwartet) {
         if (!GetParam().formalerFehler) {
             EXPECT_NE(f.regel, "formalePruefung") << "fixture value rejected: " << f.feld << " " << f.text;
         }
-        if (f.regelNummer == GetParam().regel) ++gefunden;
+        if (f.regelName() == GetParam().regel) ++gefunden;
     }
     EXPECT_EQ(gefunden, GetParam().funde);
 }
@@ -161,59 +161,59 @@ INSTANTIATE_TEST_SUITE_P(
     Reserven, SeGewinnFall,
     ::testing::Values(
         // row pair and list totals
-        Fall{"amount 0 without description", "630458", {betrag(R, 1, "0,00"), summe(R, "0,00")}, 0},
-        Fall{"description without amount", "630458", {bez(R, 1, "x")}, 0},
-        Fall{"descriptions alone need no total", "630459", {bez(R, 1, "x")}, 0},
-        Fall{"cents add up exactly", "630460",
+        Fall{"amount 0 without description", "SE_630458", {betrag(R, 1, "0,00"), summe(R, "0,00")}, 0},
+        Fall{"description without amount", "SE_630458", {bez(R, 1, "x")}, 0},
+        Fall{"descriptions alone need no total", "SE_630459", {bez(R, 1, "x")}, 0},
+        Fall{"cents add up exactly", "SE_630460",
              {bez(R, 1, "a"), betrag(R, 1, "0,10"), bez(R, 2, "b"), betrag(R, 2, "0,20"), summe(R, "0,30")}, 0},
-        Fall{"total without row amounts", "630460", {summe(R, "5,00"), gesamt(kGesamtBildung, "5,00")}, 0},
+        Fall{"total without row amounts", "SE_630460", {summe(R, "5,00"), gesamt(kGesamtBildung, "5,00")}, 0},
         // grand totals
-        Fall{"list total 0 requires the grand total", "630859", {summe(U, "0,00")}, 1},
-        Fall{"list total 0 keeps the given grand total company", "630862",
+        Fall{"list total 0 requires the grand total", "SE_630859", {summe(U, "0,00")}, 1},
+        Fall{"list total 0 keeps the given grand total company", "SE_630862",
              {summe(U, "0,00"), gesamt(kGesamtBildung, "0,00")}, 0},
-        Fall{"grand total without list totals", "630862", {gesamt(kGesamtBildung, "10,00")}, 1},
-        Fall{"no sum finding without list totals", "630875", {gesamt(kGesamtBildung, "10,00")}, 0},
-        Fall{"grand total against declared list totals", "630875",
+        Fall{"grand total without list totals", "SE_630862", {gesamt(kGesamtBildung, "10,00")}, 1},
+        Fall{"no sum finding without list totals", "SE_630875", {gesamt(kGesamtBildung, "10,00")}, 0},
+        Fall{"grand total against declared list totals", "SE_630875",
              {summe(R, "10,00"), summe(U, "20,00"), summe(A, "0,00"), gesamt(kGesamtBildung, "30,00"),
               bez(R, 1, "a"), betrag(R, 1, "99,00")},
              0},
-        Fall{"grand total off", "630875", {summe(R, "10,00"), gesamt(kGesamtBildung, "10,01")}, 1},
-        Fall{"release list total requires the release grand total", "630889", {summe(AR, "0,00")}, 1},
-        Fall{"release grand total without list totals", "630884", {gesamt(kGesamtAufloesung, "1,00")}, 1},
-        Fall{"release grand total off", "630990",
+        Fall{"grand total off", "SE_630875", {summe(R, "10,00"), gesamt(kGesamtBildung, "10,01")}, 1},
+        Fall{"release list total requires the release grand total", "SE_630889", {summe(AR, "0,00")}, 1},
+        Fall{"release grand total without list totals", "SE_630884", {gesamt(kGesamtAufloesung, "1,00")}, 1},
+        Fall{"release grand total off", "SE_630990",
              {summe(AR, "1,00"), summe(AA, "2,00"), gesamt(kGesamtAufloesung, "4,00")}, 1},
-        Fall{"release side alone leaves the formation grand total silent", "630859",
+        Fall{"release side alone leaves the formation grand total silent", "SE_630859",
              {summe(AR, "1,00"), gesamt(kGesamtAufloesung, "1,00")}, 0},
         // compensating items
-        Fall{"formed items without release", "630872", {summe(A, "500,00")}, 1},
-        Fall{"formed items of 0", "630872", {summe(A, "0,00")}, 0},
-        Fall{"signed formed items are rejected, not released", "630872", {summe(A, "-5,00")}, 0, true},
-        Fall{"no formed items", "630872", {summe(AA, "5,00")}, 0},
-        Fall{"release 199.99 of 1000", "630873", {summe(A, "1000,00"), summe(AA, "199,99")}, 0},
-        Fall{"release 200.00 of 1000", "630873", {summe(A, "1000,00"), summe(AA, "200,00")}, 0},
-        Fall{"release 199.98 of 1000", "630873", {summe(A, "1000,00"), summe(AA, "199,98")}, 1},
-        Fall{"bound 0.00 for formed items 0.05", "630873", {summe(A, "0,05"), summe(AA, "0,00")}, 0},
-        Fall{"empty release: no bound finding", "630873", {summe(A, "1000,00")}, 0},
-        Fall{"formed items equal to the disposal income", "630874",
+        Fall{"formed items without release", "SE_630872", {summe(A, "500,00")}, 1},
+        Fall{"formed items of 0", "SE_630872", {summe(A, "0,00")}, 0},
+        Fall{"signed formed items are rejected, not released", "SE_630872", {summe(A, "-5,00")}, 0, true},
+        Fall{"no formed items", "SE_630872", {summe(AA, "5,00")}, 0},
+        Fall{"release 199.99 of 1000", "SE_630873", {summe(A, "1000,00"), summe(AA, "199,99")}, 0},
+        Fall{"release 200.00 of 1000", "SE_630873", {summe(A, "1000,00"), summe(AA, "200,00")}, 0},
+        Fall{"release 199.98 of 1000", "SE_630873", {summe(A, "1000,00"), summe(AA, "199,98")}, 1},
+        Fall{"bound 0.00 for formed items 0.05", "SE_630873", {summe(A, "0,05"), summe(AA, "0,00")}, 0},
+        Fall{"empty release: no bound finding", "SE_630873", {summe(A, "1000,00")}, 0},
+        Fall{"formed items equal to the disposal income", "SE_630874",
              {summe(A, "5000,00"), anlagevermoegen("5000,00")}, 0},
-        Fall{"formed items above the disposal income", "630874",
+        Fall{"formed items above the disposal income", "SE_630874",
              {summe(A, "5000,00"), anlagevermoegen("4999,99")}, 1},
-        Fall{"no disposal income", "630874", {summe(A, "5000,00")}, 0}));
+        Fall{"no disposal income", "SE_630874", {summe(A, "5000,00")}, 0}));
 
 TEST(SeGewinnAusgleich, FindingsNameTheirFieldsAndTexts) {
     Payload p = partnerPayloadAus({summe(A, "1000,00"), summe(AA, "1,00"), anlagevermoegen("10,00")});
-    const std::vector<Finding> f = Lauf{}.von(p, {"630873", "630874"});
+    const std::vector<Finding> f = Lauf{}.von(p, {"SE_630873", "SE_630874"});
     ASSERT_EQ(f.size(), 2u);
     // The SE list fixes the order of the two; look each up by its number.
-    const Finding& bound = f[0].regelNummer == "630873" ? f[0] : f[1];
-    const Finding& income = f[0].regelNummer == "630873" ? f[1] : f[0];
+    const Finding& bound = f[0].regelName() == "SE_630873" ? f[0] : f[1];
+    const Finding& income = f[0].regelName() == "SE_630873" ? f[1] : f[0];
     EXPECT_EQ(bound.regel, kBlock + "Aufloesung/Ausgleichsposten_P4g/Sum/SE_630873");
     EXPECT_EQ(bound.feld, kBlock + "Aufloesung/Ausgleichsposten_P4g/Sum/E6305402");
     EXPECT_EQ(bound.indizes, zeile(1, 1));
     EXPECT_EQ(bound.text,
               "Es wurde ein Ausgleichsposten nach § 4g EStG gebildet. Der Auflösungsbetrag beträgt jedoch nicht "
               "mindestens 20 Prozent vom angegebenen Ausgleichsposten (§ 4g Absatz 2 EStG).");
-    EXPECT_EQ(income.regelNummer, "630874");
+    EXPECT_EQ(income.regelName(), "SE_630874");
     EXPECT_EQ(income.regel, kBlock + "Bildung_Uebertragung/Ausgleichsposten_P4g/Sum/SE_630874");
     EXPECT_EQ(income.feld, kBlock + "Bildung_Uebertragung/Ausgleichsposten_P4g/Sum/E6305401");
     EXPECT_EQ(income.text,

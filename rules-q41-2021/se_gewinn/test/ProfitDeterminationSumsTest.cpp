@@ -53,7 +53,7 @@ TEST_P(SeGewinnermittlung, MeldetWieErwartet) {
     Payload p = partnerPayload(GetParam().werte);
     for (const Finding& f : lauf.alle(p)) {
         EXPECT_NE(f.regel, "formalePruefung") << "fixture value rejected: " << f.feld << " " << f.text;
-        if (f.regelNummer == GetParam().regel) ++gefunden;
+        if (f.regelName() == GetParam().regel) ++gefunden;
     }
     EXPECT_EQ(gefunden, GetParam().funde);
 }
@@ -61,66 +61,66 @@ TEST_P(SeGewinnermittlung, MeldetWieErwartet) {
 INSTANTIATE_TEST_SUITE_P(
     Gewinnermittlung, SeGewinnermittlung,
     ::testing::Values(
-        Fall{"line 76 of exactly 3000", "630678", {w5("E6307203", "3000,00")}, 0},
-        Fall{"line 76 of 3000.01", "630678", {w5("E6307203", "3000,01")}, 1},
-        Fall{"lines 76-78 equal to line 17", "630680",
+        Fall{"line 76 of exactly 3000", "SE_630678", {w5("E6307203", "3000,00")}, 0},
+        Fall{"line 76 of 3000.01", "SE_630678", {w5("E6307203", "3000,01")}, 1},
+        Fall{"lines 76-78 equal to line 17", "SE_630680",
              {w5("E6307203", "1000,00"), w5("E6307204", "500,00"), w4("E6307205", "0,00"), w4("E6301201", "1500,00")},
              0},
-        Fall{"lines 76-78 above line 17", "630680",
+        Fall{"lines 76-78 above line 17", "SE_630680",
              {w5("E6307203", "1000,00"), w5("E6307204", "500,00"), w4("E6307205", "0,00"), w4("E6301201", "1499,99")},
              1},
-        Fall{"line 17 empty", "630680", {w5("E6307203", "1000,00"), w4("E6307205", "900,00")}, 0},
-        Fall{"line 81 alone above line 73", "630681", {w4("E6307208", "10,00"), w4("E6305301", "9,99")}, 1},
-        Fall{"lines 79-81 within line 73", "630681",
+        Fall{"line 17 empty", "SE_630680", {w5("E6307203", "1000,00"), w4("E6307205", "900,00")}, 0},
+        Fall{"line 81 alone above line 73", "SE_630681", {w4("E6307208", "10,00"), w4("E6305301", "9,99")}, 1},
+        Fall{"lines 79-81 within line 73", "SE_630681",
              {w5("E6307206", "5,00"), w5("E6307207", "5,00"), w4("E6305301", "10,00")}, 0},
-        Fall{"value 250 without description", "630690", {zw("E6306706", 2, "250,00"), w5("E6306702", "250,00")}, 1},
-        Fall{"description without value", "630690", {zw("E6306705", 1, "x")}, 0},
-        Fall{"value 0 without description", "630690", {zw("E6306706", 1, "0,00"), w5("E6306702", "0,00")}, 0},
-        Fall{"total equal to the rows", "630691",
+        Fall{"value 250 without description", "SE_630690", {zw("E6306706", 2, "250,00"), w5("E6306702", "250,00")}, 1},
+        Fall{"description without value", "SE_630690", {zw("E6306705", 1, "x")}, 0},
+        Fall{"value 0 without description", "SE_630690", {zw("E6306706", 1, "0,00"), w5("E6306702", "0,00")}, 0},
+        Fall{"total equal to the rows", "SE_630691",
              {zw("E6306705", 1, "a"), zw("E6306706", 1, "60,00"), zw("E6306705", 2, "b"), zw("E6306706", 2, "40,00"),
               w5("E6306702", "100,00")},
              0},
-        Fall{"total one cent off", "630691",
+        Fall{"total one cent off", "SE_630691",
              {zw("E6306705", 1, "a"), zw("E6306706", 1, "60,00"), zw("E6306705", 2, "b"), zw("E6306706", 2, "40,01"),
               w5("E6306702", "100,00")},
              1},
-        Fall{"total without row values", "630691", {w5("E6306702", "100,00")}, 0},
-        Fall{"descriptions alone call for the total, once", "630692",
+        Fall{"total without row values", "SE_630691", {w5("E6306702", "100,00")}, 0},
+        Fall{"descriptions alone call for the total, once", "SE_630692",
              {zw("E6306705", 1, "a"), zw("E6306705", 3, "b")}, 1},
-        Fall{"total amount without correction total", "630693", {w5("E6308104", "1,00")}, 1},
-        Fall{"correction total without total amount", "630693", {w5("E6308105", "1,00")}, 1},
-        Fall{"both totals", "630693", {w5("E6308104", "1,00"), w5("E6308105", "1,00")}, 0},
-        Fall{"row complete", "630694",
+        Fall{"total amount without correction total", "SE_630693", {w5("E6308104", "1,00")}, 1},
+        Fall{"correction total without total amount", "SE_630693", {w5("E6308105", "1,00")}, 1},
+        Fall{"both totals", "SE_630693", {w5("E6308104", "1,00"), w5("E6308105", "1,00")}, 0},
+        Fall{"row complete", "SE_630694",
              {zw("E6308106", 1, "a"), zw("E6308107", 1, "1,00"), zw("E6308108", 1, "1,00"), w5("E6308104", "1,00"),
               w5("E6308105", "1,00")},
              0},
-        Fall{"two rows, each with one or two of three", "630694",
+        Fall{"two rows, each with one or two of three", "SE_630694",
              {zw("E6308106", 1, "a"), zw("E6308107", 2, "1,00"), zw("E6308108", 2, "1,00"), w5("E6308104", "1,00"),
               w5("E6308105", "1,00")},
              2},
-        Fall{"amount without total amount", "630695", {zw("E6308107", 4, "1,00"), w5("E6308105", "0,00")}, 1},
-        Fall{"description alone needs no total amount", "630695", {zw("E6308106", 1, "a")}, 0},
-        Fall{"description alone needs no correction total", "630697", {zw("E6308106", 1, "a")}, 0},
-        Fall{"correction amount without correction total", "630697", {zw("E6308108", 1, "1,00")}, 1},
-        Fall{"total amount equal to the rows", "630696",
+        Fall{"amount without total amount", "SE_630695", {zw("E6308107", 4, "1,00"), w5("E6308105", "0,00")}, 1},
+        Fall{"description alone needs no total amount", "SE_630695", {zw("E6308106", 1, "a")}, 0},
+        Fall{"description alone needs no correction total", "SE_630697", {zw("E6308106", 1, "a")}, 0},
+        Fall{"correction amount without correction total", "SE_630697", {zw("E6308108", 1, "1,00")}, 1},
+        Fall{"total amount equal to the rows", "SE_630696",
              {zw("E6308107", 1, "1,50"), zw("E6308107", 2, "2,50"), w5("E6308104", "4,00"), w5("E6308105", "0,00")},
              0},
-        Fall{"total amount one cent off", "630696",
+        Fall{"total amount one cent off", "SE_630696",
              {zw("E6308107", 1, "1,50"), w5("E6308104", "1,51"), w5("E6308105", "0,00")}, 1},
-        Fall{"correction total one cent off", "630698",
+        Fall{"correction total one cent off", "SE_630698",
              {zw("E6308108", 1, "1,50"), w5("E6308104", "0,00"), w5("E6308105", "1,49")}, 1},
-        Fall{"profit to set equal to its parts", "630660",
+        Fall{"profit to set equal to its parts", "SE_630660",
              {w4("E6308503", "150,00"), w4("E6306801", "100,00"), w4("E6307102", "50,00")}, 0},
-        Fall{"profit to set one cent off", "630660",
+        Fall{"profit to set one cent off", "SE_630660",
              {w4("E6308503", "150,01"), w4("E6306801", "100,00"), w4("E6307102", "50,00")}, 1},
-        Fall{"profit to set without parts", "630660", {w4("E6308503", "150,00")}, 0}));
+        Fall{"profit to set without parts", "SE_630660", {w4("E6308503", "150,00")}, 0}));
 
 TEST(SeGewinnermittlungMeldung, FindingsCarryPathFieldPartnerAndText) {
     // Line 76 of 4000 against line 17 of 3500 at partner 2: two findings on the same field.
     Payload p = partnerPayload({w5("E6307203", "4000,00", 2), w5("E6307204", "0,00", 2), w4("E6307205", "0,00", 2),
                             w4("E6301201", "3500,00", 2)},
                            2);
-    const std::vector<Finding> f = Lauf{}.von(p, {"630678", "630680"});
+    const std::vector<Finding> f = Lauf{}.von(p, {"SE_630678", "SE_630680"});
     ASSERT_EQ(f.size(), 2u);
     for (const Finding& x : f) {
         EXPECT_EQ(x.feld, kBasis + "P3_26_26a_26b_abziehbar/Sum/E6307203");
@@ -130,7 +130,7 @@ TEST(SeGewinnermittlungMeldung, FindingsCarryPathFieldPartnerAndText) {
     // A row finding names its row; the investment-tax texts byte for byte.
     Payload q = partnerPayload({zw("E6308107", 3, "1,00"), zw("E6308108", 3, "1,00"), w5("E6308104", "1,00"),
                             w5("E6308105", "1,00")});
-    const std::vector<Finding> g = Lauf{}.von(q, {"630694"});
+    const std::vector<Finding> g = Lauf{}.von(q, {"SE_630694"});
     ASSERT_EQ(g.size(), 1u);
     EXPECT_EQ(g[0].feld, kBasis + "Teilfreistellung_InvStG/Einz/E6308106");
     EXPECT_EQ(g[0].indizes, (std::vector<int32_t>{1, 1, 1, 1, 3, 1}));
@@ -139,9 +139,9 @@ TEST(SeGewinnermittlungMeldung, FindingsCarryPathFieldPartnerAndText) {
               "Steuerbefreiungen nach InvStG gelten (ohne Beträge laut Zeile 92), müssen in der Einzelaufstellung "
               "gemeinsam angegeben werden.");
     Payload r = partnerPayload({zw("E6308108", 1, "1,00"), w5("E6308104", "0,00")});
-    const std::vector<Finding> h = Lauf{}.von(r, {"630697", "630693"});
+    const std::vector<Finding> h = Lauf{}.von(r, {"SE_630697", "SE_630693"});
     ASSERT_EQ(h.size(), 2u);
-    const Finding& korrektur = h[0].regelNummer == "630697" ? h[0] : h[1];
+    const Finding& korrektur = h[0].regelName() == "SE_630697" ? h[0] : h[1];
     EXPECT_EQ(korrektur.feld, kBasis + "Teilfreistellung_InvStG/Sum/E6308105");
     EXPECT_EQ(korrektur.text,
               "Es wurde ein einzelner Korrekturbetrag zu bereits berücksichtigten Beträgen, für die Steuerbefreiungen "
@@ -162,7 +162,7 @@ std::vector<test::Finding> sanierung(const std::string& rechtsform) {
     if (!rechtsform.empty()) p.add("E6000602", {1, 1, 1}, rechtsform);
     p.add("E6307205", {1, 1, 1, 1, 1}, "10,00");
     p.add("E6307208", {3, 1, 1, 1, 1}, "20,00");
-    return test::Lauf{}.von(p, {"630679"});
+    return test::Lauf{}.von(p, {"SE_630679"});
 }
 
 TEST(SeSanierung, CorporationsGetOneFindingPerDeclaringPartner) {
