@@ -1,4 +1,4 @@
-// Turns the (type code, format record) pair of a generated field record into
+// Turns the (type code, format record) pair of a compiled-in field record into
 // its format object.
 
 #include "rules-runtime/meta/FormatDefinitionDatum.h"

@@ -18,7 +18,7 @@ namespace sorvikrules_52_0 {
 
 namespace {
 
-constexpr int32_t KEIN_WERT = -1; // all bits set in the generated records
+constexpr int32_t KEIN_WERT = -1; // all bits set in the field records
 
 std::vector<std::string> leseListe(const char* const* liste) {
     std::vector<std::string> werte;

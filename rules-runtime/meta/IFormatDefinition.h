@@ -59,7 +59,7 @@ private:
     boost::any m_leererWert;
 };
 
-// Creates the format of a generated field record: type code and the format record
+// Creates the format of a compiled-in field record: type code and the format record
 // it names (see MetaRecords.h). Null for an unknown code. The caller owns the result.
 IFormatDefinition* erzeugeFormatDefinition(int32_t formatTyp, const void* formatRecord,
                                            const IMetaDatenartVZApp* meta);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Root metadata of a data type, built from the generated records: owns every
+// Root metadata of a data type, built from the compiled-in records: owns every
 // container and field, answers the data-type keys, finds fields and containers
 // by path or unique name and holds the runtime's validation view.
 
@@ -88,7 +88,7 @@ public:
                        std::shared_ptr<const void>(writer));
     }
 
-    // The table cache; std::runtime_error when the generated code gave none.
+    // The table cache; std::runtime_error when the rule module gave none.
     const ITableCache& getTableCache() const;
     const MetaContainer* getMetaContainer(const std::string& pfad) const;
     const MetaFeld* getMetaFeldZuPfad(const std::string& pfad) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Generated metadata records: the constant tables that a rule module carries for
+// Metadata records: the constant tables that a rule module carries for
 // its data type, its containers, its fields and their formats. All members are
 // plain constants (texts, 32-bit numbers, flags, pointers to arrays) so that the
 // tables can be written as aggregate initialisers and placed in read-only data.

@@ -15,8 +15,8 @@ class RtExternalIdentifier;
 class RtInternalIdentifier;
 
 // The rule controller of one validation run: the rule API plus the current rule,
-// the finding operations and the applicability conditions. Every generated rule
-// and the group-key checks receive it.
+// the finding operations and the applicability conditions. Every rule of the
+// module and the group-key checks receive it.
 class MainValidatorController : public RuntimeController {
 public:
     // Kinds of findings (meldungsart); any other value is information.
@@ -29,7 +29,7 @@ public:
                             CheckCommand& kommando);
     ~MainValidatorController() override;
 
-    // Every generated rule calls this first. nummerBeibehalten false: reported
+    // Every rule calls this first. nummerBeibehalten false: reported
     // identifiers take their sub-area number from index 0 of the rule's state.
     void setAktuelleRegel(const std::string& regel, const uint32_t& meldungsart, bool nummerBeibehalten);
     const std::string& getAktuelleRegel() const { return aktuelleRegel; }

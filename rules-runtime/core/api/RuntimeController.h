@@ -1,6 +1,6 @@
 #pragma once
 
-// The rule programming interface: everything a generated rule needs to read
+// The rule programming interface: everything a form's rule needs to read
 // values, test them, aggregate them and count repetitions. The run's controller
 // (MainValidatorController) derives from it and adds the current rule and the
 // finding operations.

@@ -5,7 +5,7 @@ namespace sorvikrules_52_0 {
 class MainValidatorController;
 class ValidierungsModus;
 
-// The generated rule set of a form.
+// The rule set of a form's rule module.
 class IValidatorIntern {
 public:
     virtual ~IValidatorIntern() = default;

@@ -92,7 +92,7 @@ IterationState IterationRange::ersterZustand() const
 
 int32_t IterationRange::getAnzahlKombinationen() const
 {
-    // 32-bit arithmetic as the generated rules expect; unsigned so that overflow wraps.
+    // 32-bit arithmetic as the form's rules expect; unsigned so that overflow wraps.
     uint32_t produkt = 1;
     for (std::size_t d = 0; d < untergrenzen.size(); ++d) {
         produkt *= static_cast<uint32_t>(obergrenzen[d] - untergrenzen[d] + 1);

@@ -13,8 +13,8 @@ namespace sorvikrules_52_0 {
 
 class IterationsFilter;
 
-// Fluent builder of one operand; every setter returns the builder. Generated rules
-// chain setName, setFlag, setStart, one addIndex/addRange per layer, optionally
+// Fluent builder of one operand; every setter returns the builder. A rule
+// chains setName, setFlag, setStart, one addIndex/addRange per layer, optionally
 // setZweitname, then build. The builder keeps its state and may build again.
 class OperandSpecBuilder {
 public:

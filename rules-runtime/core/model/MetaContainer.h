@@ -1,6 +1,6 @@
 #pragma once
 
-// Metadata of one container, built from its generated record by the data type.
+// Metadata of one container, built from its compiled-in record by the data type.
 
 #include "rules-runtime/core/interfaces/IMetaContainer.h"
 #include "rules-runtime/core/model/MetaEntity.h"

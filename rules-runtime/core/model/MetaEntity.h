@@ -67,7 +67,7 @@ private:
     std::unique_ptr<boost::any[]> m_werte;
 };
 
-// Reads a generated annotation list (ended by a null name; a null value is "")
+// Reads a record's annotation list (ended by a null name; a null value is "")
 // into a map; a later pair with the same name replaces the earlier.
 AnnotationMap leseAnnotationen(const AnnotationEntry* liste);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Metadata of one field over its generated record (which outlives it): name and paths at once,
+// Metadata of one field over its compiled-in record (which outlives it): name and paths at once,
 // the record's other values, its format definition (owned) and the values computed from both on first use.
 
 #include "rules-runtime/core/interfaces/IMetaFeld.h"
@@ -85,7 +85,7 @@ public:
 
     // The owned format definition; null when the record's type code is unknown.
     const IFormatDefinition* getFormatDefinition() const { return format(); }
-    // The generated record the field answers from.
+    // The compiled-in record the field answers from.
     const MetaFeldRecord& getRecord() const { return *m_record; }
     // Lets the field answer "MaxIndices" and "SbKz" (computed on first use); called once by the data
     // type after all containers exist.

@@ -1,4 +1,4 @@
-// One rule written by hand in the shape of the generated rules, run end to end:
+// One rule written by hand in the shape of the rule module's rules, run end to end:
 // formal check, rule controller, cursor walk, test chain, finding.
 
 #include "rules-runtime/core/facades/DatenImpl.h"

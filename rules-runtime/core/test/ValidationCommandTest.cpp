@@ -22,8 +22,7 @@ using test::TestMetadaten;
 using Vektor = std::vector<int32_t>;
 constexpr uint32_t OHNE_USB = static_cast<uint32_t>(-2);
 
-// Stands in for a generated rule set: records its calls and, like the generated
-// code, refuses an unknown rule kind.
+// Stands in for a form's rule set: records its calls and, like the rule module, refuses an unknown rule kind.
 class TestRegelmenge : public IValidatorIntern {
 public:
     std::vector<std::string> aufrufe;

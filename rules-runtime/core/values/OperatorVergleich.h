@@ -11,7 +11,7 @@ namespace sorvikrules_52_0 {
 
 class YUQRationalNumber;
 
-// Operator codes of the generated comparisons.
+// Operator codes of the rules' comparisons.
 enum VergleichsOperator : int32_t {
     OP_GROESSER = 0,
     OP_UNGLEICH = 1,

@@ -1,5 +1,5 @@
 #pragma once
-// The XML schema of a data type's tax XML, written from the data type's generated records: the
+// The XML schema of a data type's tax XML, written from the data type's compiled-in records: the
 // root element with its header attributes, one complex type per container (its fields in the
 // order of the field table, then its sub-containers in the order of the container records, each
 // with its maximum number of occurrences), and one simple type per field format. It describes
