@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "util/platform/CodePageConversion.h"
+#include "util/utf8str/Utf8Sequence.h"
 
 namespace oska::oskahost {
 
@@ -12,17 +12,12 @@ namespace {
 
 constexpr const char* REPLACEMENT = "\xEF\xBF\xBD";
 
-// The length of the UTF-8 sequence that starts at `at`, or 0 when none does.
+// The length of the well-formed UTF-8 sequence that starts at `at`, or 0 when none does.
 std::size_t utf8SequenceAt(const std::string& text, std::size_t at)
 {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t n = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-    if (n <= 1)
-        return n;
-    if (at + n > text.size())
-        return 0;
-    std::u16string ignored;
-    return util::platform::utf8ToUtf16(text.substr(at, n), ignored) == 0 ? n : 0;
+    const long n = util::utf8str::wellFormedSequenceAt(reinterpret_cast<const unsigned char*>(text.data()),
+                                                      text.size(), at);
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
 struct IconvCloser {

@@ -2,40 +2,13 @@
 
 #include <cstdio>
 
+#include "util/utf8str/Utf8Sequence.h"
+
 namespace oska::util::xml {
 
 namespace {
 
-bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
-// Length of the well-formed sequence at text[i], or the length up to and including the
-// byte that breaks it, negated.
-long sequenceAt(const unsigned char* text, std::size_t length, std::size_t i) {
-    const unsigned char lead = text[i];
-    if (lead < 0x80) return 1;
-    std::size_t need = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        need = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        need = 2;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        need = 3;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return -1;
-    }
-    for (std::size_t k = 1; k <= need; ++k) {
-        if (i + k >= length) return -static_cast<long>(length - i);
-        const unsigned char b = text[i + k];
-        const bool ok = k == 1 ? b >= low && b <= high : isContinuation(b);
-        if (!ok) return -static_cast<long>(k + 1);
-    }
-    return static_cast<long>(need + 1);
-}
+using utf8str::wellFormedSequenceAt;
 
 std::string escaped(unsigned char byte) {
     char text[5];
@@ -60,7 +33,7 @@ std::optional<XmlUtf8Fault> findUtf8Fault(const char* text, std::size_t length) 
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     XmlUtf8Fault fault;
     for (std::size_t i = 0; i < length;) {
-        const long n = sequenceAt(bytes, length, i);
+        const long n = wellFormedSequenceAt(bytes, length, i);
         if (n < 0) {
             fault.offset = i;
             fault.bytes.assign(text + i, static_cast<std::size_t>(-n));
@@ -83,7 +56,7 @@ std::string withEscapedBytes(const std::string& message, const XmlUtf8Fault& fau
     std::string out;
     std::size_t quoted = 0;
     for (std::size_t i = 0; i < message.size();) {
-        const long length = sequenceAt(bytes, message.size(), i);
+        const long length = wellFormedSequenceAt(bytes, message.size(), i);
         const std::size_t n = length < 0 ? 1 : static_cast<std::size_t>(length);
         const bool ascii = length == 1;
         const bool single = i > 0 && message[i - 1] == '\'' && i + n < message.size() && message[i + n] == '\'';
