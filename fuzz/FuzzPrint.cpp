@@ -8,7 +8,7 @@
 #include "comp/oskayuq2/payload/YUQDaten.h"
 #include "fuzz/FuzzSupport.h"
 #include "host/iface/PluginServices.h"
-#include "host/print/StandInPdfGenerator.h"
+#include "host/print/standin/StandInPdfGenerator.h"
 #include "host/standin/StandInPluginHost.h"
 #include "host/standin/StandInRequest.h"
 

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/iface/PluginServices.h"
-#include "host/print/StandInPdfGenerator.h"
+#include "host/print/standin/StandInPdfGenerator.h"
 #include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/StandInPluginHost.h"
 #include "host/standin/StandInRequest.h"

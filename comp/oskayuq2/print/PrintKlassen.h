@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/print/ObjectFactory.h"
+#include "host/print/iface/ObjectFactory.h"
 
 namespace oska::yuq2 {
 

@@ -9,7 +9,7 @@
 #include "comp/oskayuq2/print/run/PrintRun.h"
 #include "comp/oskayuq2/print/run/PrintUtils.h"
 #include "comp/oskayuq2/zaru_q41/ZARUProcessingSteps.h"
-#include "host/print/ObjectFactory.h"
+#include "host/print/iface/ObjectFactory.h"
 
 namespace oska::zaru_q41 {
 namespace rt = sorvikrules_52_0;

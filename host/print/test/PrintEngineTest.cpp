@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "host/print/EntryMap.h"
-#include "host/print/FormatState.h"
-#include "host/print/IteratorAttendant.h"
-#include "host/print/ObjectFactory.h"
-#include "host/print/VariableNames.h"
+#include "host/print/iface/EntryMap.h"
+#include "host/print/iface/FormatState.h"
+#include "host/print/iface/IteratorAttendant.h"
+#include "host/print/iface/ObjectFactory.h"
+#include "host/print/iface/VariableNames.h"
 
 namespace oska::print2 {
 namespace {

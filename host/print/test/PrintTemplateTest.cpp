@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/print/PrintTemplate.h"
+#include "host/print/standin/PrintTemplate.h"
 
 namespace oska::print2 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "comp/oskayuq2/adapters/HostLogger.h"
 #include "comp/oskayuq2/payload/YUQIdentifier.h"
-#include "host/print/FormatFixationExternalClass.h"
+#include "host/print/iface/FormatFixationExternalClass.h"
 #include "util/TextConversions.h"
 #include "util/utf8str/Utf8Search.h"
 #include "util/PathLevels.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "host/print/DataSetService.h"
-#include "host/print/IteratorAttendant.h"
+#include "host/print/iface/DataSetService.h"
+#include "host/print/iface/IteratorAttendant.h"
 #include "util/Regex.h"
 
 namespace oska::print2 {

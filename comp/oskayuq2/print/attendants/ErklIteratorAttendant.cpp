@@ -3,8 +3,8 @@
 #include "comp/oskayuq2/adapters/HostLogger.h"
 #include "comp/oskayuq2/print/fixations/PrintVariablen.h"
 #include "comp/oskayuq2/print/formatter/Formatter.h"
-#include "host/print/FormatFixationExternalClass.h"
-#include "host/print/VariableNames.h"
+#include "host/print/iface/FormatFixationExternalClass.h"
+#include "host/print/iface/VariableNames.h"
 #include "util/TextConversions.h"
 
 namespace oska::print2 {

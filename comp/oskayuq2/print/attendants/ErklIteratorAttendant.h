@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "host/print/DataSetService.h"
-#include "host/print/IteratorAttendant.h"
+#include "host/print/iface/DataSetService.h"
+#include "host/print/iface/IteratorAttendant.h"
 
 namespace oska::print2 {
 

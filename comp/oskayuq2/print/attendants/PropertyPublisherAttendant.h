@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "host/print/IteratorAttendant.h"
+#include "host/print/iface/IteratorAttendant.h"
 
 namespace oska::print2 {
 

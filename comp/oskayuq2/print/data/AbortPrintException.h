@@ -1,7 +1,7 @@
 #pragma once
 // The exception with which the print data end a print run.
 
-#include "host/print/PrintException.h"
+#include "host/print/iface/PrintException.h"
 
 namespace oska::print2 {
 

@@ -2,8 +2,8 @@
 
 #include "comp/oskayuq2/adapters/HostLogger.h"
 #include "comp/oskayuq2/print/fixations/PrintVariablen.h"
-#include "host/print/PrintException.h"
-#include "host/print/VariableNames.h"
+#include "host/print/iface/PrintException.h"
+#include "host/print/iface/VariableNames.h"
 #include "util/utf8str/CaseMapping.h"
 
 namespace oska::print2 {

@@ -2,7 +2,7 @@
 // The print conditions that the plug-in registers with the host print engine.
 // Each answers one question about the printout or the field being printed.
 
-#include "host/print/FormatFixationExternalClass.h"
+#include "host/print/iface/FormatFixationExternalClass.h"
 
 namespace oska::print2 {
 

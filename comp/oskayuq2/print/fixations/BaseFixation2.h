@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/iface/PrintServices.h"
-#include "host/print/FormatFixationExternalClass.h"
+#include "host/print/iface/FormatFixationExternalClass.h"
 
 namespace oska::print2::businesslogic {
 

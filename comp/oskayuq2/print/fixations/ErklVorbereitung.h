@@ -6,7 +6,7 @@
 #include <string>
 
 #include "comp/oskayuq2/payload/YUQErklDaten.h"
-#include "host/print/FormatFixationExternalClass.h"
+#include "host/print/iface/FormatFixationExternalClass.h"
 
 namespace oska::print2 {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "host/iface/PrintServices.h"
-#include "host/print/DataField.h"
-#include "host/print/FormatState.h"
+#include "host/print/iface/DataField.h"
+#include "host/print/iface/FormatState.h"
 
 namespace oska::print2::businesslogic::formatter {
 

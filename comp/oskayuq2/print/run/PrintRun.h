@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/iface/PrintServices.h"
-#include "host/print/ObjectFactory.h"
+#include "host/print/iface/ObjectFactory.h"
 #include "rules-runtime/core/interfaces/IYUValidator.h"
 
 namespace oska::yuq2 {

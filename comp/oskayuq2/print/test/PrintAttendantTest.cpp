@@ -7,7 +7,7 @@
 #include "comp/oskayuq2/print/attendants/PropertyPublisherAttendant.h"
 #include "comp/oskayuq2/print/data/PrintDaten.h"
 #include "comp/oskayuq2/test/PipelineTestSupport.h"
-#include "host/print/VariableNames.h"
+#include "host/print/iface/VariableNames.h"
 
 namespace oska::print2 {
 namespace {

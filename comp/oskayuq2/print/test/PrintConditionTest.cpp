@@ -4,8 +4,8 @@
 
 #include "comp/oskayuq2/print/expressions/Bedingungen.h"
 #include "comp/oskayuq2/test/PipelineTestSupport.h"
-#include "host/print/PrintException.h"
-#include "host/print/VariableNames.h"
+#include "host/print/iface/PrintException.h"
+#include "host/print/iface/VariableNames.h"
 
 namespace oska::print2 {
 namespace {

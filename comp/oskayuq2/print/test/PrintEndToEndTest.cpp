@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "comp/oskayuq2/test/LoadedPlugin.h"
-#include "host/print/StandInPdfGenerator.h"
+#include "host/print/standin/StandInPdfGenerator.h"
 #include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/StandInRequest.h"
 

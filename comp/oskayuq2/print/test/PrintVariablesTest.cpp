@@ -8,7 +8,7 @@
 #include "comp/oskayuq2/print/fixations/ErklVorbereitung.h"
 #include "comp/oskayuq2/print/fixations/PrintVariablen.h"
 #include "comp/oskayuq2/test/PipelineTestSupport.h"
-#include "host/print/VariableNames.h"
+#include "host/print/iface/VariableNames.h"
 
 namespace oska::print2::businesslogic {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/print/XMLConfigComponent.h"
+#include "host/print/iface/XMLConfigComponent.h"
 
 namespace oska::print2 {
 

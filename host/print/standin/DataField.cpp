@@ -1,4 +1,4 @@
-#include "host/print/DataField.h"
+#include "host/print/iface/DataField.h"
 
 namespace oska::print2 {
 

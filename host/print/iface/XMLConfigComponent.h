@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/print/EntryMap.h"
+#include "host/print/iface/EntryMap.h"
 
 namespace oska::print2 {
 

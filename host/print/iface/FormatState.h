@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "host/print/BaseObject.h"
+#include "host/print/iface/BaseObject.h"
 
 namespace oska::print2 {
 

@@ -14,11 +14,11 @@
 #include <nlohmann/json.hpp>
 
 #include "host/iface/PrintServices.h"
-#include "host/print/DataSetService.h"
-#include "host/print/FormatState.h"
-#include "host/print/IteratorAttendant.h"
-#include "host/print/ObjectFactory.h"
-#include "host/print/PrintTemplate.h"
+#include "host/print/iface/DataSetService.h"
+#include "host/print/iface/FormatState.h"
+#include "host/print/iface/IteratorAttendant.h"
+#include "host/print/iface/ObjectFactory.h"
+#include "host/print/standin/PrintTemplate.h"
 
 namespace oska::print2 {
 

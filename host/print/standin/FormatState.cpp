@@ -1,4 +1,4 @@
-#include "host/print/FormatState.h"
+#include "host/print/iface/FormatState.h"
 
 namespace oska::print2 {
 

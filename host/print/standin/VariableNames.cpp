@@ -1,4 +1,4 @@
-#include "host/print/VariableNames.h"
+#include "host/print/iface/VariableNames.h"
 
 namespace oska::print2 {
 

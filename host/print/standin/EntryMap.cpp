@@ -1,4 +1,4 @@
-#include "host/print/EntryMap.h"
+#include "host/print/iface/EntryMap.h"
 
 namespace oska::print2 {
 

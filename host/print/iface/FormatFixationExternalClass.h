@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "host/print/DataSetService.h"
-#include "host/print/EntryMap.h"
-#include "host/print/FormatState.h"
+#include "host/print/iface/DataSetService.h"
+#include "host/print/iface/EntryMap.h"
+#include "host/print/iface/FormatState.h"
 
 namespace oska::print2 {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "host/print/DataField.h"
-#include "host/print/FormatState.h"
-#include "host/print/XMLConfigComponent.h"
+#include "host/print/iface/DataField.h"
+#include "host/print/iface/FormatState.h"
+#include "host/print/iface/XMLConfigComponent.h"
 
 namespace oska::print2 {
 

@@ -1,4 +1,4 @@
-#include "host/print/BaseObject.h"
+#include "host/print/iface/BaseObject.h"
 
 #include <typeinfo>
 

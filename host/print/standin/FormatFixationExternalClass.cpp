@@ -1,4 +1,4 @@
-#include "host/print/FormatFixationExternalClass.h"
+#include "host/print/iface/FormatFixationExternalClass.h"
 
 namespace oska::print2 {
 

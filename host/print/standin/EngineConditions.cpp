@@ -1,4 +1,4 @@
-#include "host/print/EngineConditions.h"
+#include "host/print/standin/EngineConditions.h"
 
 #include <cstdlib>
 

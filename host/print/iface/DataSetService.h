@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "host/iface/PrintServices.h"
-#include "host/print/DataField.h"
-#include "host/print/FormatState.h"
+#include "host/print/iface/DataField.h"
+#include "host/print/iface/FormatState.h"
 
 namespace oska::print2 {
 

@@ -1,4 +1,4 @@
-#include "host/print/ObjectFactory.h"
+#include "host/print/iface/ObjectFactory.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "host/print/PrintException.h"
+#include "host/print/iface/PrintException.h"
 
 namespace oska::print2 {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "host/print/FormatState.h"
-#include "host/print/PrintTemplate.h"
+#include "host/print/iface/FormatState.h"
+#include "host/print/standin/PrintTemplate.h"
 
 namespace oska::print2 {
 

@@ -1,7 +1,7 @@
-#include "host/print/StandInPdfGenerator.h"
+#include "host/print/standin/StandInPdfGenerator.h"
 
-#include "host/print/PrintTemplate.h"
-#include "host/print/TemplateWalk.h"
+#include "host/print/standin/PrintTemplate.h"
+#include "host/print/standin/TemplateWalk.h"
 
 namespace oska::print2 {
 

@@ -1,4 +1,4 @@
-#include "host/print/DataSetService.h"
+#include "host/print/iface/DataSetService.h"
 
 #include <algorithm>
 #include <memory>

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "host/print/BaseObject.h"
+#include "host/print/iface/BaseObject.h"
 
 namespace oska::print2 {
 

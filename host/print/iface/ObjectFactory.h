@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/print/BaseObject.h"
+#include "host/print/iface/BaseObject.h"
 
 namespace oska::print2 {
 

@@ -1,4 +1,4 @@
-#include "host/print/PrintTemplate.h"
+#include "host/print/standin/PrintTemplate.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -6,8 +6,8 @@
 #include <mutex>
 #include <sstream>
 
-#include "host/print/PrintException.h"
-#include "host/print/VariableNames.h"
+#include "host/print/iface/PrintException.h"
+#include "host/print/iface/VariableNames.h"
 
 namespace oska::print2 {
 

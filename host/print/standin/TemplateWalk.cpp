@@ -1,11 +1,11 @@
-#include "host/print/TemplateWalk.h"
+#include "host/print/standin/TemplateWalk.h"
 
 #include <algorithm>
 #include <set>
 
-#include "host/print/EngineConditions.h"
-#include "host/print/FormatFixationExternalClass.h"
-#include "host/print/VariableNames.h"
+#include "host/print/standin/EngineConditions.h"
+#include "host/print/iface/FormatFixationExternalClass.h"
+#include "host/print/iface/VariableNames.h"
 
 namespace oska::print2 {
 

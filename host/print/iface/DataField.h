@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/print/BaseObject.h"
+#include "host/print/iface/BaseObject.h"
 
 namespace oska::print2 {
 
