@@ -7,7 +7,6 @@
 
 #include "comp/oskayuq2/base/StatusCodes.h"
 #include "host/iface/PluginServices.h"
-#include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/RecordingResultSink.h"
 #include "host/standin/StandInEnvironment.h"
 #include "host/standin/StandInPluginHost.h"
@@ -16,6 +15,7 @@
 #include "tools/oskahost/EnvelopeBlocks.h"
 #include "tools/oskahost/Files.h"
 #include "tools/oskahost/StatusCodes.h"
+#include "tools/oskahost/TaxNumberDefinitions.h"
 #include "tools/oskahost/ValidationReport.h"
 
 namespace oska::oskahost {
@@ -47,19 +47,19 @@ int runValidate(CommandContext& c)
             request.parameters.hinweise = false;
         } else if (a == "--json") {
             json = true;
-        } else if (a == "--test-date" && i + 1 < c.args.size()) {
-            const std::string d = c.args[++i];
+        } else if (a == "--test-date") {
+            const std::string d = optionValue(c.args, i);
             if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string::npos)
                 throw UsageError("--test-date takes YYYYMMDD");
             c.env.settings["test.datum"] = d + "000000";
             request.parameters.testfall = true;
-        } else if (a == "--out" && i + 1 < c.args.size()) {
-            out = c.args[++i];
+        } else if (a == "--out") {
+            out = optionValue(c.args, i);
         } else {
             throw UsageError("unknown option " + a);
         }
     }
-    auto defs = host::JsonSteuernummerDefinitionen::fromFile(c.defs);
+    auto defs = readTaxNumberDefinitions(c.defs);
     host::RecordingResultSink sink;
     std::unique_ptr<iface::ISorvikDataProcessingService> service(
         c.plugin.get<oska_get_dataprocessing_service_fn>("oska_plugin_get_dataprocessing_service_zaru")(
@@ -72,10 +72,18 @@ int runValidate(CommandContext& c)
         if (written != yuq2::status::OK)
             status = written;
     }
-    ValidationResult result{status, sink, envelopeBlockTickets(request.payload), std::nullopt};
+    const EnvelopeBlocks blocks = envelopeBlocks(request.payload);
+    for (const std::string& note : blocks.unread)
+        std::cerr << "oskahost: warning: " << note << "\n";
+    ValidationResult result{status, sink, blocks.tickets, std::nullopt};
     if (out && request.writtenTextSet) {
         writeFile(*out, writtenEnvelope(request));
         result.outFile = out;
+    } else if (out) {
+        // As a compiler does with a failed output: no earlier file is left to pass for this run's.
+        const bool removed = removeRegularFile(*out);
+        std::cerr << "oskahost: no payload written to " << *out << (removed ? " (the earlier file removed)" : "")
+                  << "\n";
     }
     json ? writeJson(std::cout, result) : writeText(std::cout, result);
     return exitStatusOf(status);
