@@ -1,6 +1,7 @@
 // oskahost validate FILE: one data-processing request on a statement envelope, as the host
 // client library makes it: read the payload, process it, write it back.
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -80,8 +81,10 @@ int runValidate(CommandContext& c)
         writeFile(*out, writtenEnvelope(request));
         result.outFile = out;
     } else if (out) {
-        // As a compiler does with a failed output: no earlier file is left to pass for this run's.
-        const bool removed = removeRegularFile(*out);
+        // As a compiler does with a failed output: no earlier file is left to pass for this run's,
+        // but the statement itself is never removed.
+        std::error_code notSame;
+        const bool removed = !std::filesystem::equivalent(*out, c.args[0], notSame) && removeRegularFile(*out);
         std::cerr << "oskahost: no payload written to " << *out << (removed ? " (the earlier file removed)" : "")
                   << "\n";
     }
@@ -97,7 +100,8 @@ const bool registered = registerCommand(
      "  --no-hints            do not check the hint rules\n"
      "  --test-date YYYYMMDD  run as a test case on that date\n"
      "  --json                one JSON object instead of the text (see the README for its shape)\n"
-     "  --out FILE            write the envelope with the payload as the plug-in writes it back\n"
+     "  --out FILE            write the envelope with the payload as the plug-in writes it back;\n"
+     "                        when it writes none back, an earlier FILE is removed\n"
      "Exit status 0 when no error was found, 3 when errors were found or the statement was refused\n"
      "before its validation, 1 when a service operation failed, 2 on usage or I/O errors.\n",
      &runValidate});

@@ -11,21 +11,13 @@ import sys
 import tempfile
 
 from checklist import Checklist
+from oskahost_cli import variant
 
 TEMPLATE_KEY = "Druck.Vorlage.Extern"
 
 
 def run(oskahost, *args, **kwargs):
     return subprocess.run([oskahost, *args], capture_output=True, text=True, errors="replace", timeout=120, **kwargs)
-
-
-def variant(source, target, old, new):
-    with open(source, encoding="utf-8") as f:
-        text = f.read()
-    assert old in text
-    with open(target, "w", encoding="utf-8") as f:
-        f.write(text.replace(old, new))
-    return target
 
 
 def error_lines(stderr):

@@ -166,11 +166,15 @@ def check_refused_payload(check, oskahost, clean, two_blocks, tmp):
     r = run(oskahost, "validate", two_blocks, "--out", stale)
     check("refused: no stale payload", r.returncode == 3 and not os.path.exists(stale), "exit %d" % r.returncode)
     check("refused: said on standard error", "no payload written to %s" % stale in r.stderr, r.stderr)
-    # A pipe there is not a file of an earlier run: it stays.
+    # Neither the statement itself nor a pipe is a file of an earlier run: both stay.
+    statement = os.path.join(tmp, "statement.xml")
+    shutil.copy2(two_blocks, statement)
+    r = run(oskahost, "validate", statement, "--out", statement)
+    check("refused: the statement stays", r.returncode == 3 and os.path.exists(statement), r.stderr)
     fifo = os.path.join(tmp, "pipe")
     os.mkfifo(fifo)
     r = run(oskahost, "validate", two_blocks, "--out", fifo)
-    check("refused: a pipe stays", r.returncode == 3 and stat.S_ISFIFO(os.stat(fifo).st_mode), r.stderr)
+    check("refused: the pipe stays", r.returncode == 3 and stat.S_ISFIFO(os.stat(fifo).st_mode), r.stderr)
 
 
 def main():
