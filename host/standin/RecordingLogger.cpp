@@ -8,7 +8,7 @@ void RecordingLogger::log(uint32_t level, const std::string& text)
         return;
     const std::lock_guard<std::mutex> lock(mutex_);
     lines.push_back({level, text});
-    if (echo)
+    if (echo && level >= echoLevel)
         *echo << "[" << level << "] " << text << '\n';
 }
 

@@ -25,8 +25,9 @@ public:
 
     // Lines below this level are neither kept nor echoed.
     uint32_t minLevel = 0;
-    // When set, every kept line is also written here.
+    // When set, every kept line from `echoLevel` up is also written here.
     std::ostream* echo = nullptr;
+    uint32_t echoLevel = 0;
     std::vector<LogLine> lines;
 
     // Texts of the kept lines that contain `needle`, in order.

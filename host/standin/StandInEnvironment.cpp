@@ -17,11 +17,12 @@ std::atomic<StandInEnvironment*> g_current{nullptr};
 
 class MapSettings : public iface::ISettings {
 public:
-    explicit MapSettings(const StandInEnvironment& env) : values_(env.settings) {}
+    explicit MapSettings(StandInEnvironment& env) : env_(env), values_(env.settings) {}
 
     // An unset text setting is an empty text, as a host's settings store answers it.
     int32_t getString(const std::string& key, std::string& value) const override
     {
+        env_.recordSettingRead(key);
         auto it = values_.find(key);
         value = it == values_.end() ? std::string() : it->second;
         return 0;
@@ -29,6 +30,7 @@ public:
 
     int32_t getBool(const std::string& key, bool& value) const override
     {
+        env_.recordSettingRead(key);
         auto it = values_.find(key);
         if (it == values_.end())
             return 1;
@@ -42,6 +44,7 @@ public:
     }
 
 private:
+    StandInEnvironment& env_;
     std::map<std::string, std::string> values_;
 };
 
@@ -184,6 +187,18 @@ void StandInEnvironment::recordCheckedKey(const std::string& key)
 {
     const std::lock_guard<std::mutex> lock(recordMutex_);
     checkedKeys.push_back(key);
+}
+
+void StandInEnvironment::recordSettingRead(const std::string& key)
+{
+    const std::lock_guard<std::mutex> lock(recordMutex_);
+    settingsRead_.insert(key);
+}
+
+std::set<std::string> StandInEnvironment::settingsRead() const
+{
+    const std::lock_guard<std::mutex> lock(recordMutex_);
+    return settingsRead_;
 }
 
 void StandInEnvironment::offer(int32_t factoryId, bool offered)

@@ -56,10 +56,15 @@ public:
     // Appends to `progress` and `checkedKeys`; requests on several threads record through these.
     void recordProgress(const ProgressReport& report);
     void recordCheckedKey(const std::string& key);
+    // The keys of the host settings that were asked for, set or not; a host program names the
+    // settings it was given that nothing read.
+    void recordSettingRead(const std::string& key);
+    std::set<std::string> settingsRead() const;
 
 private:
     std::set<int32_t> offered_;
-    std::mutex recordMutex_;
+    std::set<std::string> settingsRead_;
+    mutable std::mutex recordMutex_;
 };
 
 } // namespace oska::host

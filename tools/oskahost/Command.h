@@ -40,6 +40,9 @@ struct Command {
     int (*run)(CommandContext&);
 };
 
+// The value of the option at args[i], which moves i onto it; a usage error when none follows.
+const std::string& optionValue(const std::vector<std::string>& args, std::size_t& i);
+
 // Adds the command to the registry; use it as a namespace-scope initialiser.
 bool registerCommand(const Command& command);
 const std::vector<Command>& commands();

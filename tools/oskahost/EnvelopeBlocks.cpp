@@ -24,41 +24,85 @@ std::string utf8(const XMLCh* text)
 // the parser more than the one before.
 struct TooDeep {};
 
-class BlockCounter : public DefaultHandler {
+// The levels of the path the plug-in reads: Sorvik, DatenTeil, Nutzdatenblock, NutzdatenHeader,
+// NutzdatenTicket.
+enum Level : std::size_t { ROOT = 1, DATEN_TEIL, BLOCK, HEADER, TICKET };
+
+struct Block {
+    std::string ticket;
+    std::size_t headers = 0;
+    std::size_t ticketsInFirstHeader = 0;
+};
+
+class BlockReader : public DefaultHandler {
 public:
-    explicit BlockCounter(std::size_t maxDepth) : maxDepth_(maxDepth) {}
+    explicit BlockReader(std::size_t maxDepth) : maxDepth_(maxDepth) {}
 
     void startElement(const XMLCh*, const XMLCh* localname, const XMLCh*, const Attributes&) override
     {
         if (++depth_ > maxDepth_)
             throw TooDeep{};
+        // Inside the elements the plug-in reads only the ticket's own text counts.
+        if (depth_ != readDepth_ + 1)
+            return;
         const std::string name = utf8(localname);
-        if (name == "Nutzdatenblock")
-            tickets.emplace_back();
-        inTicket_ = name == "NutzdatenTicket" && !tickets.empty();
+        if (depth_ == ROOT && name == "Sorvik") {
+            readDepth_ = ROOT;
+        } else if (depth_ == DATEN_TEIL && name == "DatenTeil" && ++datenTeile == 1) {
+            readDepth_ = DATEN_TEIL;
+        } else if (depth_ == BLOCK && name == "Nutzdatenblock") {
+            blocks.emplace_back();
+            readDepth_ = BLOCK;
+        } else if (depth_ == HEADER && name == "NutzdatenHeader" && ++blocks.back().headers == 1) {
+            readDepth_ = HEADER;
+        } else if (depth_ == TICKET && name == "NutzdatenTicket" && ++blocks.back().ticketsInFirstHeader == 1) {
+            readDepth_ = TICKET;
+        }
     }
     void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override
     {
-        --depth_;
-        inTicket_ = false;
+        if (depth_-- == readDepth_)
+            --readDepth_;
     }
     void characters(const XMLCh* chars, const XMLSize_t) override
     {
-        if (inTicket_)
-            tickets.back() += utf8(chars);
+        if (readDepth_ == TICKET)
+            blocks.back().ticket += utf8(chars);
     }
 
-    std::vector<std::string> tickets;
+    std::vector<Block> blocks;
+    std::size_t datenTeile = 0;
 
 private:
     std::size_t maxDepth_;
     std::size_t depth_ = 0;
-    bool inTicket_ = false;
+    std::size_t readDepth_ = 0;  // the deepest open element on the plug-in's path
 };
+
+EnvelopeBlocks described(const BlockReader& reader)
+{
+    EnvelopeBlocks result;
+    if (reader.datenTeile > 1)
+        result.unread.push_back("the envelope holds " + std::to_string(reader.datenTeile) +
+                                " DatenTeil elements; the plug-in reads only the first");
+    for (std::size_t i = 0; i < reader.blocks.size(); ++i) {
+        const Block& b = reader.blocks[i];
+        result.tickets.push_back(b.ticket);
+        const std::string block = "Nutzdatenblock " + std::to_string(i + 1);
+        if (b.headers > 1)
+            result.unread.push_back(block + " holds " + std::to_string(b.headers) +
+                                    " NutzdatenHeader elements; the plug-in reads only the first");
+        if (b.ticketsInFirstHeader > 1)
+            result.unread.push_back("the NutzdatenHeader of " + block + " holds " +
+                                    std::to_string(b.ticketsInFirstHeader) +
+                                    " NutzdatenTicket elements; the plug-in reads only the first");
+    }
+    return result;
+}
 
 } // namespace
 
-std::vector<std::string> envelopeBlockTickets(const std::string& envelope)
+EnvelopeBlocks envelopeBlocks(const std::string& envelope)
 {
     std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
     reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
@@ -70,16 +114,16 @@ std::vector<std::string> envelopeBlockTickets(const std::string& envelope)
     SecurityManager limits;
     limits.setEntityExpansionLimit(100);
     reader->setProperty(XMLUni::fgXercesSecurityManager, &limits);
-    BlockCounter counter(ENVELOPE_MAX_DEPTH);
-    reader->setContentHandler(&counter);
-    reader->setErrorHandler(&counter);
+    BlockReader blocks(ENVELOPE_MAX_DEPTH);
+    reader->setContentHandler(&blocks);
+    reader->setErrorHandler(&blocks);
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(envelope.data()), envelope.size(), "envelope");
     try {
         reader->parse(source);
     } catch (...) {
         // The plug-in reports what is wrong with the text; the host keeps the blocks it saw.
     }
-    return counter.tickets;
+    return described(blocks);
 }
 
 } // namespace oska::oskahost

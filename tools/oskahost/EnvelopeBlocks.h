@@ -1,5 +1,6 @@
 #pragma once
-// The payload blocks of a statement envelope as the host sees them: their tickets, in order.
+// The payload blocks of a statement envelope as the plug-in reads them: the blocks of the first
+// DatenTeil, each with the first ticket of its first header.
 
 #include <cstddef>
 #include <string>
@@ -10,9 +11,15 @@ namespace oska::oskahost {
 // How deep the plug-in lets this form's envelope nest; it refuses a deeper one as the elements open.
 inline constexpr std::size_t ENVELOPE_MAX_DEPTH = 17;
 
-// One entry per Nutzdatenblock, its NutzdatenTicket (empty when it has none). Text that is not
-// well-formed XML, or nests deeper than ENVELOPE_MAX_DEPTH, gives the blocks before the fault.
-// Needs an initialised Xerces.
-std::vector<std::string> envelopeBlockTickets(const std::string& envelope);
+struct EnvelopeBlocks {
+    // One entry per Nutzdatenblock of the first DatenTeil, its NutzdatenTicket (empty when it has none).
+    std::vector<std::string> tickets;
+    // What the envelope holds beyond that, which the plug-in does not read, one sentence each.
+    std::vector<std::string> unread;
+};
+
+// Text that is not well-formed XML, or nests deeper than ENVELOPE_MAX_DEPTH, gives the blocks
+// before the fault. Needs an initialised Xerces.
+EnvelopeBlocks envelopeBlocks(const std::string& envelope);
 
 } // namespace oska::oskahost

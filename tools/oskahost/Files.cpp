@@ -1,10 +1,12 @@
 #include "tools/oskahost/Files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,12 +16,80 @@ namespace oska::oskahost {
 
 namespace {
 
-// The failure with the reason the last system call left in errno.
-std::ios_base::failure failure(const char* what, const std::string& path)
+namespace fs = std::filesystem;
+
+FileError failure(const std::string& what, const std::error_code& reason)
 {
-    const int reason = errno != 0 ? errno : EIO;
-    return std::ios_base::failure(what + path, std::error_code(reason, std::generic_category()));
+    return FileError(what + ": " + reason.message());
 }
+
+// The failure with the reason the last system call left in errno.
+FileError failure(const char* what, const std::string& path)
+{
+    return failure(what + path, std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
+}
+
+void writeStream(const std::string& written, const std::string& named,
+                 const std::function<void(std::ostream&)>& write)
+{
+    errno = 0;
+    std::ofstream out(written, std::ios::binary);
+    if (!out)
+        throw failure("cannot write ", named);
+    write(out);
+    out.close();
+    if (!out)
+        throw failure("cannot write ", named);
+}
+
+// The file that a write to `path` replaces: the target of a link, else the path itself.
+fs::path replacedFile(const std::string& path)
+{
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error)))
+        return path;
+    const fs::path target = fs::canonical(path, error);
+    return error ? fs::path() : target;
+}
+
+// A new file beside `target`, removed again unless it was renamed into place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const fs::path& target, const std::string& named)
+    {
+        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+        std::string name = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+        errno = 0;
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0)
+            throw failure("cannot write ", named);
+        // The mode a newly created file gets, not mkstemp's private one.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+        ::close(fd);
+        path_ = name;
+    }
+    ~TemporaryFile()
+    {
+        if (!path_.empty())
+            ::unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    void renameTo(const fs::path& target, const std::string& named)
+    {
+        errno = 0;
+        if (std::rename(path_.c_str(), target.c_str()) != 0)
+            throw failure("cannot write ", named);
+        path_.clear();
+    }
+
+private:
+    std::string path_;
+};
 
 } // namespace
 
@@ -47,14 +117,25 @@ void writeFile(const std::string& path, const std::string& text)
 
 void writeFile(const std::string& path, const std::function<void(std::ostream&)>& write)
 {
-    errno = 0;
-    std::ofstream out(path, std::ios::binary);
-    if (!out)
-        throw failure("cannot write ", path);
-    write(out);
-    out.close();
-    if (!out)
-        throw failure("cannot write ", path);
+    const fs::path target = replacedFile(path);
+    std::error_code error;
+    const fs::file_status status = fs::status(target, error);
+    // A device, a pipe, a folder (which fails) or a link that leads nowhere: written as named.
+    if (target.empty() || (fs::exists(status) && !fs::is_regular_file(status)))
+        return writeStream(path, path, write);
+    TemporaryFile temporary(target, path);
+    writeStream(temporary.path(), path, write);
+    temporary.renameTo(target, path);
+}
+
+bool removeRegularFile(const std::string& path)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return false;
+    if (!fs::remove(path, error) && error)
+        throw failure("cannot remove " + path, error);
+    return true;
 }
 
 void makeWritableFolder(const std::string& path)
@@ -62,7 +143,7 @@ void makeWritableFolder(const std::string& path)
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error)
-        throw std::ios_base::failure("cannot write " + path, error);
+        throw failure("cannot write " + path, error);
     errno = 0;
     if (::access(path.c_str(), W_OK | X_OK) != 0)
         throw failure("cannot write ", path);

@@ -3,8 +3,9 @@
 
 #include <dlfcn.h>
 
-#include <ios>
 #include <string>
+
+#include "tools/oskahost/Files.h"
 
 namespace oska::oskahost {
 
@@ -14,7 +15,7 @@ public:
     {
         handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle_)
-            throw std::ios_base::failure(std::string("cannot load the plug-in: ") + ::dlerror());
+            throw FileError(std::string("cannot load the plug-in: ") + ::dlerror());
     }
     ~Plugin()
     {
@@ -30,7 +31,7 @@ public:
     {
         void* sym = ::dlsym(handle_, name);
         if (!sym)
-            throw std::ios_base::failure(std::string("the plug-in has no export ") + name);
+            throw FileError(std::string("the plug-in has no export ") + name);
         return reinterpret_cast<Fn>(sym);
     }
     // An optional export; null when the plug-in lacks it.

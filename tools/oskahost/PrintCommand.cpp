@@ -11,14 +11,15 @@
 
 #include "host/iface/PluginServices.h"
 #include "host/print/standin/StandInPdfGenerator.h"
-#include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/StandInPluginHost.h"
 #include "host/standin/StandInRequest.h"
+#include "tools/oskahost/BlockFiles.h"
 #include "tools/oskahost/Command.h"
 #include "tools/oskahost/Files.h"
 #include "tools/oskahost/JsonStream.h"
 #include "tools/oskahost/PdfName.h"
 #include "tools/oskahost/StatusCodes.h"
+#include "tools/oskahost/TaxNumberDefinitions.h"
 
 namespace oska::oskahost {
 namespace {
@@ -28,12 +29,6 @@ using nlohmann::json;
 
 constexpr int32_t DRUCKMODUS_VORSCHAU = 1;
 constexpr int32_t DRUCKMODUS_LIVE = 2;
-
-std::string statusText(int32_t status)
-{
-    const std::string meaning = statusMeaning(status);
-    return "status: " + std::to_string(status) + (meaning.empty() ? "" : " (" + meaning + ")");
-}
 
 // The PDF name shown as UTF-8; any other text that is not valid UTF-8 is written with replacements.
 void writeRecord(JsonStream& stream, const json& record)
@@ -82,8 +77,8 @@ int runPrint(CommandContext& c)
             jsonAusgabe = true;
         else if (a == "--preview")
             vorschau = true;
-        else if (a == "--out" && i + 1 < c.args.size())
-            out = c.args[++i];
+        else if (a == "--out")
+            out = optionValue(c.args, i);
         else
             throw UsageError("unknown option " + a);
     }
@@ -100,7 +95,7 @@ int runPrint(CommandContext& c)
         c.plugin.get<oska_get_dataprocessing_service_fn>("oska_plugin_get_dataprocessing_service_zaru")(
             new host::StandInHostContext));
     // The tax-office names come from the stand-in host's data, as a host answers them from its own.
-    host::StandInKonverter konverter(host::JsonSteuernummerDefinitionen::fromFile(c.defs).getFinanzamtsnamen());
+    host::StandInKonverter konverter(readTaxNumberDefinitions(c.defs).getFinanzamtsnamen());
     print2::StandInPdfGenerator generator(vorschau ? DRUCKMODUS_VORSCHAU : DRUCKMODUS_LIVE);
     int32_t status = service->readNutzdaten(request);
     if (status == 0)
@@ -109,11 +104,12 @@ int runPrint(CommandContext& c)
     const auto& records = generator.getRecords();
     if (out) {
         for (std::size_t i = 0; i < records.size(); ++i)
-            writeFile(*out + "/block-" + std::to_string(i) + ".json", [&](std::ostream& file) {
+            writeFile(*out + "/" + blockFileName(i), [&](std::ostream& file) {
                 JsonStream stream(file, 2);
                 writeRecord(stream, records[i]);
                 file << "\n";
             });
+        removeEarlierBlockFiles(*out, records.size());
     }
     if (jsonAusgabe) {
         writeJson(std::cout, status, records);
@@ -121,7 +117,7 @@ int runPrint(CommandContext& c)
         for (const json& r : records)
             std::cout << "block " << r.value("block", 0) + 1 << ": " << pdfNameAsUtf8(r.value("pdf", std::string()))
                       << ", " << r["fields"].size() << " fields printed\n";
-        std::cout << records.size() << " blocks printed; " << statusText(status) << "\n";
+        std::cout << records.size() << " blocks printed; " << statusLine(status) << "\n";
     }
     return status == 0 ? EXIT_CLEAN : EXIT_SERVICE_FAILED;
 }
@@ -131,7 +127,8 @@ const bool registered = registerCommand(
      "Reads the statement envelope FILE and prints every payload block, as the host does; the\n"
      "stand-in print engine records, per block, the global and exported print variables, every\n"
      "printed field's variables, the block texts, the condition answers and the PDF name.\n"
-     "  --out DIR   write each block's record to DIR/block-N.json (and name the PDFs in DIR)\n"
+     "  --out DIR   write each block's record to DIR/block-N.json (and name the PDFs in DIR); the\n"
+     "              block-N.json files of an earlier run are removed\n"
      "  --preview   print as a preview instead of a live print\n"
      "  --json      one JSON object with the status and the records instead of the text\n"
      "Exit status 0 when every block was printed, 1 when the print failed, 2 on usage or I/O errors.\n",

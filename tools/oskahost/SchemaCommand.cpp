@@ -68,8 +68,8 @@ int runSchema(CommandContext& c)
 {
     std::optional<std::string> name, out;
     for (std::size_t i = 0; i < c.args.size(); ++i) {
-        if (c.args[i] == "-o" && i + 1 < c.args.size())
-            out = c.args[++i];
+        if (c.args[i] == "-o")
+            out = optionValue(c.args, i);
         else if (!name && c.args[i].rfind('-', 0) != 0)
             name = c.args[i];
         else

@@ -7,6 +7,7 @@
 #include "host/standin/StandInEnvironment.h"
 #include "host/standin/StandInPluginHost.h"
 #include "tools/oskahost/Command.h"
+#include "tools/oskahost/StatusCodes.h"
 
 namespace oska::oskahost {
 namespace {
@@ -20,8 +21,8 @@ int runSelectList(CommandContext& c)
             new host::StandInHostContext));
     std::string out;
     const int32_t status = service->getSelectList(c.args.empty() ? "" : c.args[0], &out);
-    std::cout << out << (out.empty() ? "" : "\n") << "status: " << status << "\n";
-    return EXIT_CLEAN;
+    std::cout << out << (out.empty() ? "" : "\n") << statusLine(status) << "\n";
+    return exitStatusOf(status);
 }
 
 const bool registered = registerCommand(

@@ -60,6 +60,12 @@ std::string statusMeaning(int32_t status)
     return row ? row->meaning : "";
 }
 
+std::string statusLine(int32_t status)
+{
+    const std::string meaning = statusMeaning(status);
+    return "status: " + std::to_string(status) + (meaning.empty() ? "" : " (" + meaning + ")");
+}
+
 ExitStatus exitStatusOf(int32_t status)
 {
     const StatusRow* row = find(status);

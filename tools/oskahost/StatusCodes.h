@@ -11,6 +11,8 @@ namespace oska::oskahost {
 
 // A short meaning of the code; the empty text for a code the host does not know.
 std::string statusMeaning(int32_t status);
+// "status: CODE (meaning)", as the commands end their text output; no brackets for an unknown code.
+std::string statusLine(int32_t status);
 
 // 0 for no error (0 or hints only); 3 for errors and statements refused by the checks before
 // the validation; 1 for every other code, a failure of the operation itself.

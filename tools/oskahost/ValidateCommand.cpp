@@ -1,13 +1,13 @@
 // oskahost validate FILE: one data-processing request on a statement envelope, as the host
 // client library makes it: read the payload, process it, write it back.
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 #include "comp/oskayuq2/base/StatusCodes.h"
 #include "host/iface/PluginServices.h"
-#include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/RecordingResultSink.h"
 #include "host/standin/StandInEnvironment.h"
 #include "host/standin/StandInPluginHost.h"
@@ -16,6 +16,7 @@
 #include "tools/oskahost/EnvelopeBlocks.h"
 #include "tools/oskahost/Files.h"
 #include "tools/oskahost/StatusCodes.h"
+#include "tools/oskahost/TaxNumberDefinitions.h"
 #include "tools/oskahost/ValidationReport.h"
 
 namespace oska::oskahost {
@@ -47,19 +48,19 @@ int runValidate(CommandContext& c)
             request.parameters.hinweise = false;
         } else if (a == "--json") {
             json = true;
-        } else if (a == "--test-date" && i + 1 < c.args.size()) {
-            const std::string d = c.args[++i];
+        } else if (a == "--test-date") {
+            const std::string d = optionValue(c.args, i);
             if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string::npos)
                 throw UsageError("--test-date takes YYYYMMDD");
             c.env.settings["test.datum"] = d + "000000";
             request.parameters.testfall = true;
-        } else if (a == "--out" && i + 1 < c.args.size()) {
-            out = c.args[++i];
+        } else if (a == "--out") {
+            out = optionValue(c.args, i);
         } else {
             throw UsageError("unknown option " + a);
         }
     }
-    auto defs = host::JsonSteuernummerDefinitionen::fromFile(c.defs);
+    auto defs = readTaxNumberDefinitions(c.defs);
     host::RecordingResultSink sink;
     std::unique_ptr<iface::ISorvikDataProcessingService> service(
         c.plugin.get<oska_get_dataprocessing_service_fn>("oska_plugin_get_dataprocessing_service_zaru")(
@@ -72,10 +73,20 @@ int runValidate(CommandContext& c)
         if (written != yuq2::status::OK)
             status = written;
     }
-    ValidationResult result{status, sink, envelopeBlockTickets(request.payload), std::nullopt};
+    const EnvelopeBlocks blocks = envelopeBlocks(request.payload);
+    for (const std::string& note : blocks.unread)
+        std::cerr << "oskahost: warning: " << note << "\n";
+    ValidationResult result{status, sink, blocks.tickets, std::nullopt};
     if (out && request.writtenTextSet) {
         writeFile(*out, writtenEnvelope(request));
         result.outFile = out;
+    } else if (out) {
+        // As a compiler does with a failed output: no earlier file is left to pass for this run's,
+        // but the statement itself is never removed.
+        std::error_code notSame;
+        const bool removed = !std::filesystem::equivalent(*out, c.args[0], notSame) && removeRegularFile(*out);
+        std::cerr << "oskahost: no payload written to " << *out << (removed ? " (the earlier file removed)" : "")
+                  << "\n";
     }
     json ? writeJson(std::cout, result) : writeText(std::cout, result);
     return exitStatusOf(status);
@@ -89,7 +100,8 @@ const bool registered = registerCommand(
      "  --no-hints            do not check the hint rules\n"
      "  --test-date YYYYMMDD  run as a test case on that date\n"
      "  --json                one JSON object instead of the text (see the README for its shape)\n"
-     "  --out FILE            write the envelope with the payload as the plug-in writes it back\n"
+     "  --out FILE            write the envelope with the payload as the plug-in writes it back;\n"
+     "                        when it writes none back, an earlier FILE is removed\n"
      "Exit status 0 when no error was found, 3 when errors were found or the statement was refused\n"
      "before its validation, 1 when a service operation failed, 2 on usage or I/O errors.\n",
      &runValidate});

@@ -47,12 +47,6 @@ void writeReports(JsonStream& json, const std::vector<host::TicketReport>& repor
     json.endArray();
 }
 
-std::string statusLine(int32_t status)
-{
-    const std::string meaning = statusMeaning(status);
-    return "status: " + std::to_string(status) + (meaning.empty() ? "" : " (" + meaning + ")");
-}
-
 std::string counted(std::size_t n, const char* one, const char* many)
 {
     return std::to_string(n) + " " + (n == 1 ? one : many);

@@ -4,15 +4,19 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "host/standin/StandInEnvironment.h"
 #include "tools/oskahost/Command.h"
+#include "tools/oskahost/Files.h"
 #include "tools/oskahost/InstallLayout.h"
 #include "tools/oskahost/Plugin.h"
+#include "tools/oskahost/StandardStreams.h"
 
 namespace oska::oskahost {
 
@@ -33,6 +37,13 @@ bool registerCommand(const Command& command)
 
 const std::vector<Command>& commands() { return registry(); }
 
+const std::string& optionValue(const std::vector<std::string>& args, std::size_t& i)
+{
+    if (i + 1 >= args.size())
+        throw UsageError("the option " + args[i] + " needs a value");
+    return args[++i];
+}
+
 namespace {
 
 const char* const COMMON_OPTIONS =
@@ -42,7 +53,8 @@ const char* const COMMON_OPTIONS =
     "  --defs PATH          tax-number definitions, JSON (default: the stand-in host's)\n"
     "  --setting KEY=VALUE  a host setting, repeatable; for example\n"
     "                       --setting Druck.Vorlage.Extern=PATH prints with the external template PATH\n"
-    "  --log LEVEL          echo the host log lines from LEVEL up (0 trace to 4 error) on standard error\n";
+    "  --log LEVEL          echo the host log lines from LEVEL up (0 trace to 4 error) on standard error\n"
+    "                       (default: the error lines, level 4)\n";
 
 const char* const EXIT_STATUSES =
     "Exit status:\n"
@@ -78,6 +90,16 @@ struct Options {
     std::vector<std::string> args;  // the command and its own arguments
 };
 
+constexpr uint32_t LOG_ERROR = 4;
+
+// A setting that nothing read is most often a misspelt key; the request ran without it.
+void warnUnreadSettings(const std::map<std::string, std::string>& given, const std::set<std::string>& read)
+{
+    for (const auto& [key, value] : given)
+        if (!read.count(key))
+            std::cerr << "oskahost: warning: the setting " << key << " was not read by the request\n";
+}
+
 int logLevel(const std::string& text)
 {
     if (text.size() != 1 || text[0] < '0' || text[0] > '4')
@@ -93,24 +115,32 @@ void addSetting(const std::string& text, std::map<std::string, std::string>& set
     settings[text.substr(0, eq)] = text.substr(eq + 1);
 }
 
-Options parseOptions(int argc, char** argv)
+// A plug-in named by a bare file name that exists here is that file, not a search of the loader's path.
+std::string pluginFile(const std::string& named)
+{
+    std::error_code ignored;
+    if (named.find('/') == std::string::npos && std::filesystem::is_regular_file(named, ignored))
+        return "./" + named;
+    return named;
+}
+
+Options parseOptions(const std::vector<std::string>& argv)
 {
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if ((a == "--plugin" || a == "--defs") && i + 1 < argc)
-            (a == "--plugin" ? o.plugin : o.defs) = argv[++i];
-        else if (a == "--setting" && i + 1 < argc)
-            addSetting(argv[++i], o.settings);
-        else if (a == "--log" && i + 1 < argc)
-            o.logLevel = logLevel(argv[++i]);
+    for (std::size_t i = 0; i < argv.size(); ++i) {
+        const std::string& a = argv[i];
+        if (a == "--plugin" || a == "--defs")
+            (a == "--plugin" ? o.plugin : o.defs) = optionValue(argv, i);
+        else if (a == "--setting")
+            addSetting(optionValue(argv, i), o.settings);
+        else if (a == "--log")
+            o.logLevel = logLevel(optionValue(argv, i));
         else if (a == "--help" || a == "-h")
             o.help = true;
         else
             o.args.push_back(a);
     }
-    if (o.plugin.empty())
-        o.plugin = defaultPluginPath();
+    o.plugin = pluginFile(o.plugin.empty() ? defaultPluginPath() : o.plugin);
     if (o.defs.empty())
         o.defs = defaultDefsPath();
     return o;
@@ -122,6 +152,24 @@ const Command* findCommand(const std::string& name)
         if (name == c.name)
             return &c;
     return nullptr;
+}
+
+// The command's own failures are the request's; a wrong command line or a file stays the host's.
+int runCommand(const Command& command, CommandContext& context)
+{
+    try {
+        return command.run(context);
+    } catch (const UsageError&) {
+        throw;
+    } catch (const FileError&) {
+        throw;
+    } catch (const std::exception& e) {
+        std::cerr << "oskahost: the request failed: " << e.what() << "\n";
+        return EXIT_SERVICE_FAILED;
+    } catch (...) {
+        std::cerr << "oskahost: the request failed with an unknown exception\n";
+        return EXIT_SERVICE_FAILED;
+    }
 }
 
 int run(const Options& o)
@@ -144,25 +192,19 @@ int run(const Options& o)
     env.install();
     for (const auto& [key, value] : o.settings)
         env.settings[key] = value;
+    // Errors are echoed unless --log chooses the level; which lines the plug-in is asked for
+    // stays as without the echo.
+    env.logger.echo = &std::cerr;
+    env.logger.echoLevel = LOG_ERROR;
     if (o.logLevel >= 0) {
         env.logger.minLevel = static_cast<uint32_t>(o.logLevel);
-        env.logger.echo = &std::cerr;
+        env.logger.echoLevel = static_cast<uint32_t>(o.logLevel);
     }
     Plugin plugin(o.plugin);
     CommandContext context{plugin, env, o.defs, {o.args.begin() + 1, o.args.end()}};
-    try {
-        return command->run(context);
-    } catch (const UsageError&) {
-        throw;
-    } catch (const std::ios_base::failure&) {
-        throw;
-    } catch (const std::exception& e) {
-        std::cerr << "oskahost: the request failed: " << e.what() << "\n";
-        return EXIT_SERVICE_FAILED;
-    } catch (...) {
-        std::cerr << "oskahost: the request failed with an unknown exception\n";
-        return EXIT_SERVICE_FAILED;
-    }
+    const int status = runCommand(*command, context);
+    warnUnreadSettings(o.settings, env.settingsRead());
+    return status;
 }
 
 } // namespace
@@ -171,13 +213,18 @@ int run(const Options& o)
 int main(int argc, char** argv)
 {
     using namespace oska::oskahost;
+    occupyClosedStandardStreams();
+    int status = EXIT_USAGE;
     try {
-        return run(parseOptions(argc, argv));
+        status = run(parseOptions({argv + 1, argv + argc}));
     } catch (const UsageError& e) {
         std::cerr << "oskahost: " << e.what() << "\n" << usage();
-        return EXIT_USAGE;
     } catch (const std::exception& e) {
         std::cerr << "oskahost: " << e.what() << "\n";
+    }
+    if (const std::string fault = standardOutputFault(); !fault.empty()) {
+        std::cerr << "oskahost: cannot write standard output: " << fault << "\n";
         return EXIT_USAGE;
     }
+    return status;
 }

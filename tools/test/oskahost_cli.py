@@ -95,10 +95,16 @@ def main():
             ("help", ["--help"], 0),
             ("command help", ["validate", "--help"], 0),
             ("unknown schema", ["schema", "no-such.xsd"], 2),
+            ("select list of a field without one", ["selectlist", "E6000016"], 1),
+            ("select lists, no field has one", ["selectlist"], 1),
         ]
         for name, args, expected in exits:
             got = run(oskahost, *args).returncode
             check(name, got == expected, "exit %d, expected %d" % (got, expected))
+
+        for args in (["selectlist", "E6000016"], ["selectlist"]):
+            out = run(oskahost, *args).stdout
+            check(" ".join(args) + " says what the code means", out == "status: 610001008 (keine Auswahlliste)\n", out)
 
         for args in (["--help"], ["validate", "--help"]):
             out = run(oskahost, *args).stdout
