@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "comp/oskayuq2/adapters/CodePage.h"
 #include "comp/oskayuq2/print/PrintKlassen.h"
-#include "comp/oskayuq2/print/run/CodePage.h"
 #include "comp/oskayuq2/print/run/PrintRun.h"
 #include "comp/oskayuq2/print/run/PrintUtils.h"
 #include "comp/oskayuq2/steps/PdfFileName.h"

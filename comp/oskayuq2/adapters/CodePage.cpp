@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/print/run/CodePage.h"
+#include "comp/oskayuq2/adapters/CodePage.h"
 
 #include <iconv.h>
 
