@@ -70,9 +70,10 @@ void Validate(benchmark::State& state, int partners)
     auto request = [&] {
         oska::host::StandInRequest request(text);
         oska::host::RecordingResultSink sink;
-        host.service.readNutzdaten(request);
-        host.service.process(request, defs, sink);
-        host.service.writeNutzdaten(request);
+        // The time is measured, not the status: findings are part of the work.
+        (void)host.service.readNutzdaten(request);
+        (void)host.service.process(request, defs, sink);
+        (void)host.service.writeNutzdaten(request);
     };
     request();  // the form's lazy tables are start-up, not the request
     for (auto _ : state)
@@ -91,8 +92,9 @@ void Print(benchmark::State& state, int partners)
         request.parameters.pdfPfad = "X:\\out\\print.pdf";
         oska::host::StandInKonverter konverter;
         oska::print2::StandInPdfGenerator generator;
-        host.service.readNutzdaten(request);
-        status = host.service.print(request, &konverter, &generator);
+        status = host.service.readNutzdaten(request);
+        if (status == 0)
+            status = host.service.print(request, &konverter, &generator);
         fields = 0;
         for (const auto& r : generator.getRecords())
             fields += r["fields"].size();

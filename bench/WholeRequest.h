@@ -27,9 +27,10 @@ public:
     void operator()(const std::string& text, host::RecordingResultSink& sink)
     {
         host::StandInRequest request(text);
-        service_.readNutzdaten(request);
-        service_.process(request, defs_, sink);
-        service_.writeNutzdaten(request);
+        // The time is measured, not the status: findings are part of the work.
+        (void)service_.readNutzdaten(request);
+        (void)service_.process(request, defs_, sink);
+        (void)service_.writeNutzdaten(request);
     }
 
 private:

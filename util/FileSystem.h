@@ -1,18 +1,14 @@
 #pragma once
 
+#include "util/ErrorCodes.h"
 #include "util/FilePath.h"
 
-#include <cstdint>
 #include <string>
 
 // File-system access on FilePath values. Failures raise
-// oska::exception::OskaException with the codes below; the absence of a file
-// is no failure.
+// oska::exception::OskaException with the codes of util/ErrorCodes.h; the
+// absence of a file is no failure.
 namespace oska::util {
-
-inline constexpr int32_t kErrorCodeConversion = 610001001;   // code-page conversion failed
-inline constexpr int32_t kErrorCodeSystemCall = 610001014;   // directory lookup failed, unmappable character
-inline constexpr int32_t kErrorCodeFileAccess = 610001053;   // attributes unreadable, no absolute path
 
 enum FileType : int {
     kFileTypeAbsent = 0,

@@ -1,21 +1,14 @@
 #include "util/MessageText.h"
 
+#include "util/utf8str/Utf8Boundary.h"
+
 namespace oska::util {
-
-namespace {
-
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-} // namespace
 
 std::string quoteForMessage(const std::string& text, std::size_t limit)
 {
     if (text.size() <= limit)
         return text;
-    std::size_t end = limit;
-    while (end > 0 && isContinuationByte(text[end]))
-        --end;
-    return text.substr(0, end) + "...";
+    return text.substr(0, utf8str::sequenceBoundaryAtOrBefore(text, limit)) + "...";
 }
 
 std::string leadingPath(const std::vector<std::string>& names, std::size_t count)

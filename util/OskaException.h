@@ -4,12 +4,14 @@
 #include <exception>
 #include <string>
 
+#include "util/ErrorCodes.h"
+
 namespace oska::exception {
 
 // The utility library's error: a numeric code beside the message text.
 class OskaException : public std::exception {
 public:
-    static constexpr int32_t kDefaultCode = 610001001;
+    static constexpr int32_t kDefaultCode = util::kErrorCodeRuntime;
 
     explicit OskaException(std::string message);
     explicit OskaException(const char* message);

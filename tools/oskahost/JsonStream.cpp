@@ -4,26 +4,38 @@ namespace oska::oskahost {
 
 void JsonStream::key(const std::string& name)
 {
+    assert(!levels_.empty() && levels_.back().object && !afterKey_ && "a key goes into an object, before its value");
     startValue();
     out_ << nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
          << (indent_ < 0 ? ":" : ": ");
     afterKey_ = true;
 }
 
-void JsonStream::open(char bracket)
+void JsonStream::open(bool object)
 {
+    assert(valueMayFollow() && "an object or array goes after a key, into an array, or is the only top-level one");
     startValue();
-    out_ << bracket;
-    levels_.push_back({});
+    out_ << (object ? '{' : '[');
+    levels_.push_back({object});
 }
 
-void JsonStream::close(char bracket)
+void JsonStream::close(bool object)
 {
+    assert(!levels_.empty() && "nothing open to close");
+    assert(levels_.back().object == object && "an object closes as an object, an array as an array");
+    assert(!afterKey_ && "a key without its value");
     const bool empty = levels_.back().empty;
     levels_.pop_back();
     if (!empty)
         newline(levels_.size());
-    out_ << bracket;
+    out_ << (object ? '}' : ']');
+}
+
+bool JsonStream::valueMayFollow() const
+{
+    if (levels_.empty())
+        return !topLevelStarted_;
+    return afterKey_ || !levels_.back().object;
 }
 
 void JsonStream::startValue()
@@ -32,8 +44,10 @@ void JsonStream::startValue()
         afterKey_ = false;
         return;
     }
-    if (levels_.empty())
+    if (levels_.empty()) {
+        topLevelStarted_ = true;
         return;
+    }
     if (!levels_.back().empty)
         out_ << ',';
     levels_.back().empty = false;

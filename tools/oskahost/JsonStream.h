@@ -2,9 +2,12 @@
 // JSON written as it goes: the structure (objects, arrays, keys) by hand, each value or small
 // subtree dumped by nlohmann-json, so a report of any size is never held as one document.
 // The output is byte for byte what nlohmann-json's dump of the whole document gives, with
-// the same indent (negative: compact) and invalid UTF-8 replaced.
+// the same indent (negative: compact) and invalid UTF-8 replaced. The calls must nest as a
+// document does (one top-level value, keys only in objects, each followed by its value); debug
+// builds assert that they do.
 
 #include <algorithm>
+#include <cassert>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,16 +20,17 @@ class JsonStream {
 public:
     JsonStream(std::ostream& out, int indent) : out_(out), indent_(indent) {}
 
-    void beginObject() { open('{'); }
-    void endObject() { close('}'); }
-    void beginArray() { open('['); }
-    void endArray() { close(']'); }
+    void beginObject() { open(true); }
+    void endObject() { close(true); }
+    void beginArray() { open(false); }
+    void endArray() { close(false); }
     // The key of the next value, in an object.
     void key(const std::string& name);
     // One value in an array or after a key; any JSON type.
     template <typename Json>
     void value(const Json& v)
     {
+        assert(valueMayFollow() && "a value goes after a key, into an array, or is the only top-level one");
         startValue();
         writeIndented(v.dump(indent_, ' ', false, Json::error_handler_t::replace));
     }
@@ -50,8 +54,9 @@ public:
     }
 
 private:
-    void open(char bracket);
-    void close(char bracket);
+    void open(bool object);
+    void close(bool object);
+    bool valueMayFollow() const;
     // The separator and line break before a value (nothing after a key).
     void startValue();
     void newline(std::size_t depth);
@@ -59,12 +64,14 @@ private:
     void writeIndented(const std::string& dumped);
 
     struct Level {
+        bool object;
         bool empty = true;
     };
     std::ostream& out_;
     int indent_;
     std::vector<Level> levels_;
     bool afterKey_ = false;
+    bool topLevelStarted_ = false;
 };
 
 } // namespace oska::oskahost

@@ -2,6 +2,7 @@
 
 #include "util/platform/WindowsErrorCodes.h"
 #include "util/utf8str/AppendCodePoint.h"
+#include "util/utf8str/Utf8Sequence.h"
 
 namespace oska::util::platform {
 
@@ -10,16 +11,13 @@ uint32_t utf8ToUtf16(const std::string& in, std::u16string& out) {
     const auto* s = reinterpret_cast<const unsigned char*>(in.data());
     size_t n = in.size();
     for (size_t i = 0; i < n;) {
-        unsigned char lead = s[i];
-        int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
-        if (extra < 0 || n - i <= static_cast<size_t>(extra)) return kErrorNoUnicodeTranslation;
-        uint32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80) return kErrorNoUnicodeTranslation;
+        const long length = utf8str::wellFormedSequenceAt(s, n, i);
+        if (length < 0) return kErrorNoUnicodeTranslation;
+        // Well formed: the lead byte's payload, then six bits per continuation byte.
+        const int extra = static_cast<int>(length) - 1;
+        uint32_t cp = extra == 0 ? s[i] : s[i] & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k)
             cp = (cp << 6) | (s[i + k] & 0x3F);
-        }
-        static constexpr uint32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kErrorNoUnicodeTranslation;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (cp >> 10));

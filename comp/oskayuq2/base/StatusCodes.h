@@ -3,13 +3,15 @@
 
 #include <cstdint>
 
+#include "util/ErrorCodes.h"
+
 namespace oska::yuq2 {
 
 namespace status {
 inline constexpr int32_t OK = 0;
 inline constexpr int32_t NUR_HINWEISE = 610001003;
 inline constexpr int32_t FEHLER = 610001002;
-inline constexpr int32_t LAUFZEITFEHLER = 610001001;
+inline constexpr int32_t LAUFZEITFEHLER = util::kErrorCodeRuntime;
 inline constexpr int32_t AUSWAHLLISTE_LEER = 610001008;
 inline constexpr int32_t INKONSISTENT = 610001017;
 inline constexpr int32_t TESTDATUM_ECHTFALL = 610001019;

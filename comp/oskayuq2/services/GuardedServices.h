@@ -12,13 +12,14 @@ namespace oska::yuq2 {
 class GuardedDataProcessingService : public plugin2::iface::ISorvikDataProcessingService {
 public:
     explicit GuardedDataProcessingService(std::unique_ptr<plugin2::iface::ISorvikDataProcessingService> inner);
-    int32_t readNutzdaten(plugin2::iface::IProcessingRequest& request) override;
-    int32_t readNutzdaten2(plugin2::iface::IProcessingRequest& request) override;
-    int32_t writeNutzdaten(plugin2::iface::IProcessingRequest& request) override;
-    int32_t process(plugin2::iface::IProcessingRequest& request, plugin2::iface::ISteuernummerDefinitionen& definitions,
-                    plugin2::iface::IResultSink& sink) override;
-    int32_t print(plugin2::iface::IProcessingRequest& request, plugin2::iface::IHostKonverter* konverter,
-                  plugin2::iface::IPdfGenerator* generator) override;
+    [[nodiscard]] int32_t readNutzdaten(plugin2::iface::IProcessingRequest& request) override;
+    [[nodiscard]] int32_t readNutzdaten2(plugin2::iface::IProcessingRequest& request) override;
+    [[nodiscard]] int32_t writeNutzdaten(plugin2::iface::IProcessingRequest& request) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingRequest& request,
+                                  plugin2::iface::ISteuernummerDefinitionen& definitions,
+                                  plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t print(plugin2::iface::IProcessingRequest& request, plugin2::iface::IHostKonverter* konverter,
+                                plugin2::iface::IPdfGenerator* generator) override;
     plugin2::iface::IHostContext* getHostContext2() const override { return inner_->getHostContext2(); }
     plugin2::iface::IHostContext* getHostContext() const override { return inner_->getHostContext(); }
 
@@ -57,7 +58,7 @@ private:
 class GuardedSelectListService : public plugin2::iface::ISelectListService {
 public:
     explicit GuardedSelectListService(std::unique_ptr<plugin2::iface::ISelectListService> inner);
-    int32_t getSelectList(const std::string& fieldId, std::string* out) override;
+    [[nodiscard]] int32_t getSelectList(const std::string& fieldId, std::string* out) override;
     plugin2::iface::IHostContext* getHostContext2() const override { return inner_->getHostContext2(); }
     plugin2::iface::IHostContext* getHostContext() const override { return inner_->getHostContext(); }
 

@@ -18,7 +18,7 @@ public:
     SelectListService(const sorvikrules_52_0::IYUValidator& validator, plugin2::iface::IHostContext* context);
 
     // An empty identifier asks for every field; the document is appended to `out`.
-    int32_t getSelectList(const std::string& fieldId, std::string* out) override;
+    [[nodiscard]] int32_t getSelectList(const std::string& fieldId, std::string* out) override;
 
     // The container's own fields, then those of its sub-containers, depth first.
     static void collectFelderListe(const sorvikrules_52_0::IMetaContainer& container,

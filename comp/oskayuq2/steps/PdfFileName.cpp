@@ -1,6 +1,6 @@
 #include "comp/oskayuq2/steps/PdfFileName.h"
 
-#include "comp/oskayuq2/print/run/CodePage.h"
+#include "comp/oskayuq2/adapters/CodePage.h"
 #include "util/FilePath.h"
 #include "util/utf8str/Utf8Edit.h"
 

@@ -24,24 +24,24 @@ struct ProcessingContext {
 class IProcessingStep {
 public:
     virtual ~IProcessingStep() = default;
-    virtual int32_t process(plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
-                            plugin2::iface::IResultSink& sink) = 0;
+    [[nodiscard]] virtual int32_t process(plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+                                          plugin2::iface::IResultSink& sink) = 0;
     virtual uint32_t countSteps(const std::string& typeName) const;
 };
 
 class INutzdatenProcessingStep {
 public:
     virtual ~INutzdatenProcessingStep() = default;
-    virtual int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
-                            const ProcessingContext& context, plugin2::iface::IResultSink& sink) = 0;
+    [[nodiscard]] virtual int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
+                                          const ProcessingContext& context, plugin2::iface::IResultSink& sink) = 0;
     virtual uint32_t countSteps(const std::string& typeName) const;
 };
 
 class IErklProcessingStep {
 public:
     virtual ~IErklProcessingStep() = default;
-    virtual int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQErklDaten& block,
-                            const ProcessingContext& context, plugin2::iface::IResultSink& sink) = 0;
+    [[nodiscard]] virtual int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQErklDaten& block,
+                                          const ProcessingContext& context, plugin2::iface::IResultSink& sink) = 0;
     virtual uint32_t countSteps(const std::string& typeName) const;
 };
 
@@ -65,7 +65,7 @@ public:
 protected:
     // Runs the children until one answers a code that stops the run.
     template <class... Args>
-    int32_t runChildren(Args&... args)
+    [[nodiscard]] int32_t runChildren(Args&... args)
     {
         int32_t code = 0;
         for (const auto& c : children_) {
@@ -83,8 +83,8 @@ private:
 class ProcessingSteps : public Composite<IProcessingStep> {
 public:
     explicit ProcessingSteps(std::string name) : name_(std::move(name)) {}
-    int32_t process(plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
-                    plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+                                  plugin2::iface::IResultSink& sink) override;
 
 private:
     std::string name_;
@@ -94,8 +94,8 @@ private:
 class NutzdatenProcessingSteps : public Composite<INutzdatenProcessingStep> {
 public:
     explicit NutzdatenProcessingSteps(std::string name = {}) : name_(std::move(name)) {}
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
 
 private:
     std::string name_;
@@ -104,8 +104,8 @@ private:
 class ErklProcessingSteps : public Composite<IErklProcessingStep> {
 public:
     explicit ErklProcessingSteps(std::string name) : name_(std::move(name)) {}
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQErklDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQErklDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
 
 private:
     std::string name_;
@@ -115,8 +115,8 @@ private:
 class ErklProcessingStepAdapter : public INutzdatenProcessingStep {
 public:
     explicit ErklProcessingStepAdapter(std::unique_ptr<IErklProcessingStep> inner) : inner_(std::move(inner)) {}
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
     uint32_t countSteps(const std::string& typeName) const override;
 
 private:
@@ -127,8 +127,8 @@ private:
 class LoopNutzdaten : public IProcessingStep {
 public:
     explicit LoopNutzdaten(std::unique_ptr<INutzdatenProcessingStep> inner) : inner_(std::move(inner)) {}
-    int32_t process(plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
-                    plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+                                  plugin2::iface::IResultSink& sink) override;
     uint32_t countSteps(const std::string& typeName) const override;
 
 private:

@@ -14,13 +14,17 @@ public:
                               uint32_t druckvorlageKomprimiert, uint32_t druckvorlageEntpackt,
                               const yuq2::PropertyList& properties, plugin2::iface::IHostContext* context);
 
-    int32_t readNutzdaten(plugin2::iface::IProcessingRequest& request) override;
-    int32_t readNutzdaten2(plugin2::iface::IProcessingRequest& request) override { return readNutzdaten(request); }
-    int32_t writeNutzdaten(plugin2::iface::IProcessingRequest& request) override;
-    int32_t process(plugin2::iface::IProcessingRequest& request, plugin2::iface::ISteuernummerDefinitionen& definitions,
-                    plugin2::iface::IResultSink& sink) override;
-    int32_t print(plugin2::iface::IProcessingRequest& request, plugin2::iface::IHostKonverter* konverter,
-                  plugin2::iface::IPdfGenerator* generator) override;
+    [[nodiscard]] int32_t readNutzdaten(plugin2::iface::IProcessingRequest& request) override;
+    [[nodiscard]] int32_t readNutzdaten2(plugin2::iface::IProcessingRequest& request) override
+    {
+        return readNutzdaten(request);
+    }
+    [[nodiscard]] int32_t writeNutzdaten(plugin2::iface::IProcessingRequest& request) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingRequest& request,
+                                  plugin2::iface::ISteuernummerDefinitionen& definitions,
+                                  plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t print(plugin2::iface::IProcessingRequest& request, plugin2::iface::IHostKonverter* konverter,
+                                plugin2::iface::IPdfGenerator* generator) override;
 
 private:
     const sorvikrules_52_0::IYUValidator& validator_;

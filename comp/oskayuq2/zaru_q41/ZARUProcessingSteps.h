@@ -15,8 +15,8 @@ public:
     ZARUProcessingSteps(const sorvikrules_52_0::IYUValidator& validator, const std::string& name,
                         const yuq2::DataProcessingInfo& info);
 
-    int32_t process(plugin2::iface::IProcessingRequest& request, const yuq2::ProcessingContext& context,
-                    plugin2::iface::IResultSink& sink) override
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingRequest& request, const yuq2::ProcessingContext& context,
+                                  plugin2::iface::IResultSink& sink) override
     {
         return top_.process(request, context, sink);
     }

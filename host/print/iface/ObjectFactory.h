@@ -43,7 +43,6 @@ public:
 
     // A new object of the class, or null for a name nobody registered.
     BaseIntrusivePtr<BaseObject> create(const std::string& className) const;
-    bool isRegistered(const std::string& className) const;
     // The registered names in registration order.
     std::vector<std::string> getClassNames() const;
 

@@ -1,7 +1,5 @@
 #include "host/print/iface/ObjectFactory.h"
 
-#include <algorithm>
-
 namespace oska::print2 {
 
 void ObjectFactory::registerAllocator(ObjectAllocatorBase* allocator, const std::string& className)
@@ -26,11 +24,6 @@ BaseIntrusivePtr<BaseObject> ObjectFactory::create(const std::string& className)
         }
     }
     return {};
-}
-
-bool ObjectFactory::isRegistered(const std::string& className) const
-{
-    return std::any_of(allocators_.begin(), allocators_.end(), [&](const auto& a) { return a.first == className; });
 }
 
 std::vector<std::string> ObjectFactory::getClassNames() const

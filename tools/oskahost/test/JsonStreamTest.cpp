@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 namespace oska::oskahost {
@@ -56,6 +57,50 @@ TEST(JsonStream, StructureByHandAndValuesInBetween)
                                                Json{{"kind", "Hinweis"}}})},
                      {"none", Json::array()}};
     EXPECT_EQ(out.str(), whole.dump(2));
+}
+
+// The test binary keeps assert() (see tools/CMakeLists.txt): a call out of nesting stops there.
+TEST(JsonStreamDeathTest, CallsOutOfNestingAreCaught)
+{
+    struct Case {
+        const char* what;
+        const char* assertion;
+        std::function<void(JsonStream&)> calls;
+    };
+    const Case cases[] = {
+        {"a close with nothing open", "nothing open",
+         [](JsonStream& j) { j.endObject(); }},
+        {"an array closed as an object", "closes as an object",
+         [](JsonStream& j) { j.beginArray(); j.endObject(); }},
+        {"an object closed as an array", "closes as an object",
+         [](JsonStream& j) { j.beginObject(); j.endArray(); }},
+        {"a key at the top", "a key goes into an object",
+         [](JsonStream& j) { j.key("k"); }},
+        {"a key in an array", "a key goes into an object",
+         [](JsonStream& j) { j.beginArray(); j.key("k"); }},
+        {"two keys in a row", "before its value",
+         [](JsonStream& j) { j.beginObject(); j.key("a"); j.key("b"); }},
+        {"a value without its key", "a value goes after a key",
+         [](JsonStream& j) { j.beginObject(); j.value(Json(1)); }},
+        {"an array without its key", "an object or array goes after a key",
+         [](JsonStream& j) { j.beginObject(); j.beginArray(); }},
+        {"a key without its value", "a key without its value",
+         [](JsonStream& j) { j.beginObject(); j.key("k"); j.endObject(); }},
+        {"a second top-level value", "the only top-level one",
+         [](JsonStream& j) { j.value(Json(1)); j.value(Json(2)); }},
+        {"a second top-level object", "the only top-level one",
+         [](JsonStream& j) { j.beginObject(); j.endObject(); j.beginObject(); }},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        EXPECT_DEATH(
+            {
+                JsonStream json(out, 2);
+                c.calls(json);
+            },
+            c.assertion)
+            << c.what;
+    }
 }
 
 } // namespace

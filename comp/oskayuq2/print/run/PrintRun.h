@@ -11,6 +11,7 @@
 
 namespace oska::yuq2 {
 
+[[nodiscard]]
 uint32_t printNutzdatenBlocks(plugin2::iface::IProcessingRequest& request, plugin2::iface::IPdfGenerator& generator,
                               print2::ObjectFactory& factory, plugin2::iface::IHostKonverter* konverter,
                               const plugin2::iface::PrintPropertyList& properties, const std::string& vorlage,

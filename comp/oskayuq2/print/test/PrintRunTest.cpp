@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "comp/oskayuq2/adapters/CodePage.h"
 #include "comp/oskayuq2/print/PrintKlassen.h"
-#include "comp/oskayuq2/print/run/CodePage.h"
 #include "comp/oskayuq2/print/run/PrintRun.h"
 #include "comp/oskayuq2/print/run/PrintUtils.h"
 #include "comp/oskayuq2/steps/PdfFileName.h"
@@ -178,6 +178,7 @@ TEST(PdfCodePage, TicketsAreConvertedIntoTheAnsiCodePage)
     EXPECT_EQ(convertUtf8ToAnsi("T\xC3\xA4"), "T\xE4");
     EXPECT_TRUE(host.zeilen(3).empty());
     EXPECT_EQ(convertUtf8ToAnsi("T\xE2\x9C\x93x"), "T_x");
+    EXPECT_EQ(convertUtf8ToAnsi("\xF0\x9F\x98\x80\xC3\xA4"), "_\xE4");
     EXPECT_EQ(host.zeilen(3).back().rfind("Problem bei der Konvertierung von UTF-8 in die aktuelle ANSI-Codepage", 0),
               0u);
     EXPECT_EQ(convertUtf8ToAnsi("T\xFF"), "T\xFF");

@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/print/run/CodePage.h"
+#include "comp/oskayuq2/adapters/CodePage.h"
 
 #include <iconv.h>
 
@@ -8,6 +8,7 @@
 
 #include "comp/oskayuq2/adapters/HostLogger.h"
 #include "util/platform/CodePageConversion.h"
+#include "util/utf8str/Utf8Sequence.h"
 
 namespace oska::yuq2 {
 
@@ -15,11 +16,6 @@ namespace {
 
 constexpr const char* ZIEL_CODEPAGE = "CP1252";
 constexpr const char* CODEPAGE_NAME = "ANSI";
-
-std::size_t laengeDesZeichens(unsigned char lead)
-{
-    return lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
-}
 
 struct IconvSchliesser {
     void operator()(void* cd) const { ::iconv_close(static_cast<iconv_t>(cd)); }
@@ -48,7 +44,9 @@ bool konvertiere(const std::string& text, std::string& ergebnis, bool& ersetzt)
         if (errno != EILSEQ || ausRest == 0)
             return false;
         // The input is valid UTF-8, so this character is one the code page lacks.
-        const std::size_t n = std::min(einRest, laengeDesZeichens(static_cast<unsigned char>(*ein)));
+        const auto* zeichen = reinterpret_cast<const unsigned char*>(ein);
+        const long laenge = util::utf8str::wellFormedSequenceAt(zeichen, einRest, 0);
+        const std::size_t n = laenge > 0 ? static_cast<std::size_t>(laenge) : 1;
         ein += n;
         einRest -= n;
         *aus++ = '_';

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-namespace oska::tools {
+namespace oska::yuq2::gen {
 
 // 0 on success, 1 when generating or writing failed, 2 on a wrong command line.
 template <typename Generate>
@@ -37,4 +37,4 @@ int generatorMain(int argc, char** argv, const char* outputName, Generate genera
     return 0;
 }
 
-} // namespace oska::tools
+} // namespace oska::yuq2::gen
