@@ -387,30 +387,32 @@ struct Kategorie {
     const char* summe;
     const char* bezeichnung;
     const char* betrag;
-    int32_t nummer;
+    PostenNummern nummern;
     const char* einnahmen;  // the income as the messages name it, with its preposition
 };
 
 std::vector<RegelBeschreibung> betriebseinnahmenPosten() {
     const Kategorie kategorien[] = {
-        {"Kleinunternehmer", "E6000101", "E6000102", "E6000103", 600300,
+        {"Kleinunternehmer", "E6000101", "E6000102", "E6000103", {600300, 600301, 600302},
          "zu Betriebseinnahmen als umsatzsteuerlicher Kleinunternehmer"},
-        {"Umsatz_nicht_steuerbar", "E6000201", "E6000202", "E6000203", 600303,
+        {"Umsatz_nicht_steuerbar", "E6000201", "E6000202", "E6000203", {600303, 600304, 600305},
          "zu nicht steuerbaren Umsätzen sowie Umsätzen nach § 19 Absatz 3 Satz 1 Nummer 1 und 2 UStG (enthalten in "
          "den Betriebseinnahmen)"},
-        {"Land_Forst", "E6000301", "E6000304", "E6000305", 600306, "zu Betriebseinnahmen als Land- und Forstwirt"},
-        {"USt_StPflicht", "E6000401", "E6000402", "E6000403", 600309, "zu umsatzsteuerpflichtigen Betriebseinnahmen"},
-        {"USt_StFrei", "E6000501", "E6000503", "E6000504", 600312,
+        {"Land_Forst", "E6000301", "E6000304", "E6000305", {600306, 600307, 600308},
+         "zu Betriebseinnahmen als Land- und Forstwirt"},
+        {"USt_StPflicht", "E6000401", "E6000402", "E6000403", {600309, 600310, 600311},
+         "zu umsatzsteuerpflichtigen Betriebseinnahmen"},
+        {"USt_StFrei", "E6000501", "E6000503", "E6000504", {600312, 600313, 600314},
          "zu umsatzsteuerfreien, nicht umsatzsteuerbaren Betriebseinnahmen sowie Betriebseinnahmen, die der "
          "Leistungsempfänger nach § 13b UStG schuldet,"},
-        {"USt_Vereinnahmt_Unentgeltl", "E6000601", "E6000605", "E6000606", 600315,
+        {"USt_Vereinnahmt_Unentgeltl", "E6000601", "E6000605", "E6000606", {600315, 600316, 600317},
          "zur vereinnahmten Umsatzsteuer sowie zur Umsatzsteuer auf unentgeltliche Wertabgaben"},
-        {"USt_Erstattet_Verrechnet", "E6000701", "E6000702", "E6000703", 600318,
+        {"USt_Erstattet_Verrechnet", "E6000701", "E6000702", "E6000703", {600318, 600319, 600320},
          "zur vom Finanzamt erstatteten und gegebenenfalls verrechneten Umsatzsteuer"},
-        {"Anlagevermoegen", "E6000801", "E6000802", "E6000803", 600321,
+        {"Anlagevermoegen", "E6000801", "E6000802", "E6000803", {600321, 600322, 600323},
          "zur Veräußerung oder Entnahme von Anlagevermögen"},
-        {"Nutzung_Priv_Kfz", "E6000901", "E6000902", "E6000903", 600324, "zur privaten Kfz-Nutzung"},
-        {"Entnahme_Sonst", "E6001001", "E6001002", "E6001003", 600327,
+        {"Nutzung_Priv_Kfz", "E6000901", "E6000902", "E6000903", {600324, 600325, 600326}, "zur privaten Kfz-Nutzung"},
+        {"Entnahme_Sonst", "E6001001", "E6001002", "E6001003", {600327, 600328, 600329},
          "zu sonstigen Sach-, Nutzungs- und Leistungsentnahmen"},
     };
     std::vector<RegelBeschreibung> regeln;
@@ -422,7 +424,7 @@ std::vector<RegelBeschreibung> betriebseinnahmenPosten() {
                        k.summe,
                        k.bezeichnung,
                        k.betrag,
-                       k.nummer,
+                       k.nummern,
                        "Die Bezeichnung und der Betrag " + einnahmen +
                            " müssen in der Einzelaufstellung gemeinsam angegeben werden.",
                        "Es wurde ein Einzelbetrag " + einnahmen + " angegeben, aber nicht der Gesamtbetrag.",

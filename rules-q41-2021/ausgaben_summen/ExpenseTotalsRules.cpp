@@ -69,7 +69,7 @@ std::vector<RegelBeschreibung> steuerfreieEinnahmen() {
                            "E6007203",
                            "E6007209",
                            "E6007210",
-                           600504,
+                           {600504, 600505, 600506},
                            "Die Bezeichnung und der Betrag " + einnahmen +
                                " müssen in der Einzelaufstellung gemeinsam angegeben werden.",
                            "Es wurde ein Einzelbetrag " + einnahmen + " angegeben, aber nicht der Gesamtbetrag.",
@@ -416,7 +416,7 @@ std::vector<RegelBeschreibung> abschreibungen() {
 struct Uebertrag {
     const char* ziel;
     const char* quelle;
-    int32_t nummer;
+    std::array<int32_t, 3> nummern;
     std::array<const char*, 3> meldungen;
 };
 
@@ -424,7 +424,7 @@ std::vector<RegelBeschreibung> uebertraege() {
     const Uebertrag liste[] = {
         {"/ZARU/BEin/Weitere_Angabe/E6001101",
          "/ZARU/Erg_Angabe/Rueckl_stille_Reserve/Aufloesung/GesamtSum/E6006302",
-         604008,
+         {604008, 604009, 604010},
          {"Der Wert für die Auflösung von Rücklagen und Ausgleichsposten wurde in das Berechnungsschema zur Ermittlung "
           "der Summe Betriebseinnahmen eingetragen. Der zu übertragende Wert selbst (Gesamtsumme Auflösung der "
           "Rücklagen und Ausgleichsposten) wurde jedoch nicht angegeben.",
@@ -433,7 +433,7 @@ std::vector<RegelBeschreibung> uebertraege() {
           "Der Wert für die Auflösung von Rücklagen und Ausgleichsposten wurde fehlerhaft übertragen."}},
         {"/ZARU/BAus/Sonst_unbeschraenkt/Rueckl_stille_Rerserve_Ausgleichsp/E6005201",
          "/ZARU/Erg_Angabe/Rueckl_stille_Reserve/Bildung_Uebertragung/GesamtSum/E6006301",
-         604018,
+         {604018, 604019, 604020},
          {"Der Wert für die Rücklagen, stillen Reserven und/oder Ausgleichsposten wurde in das Berechnungsschema zur "
           "Ermittlung der Summe Betriebsausgaben eingetragen. Der zu übertragende Wert selbst (Gesamtsumme "
           "Bildung/Übertragung der Rücklagen, stillen Reserven und Ausgleichsposten) wurde jedoch nicht angegeben.",
@@ -443,14 +443,14 @@ std::vector<RegelBeschreibung> uebertraege() {
           "fehlerhaft übertragen."}},
         {"/ZARU/Ermittlung_Gewinn/Uebertrag/E6005501",
          "/ZARU/BEin/Weitere_Angabe/E6001201",
-         604028,
+         {604028, 604029, 604030},
          {"Die Summe der Betriebseinnahmen wurde in das Berechnungsschema zur Ermittlung des Gewinns eingetragen. Der zu "
           "übertragende Wert selbst (Summe Betriebseinnahmen) wurde jedoch nicht angegeben.",
           "Die Summe der Betriebseinnahmen wurde nicht in das Berechnungsschema zur Ermittlung des Gewinns übertragen.",
           "Der Wert der Summe der Betriebseinnahmen wurde fehlerhaft übertragen."}},
         {"/ZARU/Ermittlung_Gewinn/Uebertrag/E6005601",
          "/ZARU/BAus/Summe_BAus/E6005301",
-         604038,
+         {604038, 604039, 604040},
          {"Die Summe der Betriebsausgaben wurde in das Berechnungsschema zur Ermittlung des Gewinns eingetragen. Der zu "
           "übertragende Wert selbst (Summe Betriebsausgaben) wurde jedoch nicht angegeben.",
           "Die Summe der Betriebsausgaben wurde nicht in das Berechnungsschema zur Ermittlung des Gewinns übertragen.",
@@ -463,9 +463,9 @@ std::vector<RegelBeschreibung> uebertraege() {
         const OperandRef ziel = einzelfeld(zielPfad);
         const OperandRef quelle = einzelfeld(u.quelle);
         const auto name = [&](int32_t n) { return "Zaru_" + std::to_string(n); };
-        regeln.push_back({name(u.nummer), ort, ziel, bedingtePflicht({ziel}, {quelle}), u.meldungen[0]});
-        regeln.push_back({name(u.nummer + 1), ort, ziel, bedingtePflicht({quelle}, {ziel}), u.meldungen[1]});
-        regeln.push_back({name(u.nummer + 2), ort, ziel, vergleichsRegel(ziel, kUngleich, quelle), u.meldungen[2]});
+        regeln.push_back({name(u.nummern[0]), ort, ziel, bedingtePflicht({ziel}, {quelle}), u.meldungen[0]});
+        regeln.push_back({name(u.nummern[1]), ort, ziel, bedingtePflicht({quelle}, {ziel}), u.meldungen[1]});
+        regeln.push_back({name(u.nummern[2]), ort, ziel, vergleichsRegel(ziel, kUngleich, quelle), u.meldungen[2]});
     }
     return baueAlle(regeln);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rules-q41-2021/engine/AssetColumnCaptions.h"
 #include "rules-q41-2021/engine/RuleFamilies.h"
 #include "util/PathLevels.h"
 
@@ -17,16 +18,6 @@ namespace oska_q41_2021 {
 using namespace engine;  // the rule notation
 
 namespace {
-
-// The columns as the messages name them.
-const char* const kKosten = "Anschaffungs-/Herstellungskosten/Einlagewert";
-const char* const kBuchwertBeginn = "Buchwert zu Beginn des Gewinnermittlungszeitraums";
-const char* const kZugaenge = "Zugänge";
-const char* const kAfA = "AfA/Auflösungsbetrag";
-const char* const kAbgaenge = "Abgänge";
-const char* const kBuchwertEnde = "Buchwert am Ende des Gewinnermittlungszeitraums";
-const char* const kSonderAfA7b = "Sonderabschreibung nach § 7b EStG";
-const char* const kSonderAfA7g = "Sonderabschreibung nach § 7g Absatz 5 und 6 EStG";
 
 // One amount column of a class. A rule number 0: the column has no such rule. A message given
 // here replaces the one the class's wording makes.

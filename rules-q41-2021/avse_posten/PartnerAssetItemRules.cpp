@@ -4,10 +4,12 @@
 #include "rules-q41-2021/avse_posten/PartnerAssetItemRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "rules-q41-2021/engine/AssetColumnCaptions.h"
 #include "rules-q41-2021/engine/RuleFamilies.h"
 #include "util/PathLevels.h"
 
@@ -19,15 +21,6 @@ namespace {
 
 constexpr int32_t kPartnerKappe = 99999;
 
-// The columns as the messages name them.
-const char* const kKosten = "Anschaffungs-/Herstellungskosten/Einlagewert";
-const char* const kBuchwertBeginn = "Buchwert zu Beginn des Gewinnermittlungszeitraums";
-const char* const kZugaenge = "Zugänge";
-const char* const kAfA = "AfA/Auflösungsbetrag";
-const char* const kAbgaenge = "Abgänge";
-const char* const kBuchwertEnde = "Buchwert am Ende des Gewinnermittlungszeitraums";
-const char* const kSonderAfA7b = "Sonderabschreibung nach § 7b EStG";
-const char* const kSonderAfA7g = "Sonderabschreibung nach § 7g Absatz 5 und 6 EStG";
 // The movable classes name their special depreciation short before the parenthesis.
 const char* const kSonderAfAKurz = "Sonderabschreibung";
 
@@ -62,14 +55,14 @@ const char* const kGrundstueck = "Grundstücke und grundstücksgleiche Rechte: "
 std::vector<Klasse> klassen() {
     const std::string g = kGrundstueck;
     const auto bewegliche = [](const char* pfad, const char* bezeichnung, int32_t zeile, const char* label,
-                               const char* wortlaut, const char* erstesFeld, int32_t erste) {
+                               const char* wortlaut, const char* erstesFeld, std::array<int32_t, 7> regeln) {
         // Item fields id+2k with their totals id+2k+1 from the cost column on, the date column last.
         const char* const worte[] = {kKosten, kBuchwertBeginn, kZugaenge, kSonderAfAKurz,
                                      kAfA,    kAbgaenge,       kBuchwertEnde};
         const auto id = [basis = std::stoi(erstesFeld + 1)](int32_t k) { return "E" + std::to_string(basis + k); };
         std::vector<Spalte> s;
         for (int32_t k = 0; k < 7; ++k)
-            s.push_back({id(2 * k), id(2 * k + 1), erste + k, worte[k], k == 3 ? kSonderAfA7g : nullptr});
+            s.push_back({id(2 * k), id(2 * k + 1), regeln[k], worte[k], k == 3 ? kSonderAfA7g : nullptr});
         s.push_back({id(14)});
         return Klasse{pfad, bezeichnung, zeile, zeilenMeldung(label), wortlaut, s};
     };
@@ -116,11 +109,14 @@ std::vector<Klasse> klassen() {
           {"E6507140", "E6507141", 656767, kAbgaenge},
           {"E6507142", "E6507143", 656768, kBuchwertEnde}}},
         bewegliche("Bewegliche_WG/KFZ", "E6507311", 656507, "Bewegliche Wirtschaftsgüter: Kraftfahrzeuge",
-                   "bewegliche Wirtschaftsgüter: Kraftfahrzeuge", "E6507312", 656871),
+                   "bewegliche Wirtschaftsgüter: Kraftfahrzeuge", "E6507312", {656871, 656872, 656873, 656874, 656875,
+                   656876, 656877}),
         bewegliche("Bewegliche_WG/Buero", "E6507331", 656508, "Bewegliche Wirtschaftsgüter: Büroausstattung",
-                   "bewegliche Wirtschaftsgüter: Büroausstattung", "E6507332", 656878),
+                   "bewegliche Wirtschaftsgüter: Büroausstattung", "E6507332", {656878, 656879, 656880, 656881, 656882,
+                   656883, 656884}),
         bewegliche("Bewegliche_WG/Andere", "E6507351", 656509, "Bewegliche Wirtschaftsgüter: Andere",
-                   "bewegliche Wirtschaftsgüter: Andere", "E6507352", 656885),
+                   "bewegliche Wirtschaftsgüter: Andere", "E6507352", {656885, 656886, 656887, 656888, 656889, 656890,
+                   656891}),
         {"Sammelposten_VZ", "E6507381", 656514,
          "Bei der Einzelaufstellung zu Sammelposten des laufenden Jahres ist jeweils die Bezeichnung für den "
          "einzelnen Sammelposten anzugeben.",
@@ -195,20 +191,21 @@ struct Gesamtsumme {
     const char* bereich;  // area below "/AVSE/"
     const char* feld;
     std::vector<const char*> teile;  // "class/field" below the area
-    int32_t regel;                   // parts without total; + 1: total without parts
+    int32_t regelOhneGesamt;         // parts without total
+    int32_t regelOhneTeile;          // total without parts
     const char* ohneGesamt;
     const char* ohneTeile;
 };
 
 const Gesamtsumme kGesamtsummen[] = {
-    {"Grundstueck", "E6507071", {"Gebaeude/E6507039", "Andere/E6507059"}, 656951,
+    {"Grundstueck", "E6507071", {"Gebaeude/E6507039", "Andere/E6507059"}, 656951, 656952,
      "Bei Grundstücke und grundstücksgleiche Rechte wurde die Summe AfA/Auflösungsbetrag für Gebäude und/oder die "
      "Summe AfA/Auflösungsbetrag für Andere (zum Beispiel grundstücksgleiche Rechte) angegeben, die Summe aller "
      "AfA-Beträge/Auflösungsbeträge bei Grundstücke und grundstücksgleiche Rechte wurde jedoch nicht erklärt.",
      "Bei Grundstücke und grundstücksgleiche Rechte wurde die Summe aller AfA-Beträge/Auflösungsbeträge bei "
      "Grundstücke und grundstücksgleiche Rechte angegeben, es wurde jedoch weder die Summe AfA/Auflösungsbetrag "
      "für Gebäude noch die Summe AfA/Auflösungsbetrag für Andere erklärt."},
-    {"Bewegliche_WG", "E6507371", {"KFZ/E6507319", "Buero/E6507339", "Andere/E6507359"}, 656955,
+    {"Bewegliche_WG", "E6507371", {"KFZ/E6507319", "Buero/E6507339", "Andere/E6507359"}, 656955, 656956,
      "Bei beweglichen Wirtschaftsgütern wurde die Sonderabschreibung für Kraftfahrzeuge und/oder die "
      "Sonderabschreibung für Büroausstattung und/oder die Sonderabschreibung für andere bewegliche "
      "Wirtschaftsgüter angegeben, die Summe Sonderabschreibung nach § 7g Absatz 5 und 6 EStG wurde jedoch nicht "
@@ -216,7 +213,7 @@ const Gesamtsumme kGesamtsummen[] = {
      "Bei beweglichen Wirtschaftsgütern wurde die Summe Sonderabschreibung nach § 7g Absatz 5 und 6 EStG "
      "angegeben, es wurde jedoch weder Sonderabschreibung für Kraftfahrzeuge noch Sonderabschreibung für "
      "Büroausstattung noch Sonderabschreibung für andere bewegliche Wirtschaftsgüter erklärt."},
-    {"Bewegliche_WG", "E6507372", {"KFZ/E6507321", "Buero/E6507341", "Andere/E6507361"}, 656957,
+    {"Bewegliche_WG", "E6507372", {"KFZ/E6507321", "Buero/E6507341", "Andere/E6507361"}, 656957, 656958,
      "Bei beweglichen Wirtschaftsgütern wurde die AfA / der Auflösungsbetrag für Kraftfahrzeuge und/oder die AfA "
      "/ der Auflösungsbetrag für Büroausstattung und/oder die AfA / der Auflösungsbetrag für andere bewegliche "
      "Wirtschaftsgüter angegeben, die Summe AfA/Auflösungsbetrag wurde jedoch nicht erklärt.",
@@ -233,11 +230,11 @@ void gesamtsummenRegeln(std::vector<RegelBeschreibung>& regeln) {
         for (const char* t : g.teile) teile.push_back(feld(std::string(t).substr(std::string(t).find('/') + 1),
                                                            {kAusZustand, 1, 1, 1, 1}));
         const Bereich bereich = gruppenBereich(unten(5), oben(5));
-        regeln.push_back(regel(name(g.regel), pfad + name(g.regel))
+        regeln.push_back(regel(name(g.regelOhneGesamt), pfad + name(g.regelOhneGesamt))
                              .bereich(bereich)
                              .wenn(gegebenDannPflicht(teile, {gesamt}))
                              .meldung(g.feld, g.ohneGesamt));
-        regeln.push_back(regel(name(g.regel + 1), pfad + name(g.regel + 1))
+        regeln.push_back(regel(name(g.regelOhneTeile), pfad + name(g.regelOhneTeile))
                              .bereich(bereich)
                              .wenn(bedingtePflicht({gesamt}, teile))
                              .meldung(g.feld, g.ohneTeile));

@@ -34,49 +34,52 @@ struct Zeilenliste {
     const char* afa;
     const char* abgang;
     const char* ende;
-    int32_t regel;
+    int32_t endeFehltRegel;
+    int32_t herkunftFehltRegel;
     const char* endeFehlt;
     const char* herkunftFehlt = kHerkunftFehlt;
 };
 
 const Zeilenliste kListen[] = {
-    {"Grundstueck/Grund_u_Boden", "E6507014", "E6507016", nullptr, nullptr, "E6507020", "E6507022", 659529,
+    {"Grundstueck/Grund_u_Boden", "E6507014", "E6507016", nullptr, nullptr, "E6507020", "E6507022", 659529, 659530,
      "Es wurde der Buchwert zu Beginn des Gewinnermittlungszeitraums und/oder der Zugang und/oder der Abgang "
      "erklärt, der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für den Grund und Boden wurde "
      "jedoch nicht angegeben."},
-    {"Grundstueck/Gebaeude", "E6507034", "E6507036", "E6507044", "E6507038", "E6507040", "E6507042", 659531,
+    {"Grundstueck/Gebaeude", "E6507034", "E6507036", "E6507044", "E6507038", "E6507040", "E6507042", 659531, 659532,
      "Es wurde der Buchwert zu Beginn des Gewinnermittlungszeitraums und/oder die Zugänge und/oder die "
      "Sonderabschreibung nach § 7b EStG und/oder die AfA / der Auflösungsbetrag und/oder die Abgänge erklärt, der "
      "eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für Gebäude wurde jedoch nicht angegeben."},
-    {"Grundstueck/Andere", "E6507054", "E6507056", nullptr, "E6507058", "E6507060", "E6507062", 659533,
+    {"Grundstueck/Andere", "E6507054", "E6507056", nullptr, "E6507058", "E6507060", "E6507062", 659533, 659534,
      "Es wurde der Buchwert zu Beginn des Gewinnermittlungszeitraums und/oder die Zugänge und/oder die AfA / der "
      "Auflösungsbetrag und/oder die Abgänge erklärt, der eingetragene Buchwert am Ende des "
      "Gewinnermittlungszeitraums für grundstücksgleiche Rechte wurde jedoch nicht angegeben."},
     {"Arbeitszimmer/Anteil_Grund_u_Boden", "E6507114", "E6507116", nullptr, nullptr, "E6507120", "E6507122", 659535,
+     659536,
      "Es wurde der Buchwert zu Beginn des Gewinnermittlungszeitraums und/oder die Zugänge und/oder die Abgänge "
      "erklärt, der eingetragene Buchwert am Ende des Gewinnermittlungszeitraums für den Grund und Boden des "
      "häuslichen Arbeitszimmers wurde jedoch nicht angegeben."},
     {"Arbeitszimmer/Anteil_Gebauede", "E6507134", "E6507136", nullptr, "E6507138", "E6507140", "E6507142", 659537,
+     659538,
      "Es wurde der Buchwert zu Beginn des Gewinnermittlungszeitraums und/oder die Zugänge und/oder die AfA / der "
      "Auflösungsbetrag und/oder die Abgänge erklärt, der eingetragene Buchwert am Ende des "
      "Gewinnermittlungszeitraums für den Gebäudeteil des häuslichen Arbeitszimmers wurde jedoch nicht angegeben."},
-    {"Immaterielle_WG", "E6507246", "E6507247", nullptr, "E6507248", "E6507249", "E6507250", 659539,
+    {"Immaterielle_WG", "E6507246", "E6507247", nullptr, "E6507248", "E6507249", "E6507250", 659539, 659540,
      "Es wurde der Buchwert zu Beginn des Gewinnermittlungszeitraums und/oder die Zugänge und/oder die AfA / der "
      "Auflösungsbetrag und/oder die Abgänge erklärt, der eingetragene Buchwert am Ende des "
      "Gewinnermittlungszeitraums für die immateriellen Wirtschaftsgüter wurde jedoch nicht angegeben."},
-    {"Bewegliche_WG/KFZ", "E6507314", "E6507316", "E6507318", "E6507320", "E6507322", "E6507324", 659541,
+    {"Bewegliche_WG/KFZ", "E6507314", "E6507316", "E6507318", "E6507320", "E6507322", "E6507324", 659541, 659542,
      "Es wurde der Buchwert zu Beginn des Gewinnermittlungszeitraums und/oder die Zugänge und/oder die AfA / der "
      "Auflösungsbetrag und/oder die Sonderabschreibungen und/oder die Abgänge erklärt, der eingetragene Buchwert "
      "am Ende des Gewinnermittlungszeitraums für Kraftfahrzeuge wurde jedoch nicht angegeben."},
-    {"Bewegliche_WG/Buero", "E6507334", "E6507336", "E6507338", "E6507340", "E6507342", "E6507344", 659543,
+    {"Bewegliche_WG/Buero", "E6507334", "E6507336", "E6507338", "E6507340", "E6507342", "E6507344", 659543, 659544,
      "Es wurde der Buchwert zu Beginn des Gewinnermittlungszeitraums und/oder die Zugänge und/oder die AfA / der "
      "Auflösungsbetrag und/oder die Sonderabschreibungen und/oder die Abgänge erklärt, der eingetragene Buchwert "
      "am Ende des Gewinnermittlungszeitraums für Büroausstattung wurde jedoch nicht angegeben."},
-    {"Bewegliche_WG/Andere", "E6507354", "E6507356", "E6507358", "E6507360", "E6507362", "E6507364", 659545,
+    {"Bewegliche_WG/Andere", "E6507354", "E6507356", "E6507358", "E6507360", "E6507362", "E6507364", 659545, 659546,
      "Es wurde der Buchwert zu Beginn des Gewinnermittlungszeitraums und/oder die Zugänge und/oder die AfA / der "
      "Auflösungsbetrag und/oder die Sonderabschreibungen und/oder die Abgänge erklärt, der eingetragene Buchwert "
      "am Ende des Gewinnermittlungszeitraums für andere bewegliche Wirtschaftsgüter wurde jedoch nicht angegeben."},
-    {"Sammelposten_VZ", nullptr, "E6507384", nullptr, "E6507385", nullptr, "E6507386", 659547,
+    {"Sammelposten_VZ", nullptr, "E6507384", nullptr, "E6507385", nullptr, "E6507386", 659547, 659548,
      "Es wurden die Zugänge und/oder die AfA / der Auflösungsbetrag erklärt, der eingetragene Buchwert am Ende des "
      "Gewinnermittlungszeitraums für den Sammelposten zum laufenden Jahr nach § 6 Absatz 2a EStG wurde jedoch "
      "nicht angegeben.",
@@ -86,34 +89,36 @@ const Zeilenliste kListen[] = {
 
 // The class totals: one state per partner; the origin-missing rule asks for the end total given.
 const Zeilenliste kSummen[] = {
-    {"Grundstueck/Grund_u_Boden", "E6507015", "E6507017", nullptr, nullptr, "E6507021", "E6507023", 659501,
+    {"Grundstueck/Grund_u_Boden", "E6507015", "E6507017", nullptr, nullptr, "E6507021", "E6507023", 659501, 659502,
      "Es wurde die Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums und/oder die Summe der Zugänge und/oder die Summe der Abgänge erklärt, die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für den Grund und Boden wurde jedoch nicht angegeben.",
      "Es wurde die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für den Grund und Boden angegeben, es wurden jedoch keine Angaben zur Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums oder der Summe der Zugänge getätigt."},
-    {"Grundstueck/Gebaeude", "E6507035", "E6507037", "E6507045", "E6507039", "E6507041", "E6507043", 659503,
+    {"Grundstueck/Gebaeude", "E6507035", "E6507037", "E6507045", "E6507039", "E6507041", "E6507043", 659503, 659504,
      "Es wurde die Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums und/oder die Summe der Zugänge und/oder die Summe der Sonderabschreibungen nach § 7b EStG und/oder die Summe der AfA / des Auflösungsbetrages und/oder die Summe der Abgänge erklärt, die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für Gebäude wurde jedoch nicht angegeben.",
      "Es wurde die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für Gebäude angegeben, es wurden jedoch keine Angaben zu der Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums oder der Summe der Zugänge getätigt."},
-    {"Grundstueck/Andere", "E6507055", "E6507057", nullptr, "E6507059", "E6507061", "E6507063", 659505,
+    {"Grundstueck/Andere", "E6507055", "E6507057", nullptr, "E6507059", "E6507061", "E6507063", 659505, 659506,
      "Es wurde die Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums und/oder die Summe der Zugänge und/oder die Summe der AfA / des Auflösungsbetrages und/oder die Summe der Abgänge erklärt, die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für grundstücksgleiche Rechte wurde jedoch nicht angegeben.",
      "Es wurde die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für grundstücksgleiche Rechte angegeben, es wurden jedoch keine Angaben zur Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums oder der Summe der Zugänge getätigt."},
     {"Arbeitszimmer/Anteil_Grund_u_Boden", "E6507115", "E6507117", nullptr, nullptr, "E6507121", "E6507123", 659507,
+     659508,
      "Es wurde die Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums und/oder die Summe der Zugänge und/oder die Summe der Abgänge erklärt, die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für den Grund und Boden des häuslichen Arbeitszimmers wurde jedoch nicht angegeben.",
      "Es wurde die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für den Grund und Boden des häuslichen Arbeitszimmers angegeben, es wurden jedoch keine Angaben zur Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums oder der Summe der Zugänge getätigt."},
     {"Arbeitszimmer/Anteil_Gebauede", "E6507135", "E6507137", nullptr, "E6507139", "E6507141", "E6507143", 659509,
+     659510,
      "Es wurde die Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums und/oder die Summe der Zugänge und/oder die Summe der AfA / des Auflösungsbetrages und/oder die Summe der Abgänge erklärt, die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für den Gebäudeteil des häuslichen Arbeitszimmers wurde jedoch nicht angegeben.",
      "Es wurde die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für den Gebäudeteil des häuslichen Arbeitszimmers angegeben, es wurden jedoch keine Angaben zur Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums oder der Summe der Zugänge getätigt."},
-    {"Immaterielle_WG", "E6507225", "E6507226", nullptr, "E6507227", "E6507228", "E6507229", 659511,
+    {"Immaterielle_WG", "E6507225", "E6507226", nullptr, "E6507227", "E6507228", "E6507229", 659511, 659512,
      "Es wurde die Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums und/oder die Summe der Zugänge und/oder die Summe der AfA / des Auflösungsbetrages und/oder die Summe der Abgänge erklärt, die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für die immateriellen Wirtschaftsgüter wurde jedoch nicht angegeben.",
      "Es wurde die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für die immateriellen Wirtschaftsgüter angegeben, es wurden jedoch keine Angaben zur Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums oder der Summe der Zugänge getätigt."},
-    {"Bewegliche_WG/KFZ", "E6507315", "E6507317", "E6507319", "E6507321", "E6507323", "E6507325", 659513,
+    {"Bewegliche_WG/KFZ", "E6507315", "E6507317", "E6507319", "E6507321", "E6507323", "E6507325", 659513, 659514,
      "Es wurde die Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums und/oder die Summe der Zugänge und/oder die Summe der Sonderabschreibungen und/oder die Summe der AfA / des Auflösungsbetrages und/oder die Summe der Abgänge erklärt, die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für Kraftfahrzeuge wurde jedoch nicht angegeben.",
      "Es wurde die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für Kraftfahrzeuge angegeben, es wurden jedoch keine Angaben zur Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums oder der Summe der Zugänge getätigt."},
-    {"Bewegliche_WG/Buero", "E6507335", "E6507337", "E6507339", "E6507341", "E6507343", "E6507345", 659515,
+    {"Bewegliche_WG/Buero", "E6507335", "E6507337", "E6507339", "E6507341", "E6507343", "E6507345", 659515, 659516,
      "Es wurde die Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums und/oder die Summe der Zugänge und/oder die Summe der Sonderabschreibungen nach § 7g Absatz 5 und 6 EStG und/oder die Summe der AfA / des Auflösungsbetrages und/oder die Summe der Abgänge erklärt, die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für Büroausstattung wurde jedoch nicht angegeben.",
      "Es wurde die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für Büroausstattung angegeben, es wurden jedoch keine Angaben zur Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums oder der Summe der Zugänge getätigt."},
-    {"Bewegliche_WG/Andere", "E6507355", "E6507357", "E6507359", "E6507361", "E6507363", "E6507365", 659517,
+    {"Bewegliche_WG/Andere", "E6507355", "E6507357", "E6507359", "E6507361", "E6507363", "E6507365", 659517, 659518,
      "Es wurde die Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums und/oder die Summe der Zugänge und/oder die Summe der Sonderabschreibungen nach § 7g Absatz 5 und 6 EStG und/oder die Summe der AfA / des Auflösungsbetrages und/oder die Summe der Abgänge erklärt, die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für andere bewegliche Wirtschaftsgüter wurde jedoch nicht angegeben.",
      "Es wurde die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für andere bewegliche Wirtschaftsgüter angegeben, es wurden jedoch keine Angaben zur Summe der Buchwerte zu Beginn des Gewinnermittlungszeitraums oder der Summe der Zugänge getätigt."},
-    {"Sammelposten_VZ", nullptr, "E6507393", nullptr, "E6507394", nullptr, "E6507395", 659519,
+    {"Sammelposten_VZ", nullptr, "E6507393", nullptr, "E6507394", nullptr, "E6507395", 659519, 659520,
      "Es wurde die Summe der Zugänge und/oder die Summe der AfA / des Auflösungsbetrages erklärt, die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für den Sammelposten zum laufenden Jahr nach § 6 Absatz 2a EStG wurde jedoch nicht angegeben.",
      "Es wurde die Summe der eingetragenen Buchwerte am Ende des Gewinnermittlungszeitraums für den Sammelposten zum laufenden Jahr nach § 6 Absatz 2a EStG angegeben, es wurden jedoch keine Angaben zur der Summe der Zugänge getätigt."},
 };
@@ -121,7 +126,7 @@ const Zeilenliste kSummen[] = {
 // The first of the earlier years' pools: no item rows and no totals block, its fields lie
 // directly in the pool's container. Only its balance-differs rule is in this group.
 const Zeilenliste kVorjahrespool = {"Sammelposten_VZm1", "E6517392", nullptr, nullptr, "E6517393", nullptr,
-                                    "E6517394", 0, nullptr, nullptr};
+                                    "E6517394", 0, 0, nullptr, nullptr};
 
 // The balance texts, by rule number.
 struct Regeltext {
@@ -232,12 +237,12 @@ Liste felder(const Adresse& a, std::initializer_list<const char*> ids) {
 // `zeilen`: the rules walk the item rows "Einz"; else the one totals block "Sum".
 void listenRegeln(const Zeilenliste& l, bool zeilen, std::vector<RegelBeschreibung>& regeln) {
     const Adresse a = adresse(l, zeilen ? Schicht::Zeilen : Schicht::Summe);
-    regeln.push_back(regel(name(l.regel), a.ort + name(l.regel))
+    regeln.push_back(regel(name(l.endeFehltRegel), a.ort + name(l.endeFehltRegel))
                          .bereich(a.bereich)
                          .wenn(gegebenDannPflicht(felder(a, {l.beginn, l.zugang, l.sonder, l.afa, l.abgang}),
                                                   felder(a, {l.ende})))
                          .meldung(l.ende, l.endeFehlt));
-    regeln.push_back(regel(name(l.regel + 1), a.ort + name(l.regel + 1))
+    regeln.push_back(regel(name(l.herkunftFehltRegel), a.ort + name(l.herkunftFehltRegel))
                          .bereich(a.bereich)
                          .wenn(zeilen ? gegebenDannPflicht(felder(a, {l.sonder, l.afa, l.abgang, l.ende}),
                                                            felder(a, {l.beginn, l.zugang}))

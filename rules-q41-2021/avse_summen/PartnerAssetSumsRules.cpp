@@ -455,18 +455,10 @@ void saldoRegelnDazu(std::vector<RegelBeschreibung>& regeln) {
     }
 }
 
-std::vector<RegelBeschreibung> alleRegeln() {
-    std::vector<RegelBeschreibung> regeln;
-    summenRegelnDazu(regeln);
-    gesamtRegelnDazu(regeln);
-    saldoRegelnDazu(regeln);
-    return regeln;
-}
-
 }  // namespace
 
 const RegelTabelle& partnerAssetSumsRules() {
-    static const RegelTabelle tabelle(alleRegeln());
+    static const RegelTabelle tabelle{summenRegelnDazu, gesamtRegelnDazu, saldoRegelnDazu};
     return tabelle;
 }
 

@@ -6,6 +6,7 @@
 // the table is made, so a call only builds its range and walks it.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -197,11 +198,16 @@ struct RegelBeschreibung {
     bool formalerFehler = false;
 };
 
+// A part of a group's table: appends its descriptions in table order.
+using Tabellenteil = void (*)(std::vector<RegelBeschreibung>& regeln);
+
 // The descriptions of one rule group, in table order, found by name. The name index points into
 // the descriptions, so a table is not copied.
 class RegelTabelle {
 public:
     explicit RegelTabelle(std::vector<RegelBeschreibung> regeln);
+    // The descriptions of the parts, one part after the other.
+    RegelTabelle(std::initializer_list<Tabellenteil> teile);
     RegelTabelle(const RegelTabelle&) = delete;
     RegelTabelle& operator=(const RegelTabelle&) = delete;
     // Throws std::logic_error for a name the table does not hold.

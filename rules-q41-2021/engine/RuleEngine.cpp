@@ -239,6 +239,18 @@ RegelTabelle::RegelTabelle(std::vector<RegelBeschreibung> r) : regeln(std::move(
     for (const RegelBeschreibung& b : regeln) nachName.try_emplace(b.name, &b);
 }
 
+namespace {
+
+std::vector<RegelBeschreibung> ausTeilen(std::initializer_list<Tabellenteil> teile) {
+    std::vector<RegelBeschreibung> regeln;
+    for (Tabellenteil teil : teile) teil(regeln);
+    return regeln;
+}
+
+}  // namespace
+
+RegelTabelle::RegelTabelle(std::initializer_list<Tabellenteil> teile) : RegelTabelle(ausTeilen(teile)) {}
+
 const RegelBeschreibung& RegelTabelle::regel(const std::string& name) const {
     const auto it = nachName.find(name);
     if (it == nachName.end()) throw std::logic_error("Regeltabelle: keine Regel " + name);

@@ -86,15 +86,15 @@ std::array<RegelBeschreibung, 3> postenRegeln(const Posten& p, const std::string
 
     const auto name = [&](int32_t n) { return praefix + std::to_string(n); };
     return {
-        regel(name(p.nummer + 1), p.pfad + "/" + name(p.nummer + 1))
+        regel(name(p.nummern.ohneSumme), p.pfad + "/" + name(p.nummern.ohneSumme))
             .bereich(summenBereich)
             .wenn(gegebenDannPflicht({alleBetraege}, {total}))
             .meldung(p.summe, p.meldungOhneSumme),
-        regel(name(p.nummer + 2), p.pfad + "/" + name(p.nummer + 2))
+        regel(name(p.nummern.summe), p.pfad + "/" + name(p.nummern.summe))
             .bereich(summenBereich)
             .wenn(summeWeichtAb(total, {alleBetraege}))
             .meldung(p.summe, p.meldungSumme),
-        regel(name(p.nummer), p.pfad + "/Einz/" + name(p.nummer))
+        regel(name(p.nummern.zeile), p.pfad + "/Einz/" + name(p.nummern.zeile))
             .bereich(gruppenBereich(unten, obenZeilen))
             .wenn(zeilenPaar(zeilenBezeichnung, zeilenBetrag))
             .meldung(p.bezeichnung, p.meldungZeile),

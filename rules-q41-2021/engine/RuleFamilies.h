@@ -43,6 +43,13 @@ RegelBeschreibung pflichtfeldRegel(const std::string& name, const std::string& p
 
 // ---- item lists ---------------------------------------------------------------------------------
 
+// The numbers of an item's three rules, as its row states them.
+struct PostenNummern {
+    int32_t zeile;      // a row with only one of description and amount
+    int32_t ohneSumme;  // an amount in some row, the total empty
+    int32_t summe;      // the total differs from the sum of the rows
+};
+
 // An item of the form: a container with the item list "Einz" (rows 1 to 99: description and
 // amount) and the total "Sum". `ebenen` are the layers from the group down to the item container
 // ({1, 1, 1} for /ZARU/BEin/<category>; {-1, 1, 1, 1} per partner), `oben` their upper bounds
@@ -54,7 +61,7 @@ struct Posten {
     std::string summe;
     std::string bezeichnung;
     std::string betrag;
-    int32_t nummer;  // n: row rule n, missing-total rule n + 1, sum rule n + 2
+    PostenNummern nummern;
     std::string meldungZeile;
     std::string meldungOhneSumme;
     std::string meldungSumme;

@@ -390,10 +390,10 @@ RegelBau& RegelBau::meldung(std::string feldName, std::string textInhalt) {
     return *this;
 }
 
-RegelBau& RegelBau::formalerFehler(std::string feldName, std::string schluessel, uint32_t code) {
+RegelBau& RegelBau::formalerFehler(std::string feldName, const sorvikrules_52_0::FormalerFehler& fehler) {
     r.feld = std::move(feldName);
-    r.fehlerSchluessel = std::move(schluessel);
-    r.fehlercode = code;
+    r.fehlerSchluessel = fehler.schluessel;
+    r.fehlercode = static_cast<uint32_t>(fehler.code);
     r.formalerFehler = true;
     return *this;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleDescription.h"
+#include "rules-runtime/meta/FormaleFehlerDokument.h"
 
 namespace oska_q41_2021::engine {
 
@@ -141,7 +142,8 @@ public:
     RegelBau& bereich(Bereich b);
     RegelBau& wenn(Bedingung b);
     RegelBau& meldung(std::string feld, std::string text);
-    RegelBau& formalerFehler(std::string feld, std::string schluessel, uint32_t code);
+    // A formal error of the runtime's table, by its name there (sorvikrules_52_0::formalerfehler).
+    RegelBau& formalerFehler(std::string feld, const sorvikrules_52_0::FormalerFehler& fehler);
     // Hands the description over (moved, not copied: a table lists it once); the builder is spent.
     operator RegelBeschreibung() { return std::move(r); }  // NOLINT: tables list built rules
     const RegelBeschreibung& beschreibung() const { return r; }

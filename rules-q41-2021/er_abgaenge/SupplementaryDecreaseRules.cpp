@@ -1,6 +1,6 @@
 // Every class under "/ER/Minderbetraege" has three amounts, each an item list ("Einz", rows
 // 1 to 99) against its total ("Sum"). Each amount is judged on its own, with an item-without-total
-// rule (number n) and a total-mismatch rule (n + 1).
+// rule and a total-mismatch rule.
 #include "rules-q41-2021/er_abgaenge/SupplementaryDecreaseRules.h"
 
 #include <cstdint>
@@ -28,38 +28,70 @@ const char* const kStufen[3] = {
 struct Betrag {
     const char* einzeln;  // item field of "Einz"
     const char* summe;    // total field of "Sum", reported
+    int32_t ohneSummeRegel;
+    int32_t abweichungRegel;
 };
 
 struct Klasse {
     const char* container;  // below "/ER/Minderbetraege/"
     const char* wortlaut;   // the class as the messages name it
-    int32_t nummer;         // item-without-total rule of the first amount; + 2 per amount
     Betrag betraege[3];
 };
 
 const Klasse kKlassen[] = {
-    {"Grund_u_Boden", "Grund und Boden", 669201, {{"E6607020", "E6607021"}, {"E6607022", "E6607023"}, {"E6607024", "E6607025"}}},
-    {"Gebaeude", "Gebäude", 669211, {{"E6607040", "E6607041"}, {"E6607042", "E6607043"}, {"E6607044", "E6607045"}}},
-    {"Andere", "Andere (zum Beispiel grundstücksgleiche Rechte)", 669221,
-     {{"E6607060", "E6607061"}, {"E6607062", "E6607063"}, {"E6607064", "E6607065"}}},
+    {"Grund_u_Boden", "Grund und Boden",
+     {{"E6607020", "E6607021", 669201, 669202},
+      {"E6607022", "E6607023", 669203, 669204},
+      {"E6607024", "E6607025", 669205, 669206}}},
+    {"Gebaeude", "Gebäude",
+     {{"E6607040", "E6607041", 669211, 669212},
+      {"E6607042", "E6607043", 669213, 669214},
+      {"E6607044", "E6607045", 669215, 669216}}},
+    {"Andere", "Andere (zum Beispiel grundstücksgleiche Rechte)",
+     {{"E6607060", "E6607061", 669221, 669222},
+      {"E6607062", "E6607063", 669223, 669224},
+      {"E6607064", "E6607065", 669225, 669226}}},
     // the data model's ids of the intangible assets do not pair as item id + 1
-    {"Immaterielle_WG", "Immaterielle Wirtschaftsgüter", 669231,
-     {{"E6607249", "E6607228"}, {"E6607250", "E6607229"}, {"E6607254", "E6607255"}}},
-    {"KFZ", "Kraftfahrzeuge", 669241, {{"E6607322", "E6607323"}, {"E6607324", "E6607325"}, {"E6607326", "E6607327"}}},
-    {"Buero", "Büroausstattung", 669251, {{"E6607342", "E6607343"}, {"E6607344", "E6607345"}, {"E6607346", "E6607347"}}},
-    {"Andere_bewegl_WG", "Andere bewegliche Wirtschaftsgüter", 669261,
-     {{"E6607362", "E6607363"}, {"E6607364", "E6607365"}, {"E6607366", "E6607367"}}},
-    {"Sammel", "Sammelposten", 669271, {{"E6607622", "E6607623"}, {"E6607386", "E6607395"}, {"E6607626", "E6607627"}}},
-    {"Unternehmensanteile", "Anteile an Unternehmen", 669301,
-     {{"E6607420", "E6607421"}, {"E6607422", "E6607423"}, {"E6607424", "E6607425"}}},
-    {"Andere_Finanzanlagen", "Andere Finanzanlagen", 669311,
-     {{"E6607440", "E6607441"}, {"E6607442", "E6607443"}, {"E6607444", "E6607445"}}},
-    {"Umlaufvermoegen", "Umlaufvermögen", 669321,
-     {{"E6607516", "E6607517"}, {"E6607518", "E6607519"}, {"E6607520", "E6607521"}}},
-    {"Rueckl_6c_6b", "Rücklagen nach § 6c in Verbindung mit § 6b EStG, Richtlinie 6.6 EStR", 669331,
-     {{"E6607720", "E6607721"}, {"E6607722", "E6607723"}, {"E6607724", "E6607725"}}},
-    {"Sonst_Korrekturen", "Sonstige Korrekturen", 669341,
-     {{"E6607740", "E6607741"}, {"E6607742", "E6607743"}, {"E6607744", "E6607745"}}},
+    {"Immaterielle_WG", "Immaterielle Wirtschaftsgüter",
+     {{"E6607249", "E6607228", 669231, 669232},
+      {"E6607250", "E6607229", 669233, 669234},
+      {"E6607254", "E6607255", 669235, 669236}}},
+    {"KFZ", "Kraftfahrzeuge",
+     {{"E6607322", "E6607323", 669241, 669242},
+      {"E6607324", "E6607325", 669243, 669244},
+      {"E6607326", "E6607327", 669245, 669246}}},
+    {"Buero", "Büroausstattung",
+     {{"E6607342", "E6607343", 669251, 669252},
+      {"E6607344", "E6607345", 669253, 669254},
+      {"E6607346", "E6607347", 669255, 669256}}},
+    {"Andere_bewegl_WG", "Andere bewegliche Wirtschaftsgüter",
+     {{"E6607362", "E6607363", 669261, 669262},
+      {"E6607364", "E6607365", 669263, 669264},
+      {"E6607366", "E6607367", 669265, 669266}}},
+    {"Sammel", "Sammelposten",
+     {{"E6607622", "E6607623", 669271, 669272},
+      {"E6607386", "E6607395", 669273, 669274},
+      {"E6607626", "E6607627", 669275, 669276}}},
+    {"Unternehmensanteile", "Anteile an Unternehmen",
+     {{"E6607420", "E6607421", 669301, 669302},
+      {"E6607422", "E6607423", 669303, 669304},
+      {"E6607424", "E6607425", 669305, 669306}}},
+    {"Andere_Finanzanlagen", "Andere Finanzanlagen",
+     {{"E6607440", "E6607441", 669311, 669312},
+      {"E6607442", "E6607443", 669313, 669314},
+      {"E6607444", "E6607445", 669315, 669316}}},
+    {"Umlaufvermoegen", "Umlaufvermögen",
+     {{"E6607516", "E6607517", 669321, 669322},
+      {"E6607518", "E6607519", 669323, 669324},
+      {"E6607520", "E6607521", 669325, 669326}}},
+    {"Rueckl_6c_6b", "Rücklagen nach § 6c in Verbindung mit § 6b EStG, Richtlinie 6.6 EStR",
+     {{"E6607720", "E6607721", 669331, 669332},
+      {"E6607722", "E6607723", 669333, 669334},
+      {"E6607724", "E6607725", 669335, 669336}}},
+    {"Sonst_Korrekturen", "Sonstige Korrekturen",
+     {{"E6607740", "E6607741", 669341, 669342},
+      {"E6607742", "E6607743", 669343, 669344},
+      {"E6607744", "E6607745", 669345, 669346}}},
 };
 
 // Classes whose item rows must name their asset: an amount of any stage without a designation.
@@ -84,8 +116,8 @@ void minderbetraegeDazu(std::vector<RegelBeschreibung>& regeln) {
         for (int32_t s = 0; s < 3; ++s) {
             const Betrag& b = k.betraege[s];
             const std::string stufe = kStufen[s];
-            const std::string ohneSumme = "ER_" + std::to_string(k.nummer + 2 * s);
-            const std::string abweichung = "ER_" + std::to_string(k.nummer + 2 * s + 1);
+            const std::string ohneSumme = "ER_" + std::to_string(b.ohneSummeRegel);
+            const std::string abweichung = "ER_" + std::to_string(b.abweichungRegel);
             {
                 // item operand first
                 const OperandRef einzeln = feld(b.einzeln, {kAusZustand, 1, 1, zeilen(1, 99), 1});
@@ -239,18 +271,10 @@ void abschlussDazu(std::vector<RegelBeschreibung>& regeln) {
          "Zeile 38 oder 39.");
 }
 
-std::vector<RegelBeschreibung> alleRegeln() {
-    std::vector<RegelBeschreibung> regeln;
-    minderbetraegeDazu(regeln);
-    zeilenDazu(regeln);
-    abschlussDazu(regeln);
-    return regeln;
-}
-
 }  // namespace
 
 const RegelTabelle& supplementaryDecreaseRules() {
-    static const RegelTabelle tabelle(alleRegeln());
+    static const RegelTabelle tabelle{minderbetraegeDazu, zeilenDazu, abschlussDazu};
     return tabelle;
 }
 

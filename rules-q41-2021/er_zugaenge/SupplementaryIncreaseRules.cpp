@@ -19,8 +19,7 @@ namespace {
 
 constexpr int32_t kPartnerKappe = 99999;
 
-// The three amount columns as the messages name them; the column's place gives the last digit of
-// its rule pair (1/2, 3/4, 5/6).
+// The three amount columns as the messages name them.
 struct Spalte {
     const char* ohneSumme;  // "Bei … wurden für"
     const char* abweichung; // "… Einzelwerten bei … für"
@@ -36,12 +35,13 @@ const Spalte kSpalten[] = {
 struct Paar {
     const char* posten;  // item field; nullptr: the class has no such column
     const char* summe;
+    int32_t fehltRegel;     // items without their sum
+    int32_t weichtAbRegel;  // a sum that differs from the items
 };
 
 struct Klasse {
     const char* segment;  // below "/ER/Mehrbetrag/"
     const char* wortlaut;  // the class as the messages name it
-    int32_t block;         // rule numbers block + 1 … block + 6
     Paar spalten[3];
     const char* bezeichnung;  // designation field of the item rows
     int32_t bezeichnungsRegel;
@@ -49,29 +49,76 @@ struct Klasse {
 
 // The pairing of item and sum fields is the form's own; it follows no numbering scheme.
 const Klasse kKlassen[] = {
-    {"Grund_u_Boden", "Grund und Boden", 669000, {{"E6607012", "E6607013"}, {"E6607014", "E6607015"}, {"E6607016", "E6607017"}}, "E6607011", 666500},
-    {"Gebaeude", "Gebäude", 669010, {{"E6607032", "E6607033"}, {"E6607034", "E6607035"}, {"E6607036", "E6607037"}}, "E6607031", 666501},
-    {"Andere", "Andere (zum Beispiel grundstücksgleiche Rechte)", 669020,
-     {{"E6607052", "E6607053"}, {"E6607054", "E6607055"}, {"E6607056", "E6607057"}}, "E6607051", 666502},
-    {"Immaterielle_WG", "Immaterielle Wirtschaftsgüter", 669030,
-     {{"E6607245", "E6607224"}, {"E6607246", "E6607225"}, {"E6607247", "E6607226"}}, "E6607244", 666515},
-    {"KFZ", "Kraftfahrzeuge", 669040, {{"E6607312", "E6607313"}, {"E6607314", "E6607315"}, {"E6607316", "E6607317"}}, "E6607311", 666507},
-    {"Buero", "Büroausstattung", 669050, {{"E6607332", "E6607333"}, {"E6607334", "E6607335"}, {"E6607336", "E6607337"}}, "E6607331", 666508},
-    {"Andere_bewegl_WG", "Andere bewegliche Wirtschaftsgüter", 669060,
-     {{"E6607352", "E6607353"}, {"E6607354", "E6607355"}, {"E6607356", "E6607357"}}, "E6607351", 666509},
-    {"Sammel", "Sammelposten", 669070, {{"E6607612", "E6607613"}, {"E6607614", "E6607615"}, {"E6607384", "E6607393"}}, "E6607381", 666514},
-    {"Geringwertiges_WG", "geringwertige Wirtschaftsgüter nach § 6 Absatz 2 EStG", 669080,
-     {{nullptr, nullptr}, {"E6607634", "E6607635"}, {"E6607636", "E6607637"}}, "E6607631", 666520},
-    {"Unternehmensanteile", "Anteile an Unternehmen", 669100,
-     {{"E6607412", "E6607413"}, {"E6607414", "E6607415"}, {"E6607416", "E6607417"}}, "E6607411", 666510},
-    {"Andere_Finanzanlagen", "Andere Finanzanlagen", 669110,
-     {{"E6607432", "E6607433"}, {"E6607434", "E6607435"}, {"E6607436", "E6607437"}}, "E6607431", 666512},
-    {"Umlaufvermoegen", "Umlaufvermögen", 669120,
-     {{"E6607512", "E6607513"}, {"E6607534", "E6607535"}, {"E6607514", "E6607515"}}, "E6607511", 666513},
-    {"Rueckl_6c_6b", "Rücklagen nach § 6c in Verbindung mit § 6b EStG, Richtlinie 6.6 EStR", 669130,
-     {{"E6607712", "E6607713"}, {"E6607714", "E6607715"}, {"E6607716", "E6607717"}}, "E6607711", 666521},
-    {"Sonst_Korrekturen", "Sonstige Korrekturen", 669140,
-     {{"E6607732", "E6607733"}, {"E6607734", "E6607735"}, {"E6607736", "E6607737"}}, "E6607731", 666522},
+    {"Grund_u_Boden", "Grund und Boden",
+     {{"E6607012", "E6607013", 669001, 669002},
+      {"E6607014", "E6607015", 669003, 669004},
+      {"E6607016", "E6607017", 669005, 669006}},
+     "E6607011", 666500},
+    {"Gebaeude", "Gebäude",
+     {{"E6607032", "E6607033", 669011, 669012},
+      {"E6607034", "E6607035", 669013, 669014},
+      {"E6607036", "E6607037", 669015, 669016}},
+     "E6607031", 666501},
+    {"Andere", "Andere (zum Beispiel grundstücksgleiche Rechte)",
+     {{"E6607052", "E6607053", 669021, 669022},
+      {"E6607054", "E6607055", 669023, 669024},
+      {"E6607056", "E6607057", 669025, 669026}},
+     "E6607051", 666502},
+    {"Immaterielle_WG", "Immaterielle Wirtschaftsgüter",
+     {{"E6607245", "E6607224", 669031, 669032},
+      {"E6607246", "E6607225", 669033, 669034},
+      {"E6607247", "E6607226", 669035, 669036}},
+     "E6607244", 666515},
+    {"KFZ", "Kraftfahrzeuge",
+     {{"E6607312", "E6607313", 669041, 669042},
+      {"E6607314", "E6607315", 669043, 669044},
+      {"E6607316", "E6607317", 669045, 669046}},
+     "E6607311", 666507},
+    {"Buero", "Büroausstattung",
+     {{"E6607332", "E6607333", 669051, 669052},
+      {"E6607334", "E6607335", 669053, 669054},
+      {"E6607336", "E6607337", 669055, 669056}},
+     "E6607331", 666508},
+    {"Andere_bewegl_WG", "Andere bewegliche Wirtschaftsgüter",
+     {{"E6607352", "E6607353", 669061, 669062},
+      {"E6607354", "E6607355", 669063, 669064},
+      {"E6607356", "E6607357", 669065, 669066}},
+     "E6607351", 666509},
+    {"Sammel", "Sammelposten",
+     {{"E6607612", "E6607613", 669071, 669072},
+      {"E6607614", "E6607615", 669073, 669074},
+      {"E6607384", "E6607393", 669075, 669076}},
+     "E6607381", 666514},
+    {"Geringwertiges_WG", "geringwertige Wirtschaftsgüter nach § 6 Absatz 2 EStG",
+     {{nullptr, nullptr},
+      {"E6607634", "E6607635", 669083, 669084},
+      {"E6607636", "E6607637", 669085, 669086}},
+     "E6607631", 666520},
+    {"Unternehmensanteile", "Anteile an Unternehmen",
+     {{"E6607412", "E6607413", 669101, 669102},
+      {"E6607414", "E6607415", 669103, 669104},
+      {"E6607416", "E6607417", 669105, 669106}},
+     "E6607411", 666510},
+    {"Andere_Finanzanlagen", "Andere Finanzanlagen",
+     {{"E6607432", "E6607433", 669111, 669112},
+      {"E6607434", "E6607435", 669113, 669114},
+      {"E6607436", "E6607437", 669115, 669116}},
+     "E6607431", 666512},
+    {"Umlaufvermoegen", "Umlaufvermögen",
+     {{"E6607512", "E6607513", 669121, 669122},
+      {"E6607534", "E6607535", 669123, 669124},
+      {"E6607514", "E6607515", 669125, 669126}},
+     "E6607511", 666513},
+    {"Rueckl_6c_6b", "Rücklagen nach § 6c in Verbindung mit § 6b EStG, Richtlinie 6.6 EStR",
+     {{"E6607712", "E6607713", 669131, 669132},
+      {"E6607714", "E6607715", 669133, 669134},
+      {"E6607716", "E6607717", 669135, 669136}},
+     "E6607711", 666521},
+    {"Sonst_Korrekturen", "Sonstige Korrekturen",
+     {{"E6607732", "E6607733", 669141, 669142},
+      {"E6607734", "E6607735", 669143, 669144},
+      {"E6607736", "E6607737", 669145, 669146}},
+     "E6607731", 666522},
 };
 
 // Item rows of the decreases ("Minderbetraege") of the classes whose designation is checked here;
@@ -141,8 +188,8 @@ void spaltensummenDazu(std::vector<RegelBeschreibung>& regeln) {
             if (p.posten == nullptr) continue;
             const OperandRef posten = feld(p.posten, {kAusZustand, 1, 1, zeilen(1, 99), 1});
             const OperandRef summe = feld(p.summe, {kAusZustand, 1, 1, 1, 1});
-            const std::string fehlt = "ER_" + std::to_string(k.block + 2 * s + 1);
-            const std::string weichtAb = "ER_" + std::to_string(k.block + 2 * s + 2);
+            const std::string fehlt = "ER_" + std::to_string(p.fehltRegel);
+            const std::string weichtAb = "ER_" + std::to_string(p.weichtAbRegel);
             regeln.push_back(regel(fehlt, pfad + fehlt)
                                  .bereich(bereich)
                                  .wenn(gegebenDannPflicht({posten}, {summe}))
@@ -249,19 +296,10 @@ void beteiligterDazu(std::vector<RegelBeschreibung>& regeln) {
     }
 }
 
-std::vector<RegelBeschreibung> alleRegeln() {
-    std::vector<RegelBeschreibung> regeln;
-    spaltensummenDazu(regeln);
-    bezeichnungenDazu(regeln);
-    geringwertigeDazu(regeln);
-    beteiligterDazu(regeln);
-    return regeln;
-}
-
 }  // namespace
 
 const RegelTabelle& supplementaryIncreaseRules() {
-    static const RegelTabelle tabelle(alleRegeln());
+    static const RegelTabelle tabelle{spaltensummenDazu, bezeichnungenDazu, geringwertigeDazu, beteiligterDazu};
     return tabelle;
 }
 

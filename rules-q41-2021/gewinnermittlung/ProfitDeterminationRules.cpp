@@ -81,7 +81,7 @@ struct Liste3 {
     const char* summe;
     const char* bezeichnung;
     const char* betrag;
-    int32_t nummer;
+    PostenNummern nummern;
     const char* gegenstand;  // "zu Entnahmen …" as the messages name the list
 };
 
@@ -97,30 +97,35 @@ void postenListen(std::vector<RegelBeschreibung>& regeln) {
     const std::string ab = "zu Ausgleichsposten nach § 4g EStG" + bildung;
     const std::string aa = "zu Ausgleichsposten nach § 4g EStG" + aufloesung;
     const Liste3 listen[] = {
-        {kGewinn + "/Gewinnzuschlag_6c_u_6b", 3, "E6006401", "E6006403", "E6006404", 600444,
+        {kGewinn + "/Gewinnzuschlag_6c_u_6b", 3, "E6006401", "E6006403", "E6006404", {600444, 600445, 600446},
          "zu Gewinnzuschlägen nach § 6c in Verbindung mit § 6b Absatz 7 und 10 EStG (bei der Ermittlung des "
          "Gewinns)"},
-        {kGewinn + "/InvestAbzugsbetrag_P7g", 3, "E6004804", "E6004807", "E6004808", 600447,
+        {kGewinn + "/InvestAbzugsbetrag_P7g", 3, "E6004804", "E6004807", "E6004808", {600447, 600448, 600449},
          "zu Investitionsabzugsbeträgen nach § 7g Absatz 1 EStG (bei der Ermittlung des Gewinns)"},
-        {kGewinn + "/Ergebnisanteil_Bet_PersG", 3, "E6006703", "E6006708", "E6006709", 600450,
+        {kGewinn + "/Ergebnisanteil_Bet_PersG", 3, "E6006703", "E6006708", "E6006709", {600450, 600451, 600452},
          "zu Ergebnisanteilen aus Beteiligungen an Personengesellschaften (auch Kostenträgergemeinschaften) (bei "
          "der Ermittlung des Gewinns)"},
-        {ruecklagen + "/Bildung_Uebertragung/Ruecklage_P6c_P6b", 5, "E6005901", "E6005904", "E6005905", 600458,
+        {ruecklagen + "/Bildung_Uebertragung/Ruecklage_P6c_P6b", 5, "E6005901", "E6005904", "E6005905", {600458,
+         600459, 600460},
          rb.c_str()},
-        {ruecklagen + "/Bildung_Uebertragung/Rueckl_P6c_P6b", 5, "E6006901", "E6006904", "E6006905", 600461,
+        {ruecklagen + "/Bildung_Uebertragung/Rueckl_P6c_P6b", 5, "E6006901", "E6006904", "E6006905", {600461, 600462,
+         600463},
          stilleReserven.c_str()},
-        {ruecklagen + "/Bildung_Uebertragung/Ausgleichsposten_P4g", 5, "E6005401", "E6005403", "E6005404", 600464,
+        {ruecklagen + "/Bildung_Uebertragung/Ausgleichsposten_P4g", 5, "E6005401", "E6005403", "E6005404", {600464,
+         600465, 600466},
          ab.c_str()},
-        {ruecklagen + "/Aufloesung/Ruecklage_P6c_P6b", 5, "E6005902", "E6005906", "E6005907", 600467, ra.c_str()},
-        {ruecklagen + "/Aufloesung/Ausgleichsposten_P4g", 5, "E6005402", "E6005405", "E6005406", 600470,
+        {ruecklagen + "/Aufloesung/Ruecklage_P6c_P6b", 5, "E6005902", "E6005906", "E6005907", {600467, 600468, 600469},
+         ra.c_str()},
+        {ruecklagen + "/Aufloesung/Ausgleichsposten_P4g", 5, "E6005402", "E6005405", "E6005406", {600470, 600471,
+         600472},
          aa.c_str()},
-        {entnahmeEinlage + "/Entnahme", 4, "E6006601", "E6006603", "E6006604", 600480,
+        {entnahmeEinlage + "/Entnahme", 4, "E6006601", "E6006603", "E6006604", {600480, 600481, 600482},
          "zu Entnahmen einschließlich Sach-, Leitungs- und Nutzungsentnahmen"},
-        {entnahmeEinlage + "/Einlage", 4, "E6006701", "E6006704", "E6006707", 600483,
+        {entnahmeEinlage + "/Einlage", 4, "E6006701", "E6006704", "E6006707", {600483, 600484, 600485},
          "zu Einlagen einschließlich Sach-, Leitungs- und Nutzungsentnahmen"},
-        {kGewinn + "/P3_26_26a_26b_nicht_abziehbar", 3, "E6007206", "E6007254", "E6007255", 600510,
+        {kGewinn + "/P3_26_26a_26b_nicht_abziehbar", 3, "E6007206", "E6007254", "E6007255", {600510, 600511, 600512},
          "zu nicht abziehbaren Betriebsausgaben nach § 3 Nummer 26, 26a, 26b EStG"},
-        {kGewinn + "/P3c_1", 3, "E6007207", "E6007256", "E6007257", 600513,
+        {kGewinn + "/P3c_1", 3, "E6007207", "E6007256", "E6007257", {600513, 600514, 600515},
          "zu nicht abziehbaren Betriebsausgaben nach § 3c Absatz 1 EStG"},
     };
     for (const Liste3& l : listen) {
@@ -131,7 +136,7 @@ void postenListen(std::vector<RegelBeschreibung>& regeln) {
                        l.summe,
                        l.bezeichnung,
                        l.betrag,
-                       l.nummer,
+                       l.nummern,
                        "Die Bezeichnung und der Betrag " + x + " müssen in der Einzelaufstellung gemeinsam angegeben werden.",
                        "Es wurde ein Einzelbetrag " + x + " angegeben, aber nicht der Gesamtbetrag.",
                        "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten " + x +

@@ -1,6 +1,7 @@
 // Forestry blocks of the agriculture and forestry supplement (LuF).
 #include "rules-q41-2021/luf_vorsatz/ForestryRules.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,28 +30,30 @@ struct Holzzeile {
     std::string prozent;  // the rate as the message names it
     std::string verwertung;
     int32_t zeile;
+    int32_t paarRegel;  // receipts and expenses given together
+    int32_t satzRegel;  // expenses at the rate
 };
 
-// One flat-rate block: the application, two timber lines and the total, numbered from `nummer`.
+// One flat-rate block: the application, two timber lines and the total.
 struct Forstblock {
     std::string container;
     std::string antrag;
     Holzzeile stamm;
     Holzzeile eingeschlagen;
     std::string summe;
-    int32_t nummer;
+    std::array<int32_t, 4> nummern;  // application missing, total missing, total differs, total without items
     int32_t antragZeile;
     std::string antragMeldung;
 };
 
 std::string regelName(int32_t n) { return "Regel_" + std::to_string(n); }
 
-void zeilenRegeln(std::vector<RegelBeschreibung>& regeln, const Forstblock& b, const Holzzeile& z, int32_t n) {
+void zeilenRegeln(std::vector<RegelBeschreibung>& regeln, const Forstblock& b, const Holzzeile& z) {
     const std::string basis = "/LuF/" + b.container + "/" + z.container + "/";
     const OperandRef einnahmen = zeilenFeld(z.einnahmen);
     const OperandRef ausgaben = zeilenFeld(z.ausgaben);
     const std::string zeile = std::to_string(z.zeile);
-    regeln.push_back(regel(regelName(n), basis + regelName(n))
+    regeln.push_back(regel(regelName(z.paarRegel), basis + regelName(z.paarRegel))
                          .dokument(kZeile)
                          .wenn(alleOderKeines({einnahmen, ausgaben}))
                          .meldung(z.einnahmen, "Bei der Berechnung der pauschalen Betriebsausgaben für die Verwertung "
@@ -58,7 +61,7 @@ void zeilenRegeln(std::vector<RegelBeschreibung>& regeln, const Forstblock& b, c
                                                    " müssen die Einnahmen und die pauschalen Betriebsausgaben "
                                                    "gemeinsam angegeben werden."));
     // The rate times the receipts, rounded up to the next whole cent.
-    regeln.push_back(regel(regelName(n + 1), basis + regelName(n + 1))
+    regeln.push_back(regel(regelName(z.satzRegel), basis + regelName(z.satzRegel))
                          .dokument(kZeile)
                          .wenn(und({sindAlleVorhanden({ausgaben}), sindAlleVorhanden({einnahmen}),
                                     vergleiche(kUngleich, zahl(ausgaben), rundeAuf(konst(z.satz) * zahl(einnahmen), 2))}))
@@ -75,26 +78,26 @@ void blockRegeln(std::vector<RegelBeschreibung>& regeln, const Forstblock& b) {
     const std::string summenZeile = std::to_string(b.antragZeile + 3);
     const auto gesamt = [&](int32_t n) { return regel(regelName(n), basis + "GesamtSum/" + regelName(n)); };
 
-    regeln.push_back(regel(regelName(b.nummer), basis + regelName(b.nummer))
+    regeln.push_back(regel(regelName(b.nummern[0]), basis + regelName(b.nummern[0]))
                          .dokument(kBlock)
                          .wenn(fehltTrotzAngaben({blockFeld(b.antrag)}, {zeilenFeld(b.stamm.einnahmen),
                                                                           zeilenFeld(b.eingeschlagen.einnahmen), total}))
                          .meldung(b.antrag, b.antragMeldung));
-    zeilenRegeln(regeln, b, b.stamm, b.nummer + 1);
-    zeilenRegeln(regeln, b, b.eingeschlagen, b.nummer + 3);
-    regeln.push_back(gesamt(b.nummer + 5)
+    zeilenRegeln(regeln, b, b.stamm);
+    zeilenRegeln(regeln, b, b.eingeschlagen);
+    regeln.push_back(gesamt(b.nummern[1])
                          .dokument(kZeile)
                          .wenn(fehltTrotzAngaben({total}, ausgaben))
                          .meldung(b.summe, "Es wurden Einzelbeträge für pauschale Betriebsausgaben in den Zeilen " +
                                                von + " bis " + bis + " erklärt. Die Summe der Betriebsausgaben in Zeile " +
                                                summenZeile + " wurde jedoch nicht eingetragen."));
-    regeln.push_back(gesamt(b.nummer + 6)
+    regeln.push_back(gesamt(b.nummern[2])
                          .dokument(kZeile)
                          .wenn(summeWeichtAb(total, ausgaben))
                          .meldung(b.summe, "Die sich rechnerisch ergebende Summe aus den pauschalen Betriebsausgaben "
                                            "stimmt nicht mit der angegebenen Summe in Zeile " +
                                                summenZeile + " überein."));
-    regeln.push_back(gesamt(b.nummer + 7)
+    regeln.push_back(gesamt(b.nummern[3])
                          .dokument(kZeile)
                          .wenn(bedingtePflicht({total}, ausgaben))
                          .meldung(b.summe, "Die Summe der Betriebsausgaben in Zeile " + summenZeile +
@@ -122,15 +125,17 @@ RegelBeschreibung einnahmenRegel() {
 
 const Forstblock kBloecke[] = {
     {"Forst_BAus_P51", "E6701201",
-     {"Holz_Stamm", "E6701301", "E6701302", "0.2", "20", "Holz auf dem Stamm", 14},
-     {"Holz_eingeschlagen", "E6701401", "E6701402", "0.55", "55", "eingeschlagenem Holz", 15}, "E6701501", 670100, 13,
+     {"Holz_Stamm", "E6701301", "E6701302", "0.2", "20", "Holz auf dem Stamm", 14, 670101, 670102},
+     {"Holz_eingeschlagen", "E6701401", "E6701402", "0.55", "55", "eingeschlagenem Holz", 15, 670103, 670104},
+      "E6701501", {670100, 670105, 670106, 670107}, 13,
      "Es sind Eintragungen zur Berechnung der pauschalen Betriebsausgaben bei forstwirtschaftlichen Holznutzungen "
      "(§ 51 EStDV) in den Zeilen 14 bis 16 vorhanden, obwohl der Abzug pauschaler Betriebsausgaben in Zeile 13 nicht "
      "beantragt wurde. Dies ist nicht zulässig. Ein Antrag wäre nur bei einer forstwirtschaftlichen Nutzung bis 50 ha "
      "möglich."},
     {"Forst_BAus_P4", "E6701601",
-     {"Holz_Stamm", "E6701701", "E6701702", "0.65", "65", "Holz auf dem Stamm", 18},
-     {"Holz_eingeschlagen", "E6701801", "E6701802", "0.90", "90", "eingeschlagenem Holz", 19}, "E6701901", 670109, 17,
+     {"Holz_Stamm", "E6701701", "E6701702", "0.65", "65", "Holz auf dem Stamm", 18, 670110, 670111},
+     {"Holz_eingeschlagen", "E6701801", "E6701802", "0.90", "90", "eingeschlagenem Holz", 19, 670112, 670113},
+      "E6701901", {670109, 670114, 670115, 670116}, 17,
      "Es sind Eintragungen zur Berechnung der pauschalen Betriebsausgaben nach § 4 ForstSchAusglG in den Zeilen 18 bis "
      "20 vorhanden, obwohl der Abzug pauschaler Betriebsausgaben in Zeile 17 nicht beantragt wurde. Dies ist nicht "
      "zulässig. Ein Antrag wäre nur möglich, wenn die angeordnete Einschlagsbeschränkung eingehalten wurde."},

@@ -8,28 +8,40 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleNotation.h"
+#include "rules-runtime/meta/FormaleFehlerDokument.h"
 
 namespace oska_q41_2021 {
 
 using namespace engine;  // the rule notation
+namespace formalerfehler = sorvikrules_52_0::formalerfehler;
 
 namespace {
 
 constexpr int32_t kPartnerKappe = 99999;
 
+// The three checks of a section's key, by rule name.
+struct Pruefungen {
+    const char* pflicht;    // the key of a present instance is empty
+    const char* einzeln;    // the key is all the instance holds
+    const char* eindeutig;  // two instances share a key
+};
+
 struct Abschnitt {
-    std::string name;   // AVSE, ER, SE
-    std::string kennung;  // the suffix of the key field and of the required and solitary checks
+    std::string name;     // AVSE, ER, SE
+    std::string kennung;  // the suffix of the key field
+    Pruefungen regeln;
     std::vector<std::string> bereiche;  // sub-containers whose content makes the key more than solitary
 };
 
 const Abschnitt kAbschnitte[] = {
-    {"AVSE", "0",
+    {"AVSE", "0", {"vk_vkBeteiligter_req_0", "vk_vkBeteiligter_solo_0", "vk_vk_vk_grp_AVSE_vk_grp_Beteiligter_unq"},
      {"Bet", "Grundstueck", "Arbeitszimmer", "Immaterielle_WG", "Bewegliche_WG", "Sammelposten_VZ",
       "Sammelposten_VZm1", "Sammelposten_VZm2", "Sammelposten_VZm3", "Sammelposten_VZm4", "GesamtSum", "Finanzanlage",
       "Umlaufvermoegen"}},
-    {"ER", "1", {"Bet", "Mehrbetrag", "Minderbetraege", "Gewinnauswirkung", "Stpfl_GuV"}},
-    {"SE", "2", {"Bet", "Sonderberechnung"}},
+    {"ER", "1", {"vk_vkBeteiligter_req_1", "vk_vkBeteiligter_solo_1", "vk_vk_vk_grp_ER_vk_grp_Beteiligter_unq"},
+     {"Bet", "Mehrbetrag", "Minderbetraege", "Gewinnauswirkung", "Stpfl_GuV"}},
+    {"SE", "2", {"vk_vkBeteiligter_req_2", "vk_vkBeteiligter_solo_2", "vk_vk_vk_grp_SE_vk_grp_Beteiligter_unq"},
+     {"Bet", "Sonderberechnung"}},
 };
 
 void abschnittDazu(std::vector<RegelBeschreibung>& regeln, const Abschnitt& a) {
@@ -41,26 +53,23 @@ void abschnittDazu(std::vector<RegelBeschreibung>& regeln, const Abschnitt& a) {
     Liste bereiche;
     for (const std::string& b : a.bereiche) bereiche.push_back(container(pfad + b, {kAusZustand, 1}));
 
-    const std::string pflicht = "vk_vkBeteiligter_req_" + a.kennung;
-    regeln.push_back(regel(pflicht, pfad + "vk_vkBeteiligter_req")
+    regeln.push_back(regel(a.regeln.pflicht, pfad + "vk_vkBeteiligter_req")
                          .nummer("mandatoryField")
                          .bereich(instanzen)
                          .wenn(und({containerVorhandenAusZustand(a.name, 1, kKeinSubbereich,
                                                                  container("/" + a.name, {kAusZustand})),
                                     sindAlleLeer({key})}))
-                         .formalerFehler(schluessel, "mandatoryField", 85));
-    const std::string einzeln = "vk_vkBeteiligter_solo_" + a.kennung;
-    regeln.push_back(regel(einzeln, pfad + "vk_vkBeteiligter_solo")
+                         .formalerFehler(schluessel, formalerfehler::mandatoryField));
+    regeln.push_back(regel(a.regeln.einzeln, pfad + "vk_vkBeteiligter_solo")
                          .nummer("solitaryIndex")
                          .bereich(instanzen)
                          .wenn(und({sindAlleVorhanden({key}), sindAlleLeer(bereiche)}))
-                         .formalerFehler(schluessel, "solitaryIndex", 87));
-    const std::string eindeutig = "vk_vk_vk_grp_" + a.name + "_vk_grp_Beteiligter_unq";
-    regeln.push_back(regel(eindeutig, pfad + eindeutig)
+                         .formalerFehler(schluessel, formalerfehler::solitaryIndex));
+    regeln.push_back(regel(a.regeln.eindeutig, pfad + a.regeln.eindeutig)
                          .nummer("uniqueField")
                          .bereich(instanzen)
                          .wenn(nichtEindeutig({key}, {1}, -1))
-                         .formalerFehler(schluessel, "uniqueIndex", 86));
+                         .formalerFehler(schluessel, formalerfehler::uniqueIndex));
 }
 
 }  // namespace

@@ -110,14 +110,14 @@ namespace {
 
 // One amount that the supplement's section II and the main form both declare.
 struct Gegenstueck {
-    int32_t nummer;  // n: amounts differ, n + 1: main form's amount missing, n + 2: SZ amount missing
+    std::array<int32_t, 3> nummern;  // amounts differ, main form's amount missing, SZ amount missing
     const char* sz;
     const char* zaru;
     std::array<const char*, 3> meldungen;
 };
 
 const Gegenstueck kGegenstuecke[] = {
-    {606600,
+    {{606600, 606601, 606602},
      "/SZ/Erm_Ueber_Unterentnahme/E6012501",
      "/ZARU/Zus_Angabe_EinzelUntern/Entnahme_Einlage/Entnahme/Sum/E6006601",
      {"Die Entnahmen in der Anlage SZ (Ermittlung der Über-/Unterentnahmen des laufenden Wirtschaftsjahres) "
@@ -128,7 +128,7 @@ const Gegenstueck kGegenstuecke[] = {
       "In der Anlage ZARU wurden Angaben zu den Entnahmen (Entnahmen im Sinne des § 4 Absatz 4a EStG) gemacht, es "
       "wurden jedoch keine Entnahmen in der Anlage SZ (Ermittlung der Über-/Unterentnahmen des laufenden "
       "Wirtschaftsjahres) erklärt."}},
-    {606610,
+    {{606610, 606611, 606612},
      "/SZ/Erm_Ueber_Unterentnahme/E6012301",
      "/ZARU/Zus_Angabe_EinzelUntern/Entnahme_Einlage/Einlage/Sum/E6006701",
      {"Die Einlagen in der Anlage SZ (Ermittlung der Über-/Unterentnahmen des laufenden Wirtschaftsjahres) "
@@ -148,10 +148,10 @@ std::vector<RegelBeschreibung> entnahmenEinlagenAbgleich() {
     for (const Gegenstueck& g : kGegenstuecke) {
         const OperandRef sz = einzelfeld(g.sz);
         const OperandRef zaru = einzelfeld(g.zaru);
-        regeln.push_back({g.nummer, kUeberUnter, sz, vergleichsRegel(sz, kUngleich, zaru), g.meldungen[0]});
-        regeln.push_back({g.nummer + 1, kUeberUnter, sz, bedingtePflicht({sz}, {zaru}), g.meldungen[1]});
+        regeln.push_back({g.nummern[0], kUeberUnter, sz, vergleichsRegel(sz, kUngleich, zaru), g.meldungen[0]});
+        regeln.push_back({g.nummern[1], kUeberUnter, sz, bedingtePflicht({sz}, {zaru}), g.meldungen[1]});
         // Without the supplement the SZ amount is empty too; the rule then stays silent.
-        regeln.push_back({g.nummer + 2, kUeberUnter, sz,
+        regeln.push_back({g.nummern[2], kUeberUnter, sz,
                           und({sindAlleVorhanden({zaru}), anlageSZVorhanden(), sindAlleLeer({sz})}), g.meldungen[2]});
     }
     return baueAlle(regeln);

@@ -32,29 +32,31 @@ std::vector<RegelBeschreibung> kopfzeilen() {
     });
 }
 
-// An item group of section I: its container, its fields, the number n of its first rule and what
+// An item group of section I: its container, its fields, the numbers of its three rules and what
 // its items are, as the messages name them.
 struct Korrektur {
     const char* gruppe;
     const char* summe;
     const char* bezeichnung;
     const char* betrag;
-    int32_t nummer;
+    int32_t nummerOhneSumme;
+    int32_t nummerSumme;
+    int32_t nummerZeile;
     const char* posten;  // "zu steuerfreien Gewinnen, ... ": follows "Einzelbetrag" and "Einzelwerten"
     const char* zeile;   // where the row message names them otherwise, after "Die Bezeichnung und der Betrag"
 };
 
 const Korrektur kKorrekturen[] = {
-    {"Steuerfreier_Gewinn", "E6014301", "E6014302", "E6014303", 606659,
+    {"Steuerfreier_Gewinn", "E6014301", "E6014302", "E6014303", 606659, 606660, 606661,
      "zu steuerfreien Gewinnen, die nicht in der Anlage ZARU enthalten sind,", nullptr},
-    {"Nicht_abziehb_Betriebsausgaben", "E6014401", "E6014402", "E6014403", 606662,
+    {"Nicht_abziehb_Betriebsausgaben", "E6014401", "E6014402", "E6014403", 606662, 606663, 606664,
      "zu nicht abziehbaren Betriebsausgaben", nullptr},
-    {"Personengesellsch_Kostentraegergem", "E6014501", "E6014502", "E6014503", 606665,
+    {"Personengesellsch_Kostentraegergem", "E6014501", "E6014502", "E6014503", 606665, 606666, 606667,
      "zu Gewinnen/Verlusten aus Beteiligungen an vermögensverwaltenden Personengesellschaften und "
      "Ergebnisanteilen aus Kostenträgergemeinschaften (in Zeile 103 der Anlage ZARU enthalten)",
      "der Gewinne/Verluste aus Beteiligungen an vermögensverwaltenden Personengesellschaften und die "
      "Ergebnisanteile aus Kostenträgergemeinschaften (in Zeile 103 der Anlage ZARU enthalten)"},
-    {"Verausserung_Aufgabe", "E6014601", "E6014602", "E6014603", 606668,
+    {"Verausserung_Aufgabe", "E6014601", "E6014602", "E6014603", 606668, 606669, 606670,
      "zu Veräußerungs-/Aufgabegewinnen beziehungsweise Veräußerungs-/Aufgabeverlusten und Hinzu-/Abrechnungen "
      "beim Wechsel der Gewinnermittlungsart",
      nullptr},
@@ -70,9 +72,9 @@ std::vector<RegelBeschreibung> korrekturen() {
                  k.summe,
                  k.bezeichnung,
                  k.betrag,
-                 k.nummer,
-                 k.nummer + 1,
-                 k.nummer + 2,
+                 k.nummerOhneSumme,
+                 k.nummerSumme,
+                 k.nummerZeile,
                  "Es wurde ein Einzelbetrag " + posten + " angegeben, aber nicht der Gesamtbetrag.",
                  "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten " + posten +
                      " stimmt nicht mit dem erklärten Gesamtbetrag überein.",

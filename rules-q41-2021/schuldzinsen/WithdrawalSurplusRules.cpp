@@ -16,8 +16,8 @@ const std::string kHaupt = "/SZ/Erm_Entnahmeueberschuss/Haupt";
 // The cumulation of the withdrawals (line 19) or of the deposits (line 22): the current year and
 // earlier years in the first column, the cumulated amount in both columns.
 struct Kumulation {
-    int32_t nummer;  // n: total without parts, n + 1: parts without total, n + 2: columns differ,
-                     // n + 3: columns not given together
+    // total without parts, parts without total, columns differ, columns not given together
+    std::array<int32_t, 4> nummern;
     const char* laufend;
     const char* vorjahre;
     const char* vor;
@@ -26,7 +26,7 @@ struct Kumulation {
 };
 
 const Kumulation kKumulationen[] = {
-    {606603,
+    {{606603, 606604, 606605, 606606},
      "E6011501",
      "E6011601",
      "E6011701",
@@ -39,7 +39,7 @@ const Kumulation kKumulationen[] = {
       "Hauptspalte.",
       "Die kumulierten Entnahmen in der Vorspalte und in der Hauptspalte in Zeile 19 müssen gemeinsam angegeben "
       "werden."}},
-    {606613,
+    {{606613, 606614, 606615, 606616},
      "E6011801",
      "E6011901",
      "E6012001",
@@ -66,11 +66,11 @@ std::vector<RegelBeschreibung> entnahmenueberschuss() {
         const OperandRef vorjahre = vorspalte(k.vorjahre);
         const OperandRef vor = vorspalte(k.vor);
         const OperandRef haupt = hauptspalte(k.haupt);
-        regeln.push_back({k.nummer, kVor, vor, bedingtePflicht({vor}, {laufend, vorjahre}), k.meldungen[0]});
-        regeln.push_back({k.nummer + 1, kVor, vor, gegebenDannPflicht({laufend, vorjahre}, {vor}), k.meldungen[1]});
-        regeln.push_back({k.nummer + 2, kHaupt, haupt, wiederholungWeichtAb(haupt, vor), k.meldungen[2]});
+        regeln.push_back({k.nummern[0], kVor, vor, bedingtePflicht({vor}, {laufend, vorjahre}), k.meldungen[0]});
+        regeln.push_back({k.nummern[1], kVor, vor, gegebenDannPflicht({laufend, vorjahre}, {vor}), k.meldungen[1]});
+        regeln.push_back({k.nummern[2], kHaupt, haupt, wiederholungWeichtAb(haupt, vor), k.meldungen[2]});
         // Reported on the main column, whichever column is empty.
-        regeln.push_back({k.nummer + 3, kHaupt, haupt, alleOderKeines({vor, haupt}), k.meldungen[3]});
+        regeln.push_back({k.nummern[3], kHaupt, haupt, alleOderKeines({vor, haupt}), k.meldungen[3]});
     }
 
     const OperandRef einlagenLaufend = vorspalte("E6011801");   // line 20

@@ -27,7 +27,7 @@ struct SePosten {
     const char* summe;
     const char* bezeichnung;
     const char* betrag;
-    int32_t nummer;  // row rule; missing-total rule + 1, sum rule + 2
+    PostenNummern nummern;
     const char* meldungZeile;
     const char* meldungOhneSumme;
     const char* meldungSumme;
@@ -36,7 +36,8 @@ struct SePosten {
 // In rule-number order; the rule lists call them in form order.
 const SePosten kPosten[] = {
     // restricted special expenses, non-deductible share
-    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_nicht_abziehbar/Geschenke", "E6304001", "E6304005", "E6304006", 630396,
+    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_nicht_abziehbar/Geschenke", "E6304001", "E6304005", "E6304006", {630396,
+     630397, 630398},
      "Die Bezeichnung und der Betrag zu den beschränkt abziehbaren Sonderbetriebsausgaben für "
      "Geschenke (nicht abziehbar) müssen in der Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu den beschränkt abziehbaren Sonderbetriebsausgaben für Geschenke "
@@ -44,7 +45,8 @@ const SePosten kPosten[] = {
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu den beschränkt "
      "abziehbaren Sonderbetriebsausgaben für Geschenke (nicht abziehbar) stimmt nicht mit dem "
      "erklärten Gesamtbetrag überein."},
-    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_nicht_abziehbar/Bewirtung", "E6304101", "E6304103", "E6304104", 630399,
+    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_nicht_abziehbar/Bewirtung", "E6304101", "E6304103", "E6304104", {630399,
+     630400, 630401},
      "Die Bezeichnung und der Betrag zu den beschränkt abziehbaren Sonderbetriebsausgaben für "
      "Bewirtungsaufwendungen (nicht abziehbar) müssen in der Einzelaufstellung gemeinsam angegeben "
      "werden.",
@@ -53,7 +55,8 @@ const SePosten kPosten[] = {
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu den beschränkt "
      "abziehbaren Sonderbetriebsausgaben für Bewirtungsaufwendungen (nicht abziehbar) stimmt nicht "
      "mit dem erklärten Gesamtbetrag überein."},
-    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_nicht_abziehbar/Arbeitszimmer", "E6305102", "E6305105", "E6305106", 630402,
+    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_nicht_abziehbar/Arbeitszimmer", "E6305102", "E6305105", "E6305106",
+     {630402, 630403, 630404},
      "Die Bezeichnung und der Betrag zu den beschränkt abziehbaren Sonderbetriebsausgaben für ein "
      "häusliches Arbeitszimmer (nicht abziehbar) müssen in der Einzelaufstellung gemeinsam angegeben "
      "werden.",
@@ -62,7 +65,8 @@ const SePosten kPosten[] = {
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu den beschränkt "
      "abziehbaren Sonderbetriebsausgaben für ein häusliches Arbeitszimmer (nicht abziehbar) stimmt "
      "nicht mit dem erklärten Gesamtbetrag überein."},
-    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_nicht_abziehbar/Sonst", "E6304301", "E6304305", "E6304306", 630405,
+    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_nicht_abziehbar/Sonst", "E6304301", "E6304305", "E6304306", {630405,
+     630406, 630407},
      "Die Bezeichnung und der Betrag zu sonstigen beschränkt abziehbaren Sonderbetriebsausgaben "
      "(nicht abziehbar) müssen in der Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu sonstigen beschränkt abziehbaren Sonderbetriebsausgaben (nicht "
@@ -71,7 +75,8 @@ const SePosten kPosten[] = {
      "abziehbaren Sonderbetriebsausgaben (nicht abziehbar) stimmt nicht mit dem erklärten "
      "Gesamtbetrag überein."},
     // restricted special expenses, deductible share
-    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_abziehbar/Geschenke", "E6304002", "E6304007", "E6304008", 630408,
+    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_abziehbar/Geschenke", "E6304002", "E6304007", "E6304008", {630408,
+     630409, 630410},
      "Die Bezeichnung und der Betrag zu den beschränkt abziehbaren Sonderbetriebsausgaben für "
      "Geschenke (abziehbar) müssen in der Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu den beschränkt abziehbaren Sonderbetriebsausgaben für Geschenke "
@@ -79,7 +84,8 @@ const SePosten kPosten[] = {
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu den beschränkt "
      "abziehbaren Sonderbetriebsausgaben für Geschenke (abziehbar) stimmt nicht mit dem erklärten "
      "Gesamtbetrag überein."},
-    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_abziehbar/Bewirtung", "E6304102", "E6304105", "E6304106", 630411,
+    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_abziehbar/Bewirtung", "E6304102", "E6304105", "E6304106", {630411,
+     630412, 630413},
      "Die Bezeichnung und der Betrag zu den beschränkt abziehbaren Sonderbetriebsausgaben für "
      "Bewirtungsaufwendungen (abziehbar) müssen in der Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu den beschränkt abziehbaren Sonderbetriebsausgaben für "
@@ -87,7 +93,8 @@ const SePosten kPosten[] = {
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu den beschränkt "
      "abziehbaren Sonderbetriebsausgaben für Bewirtungsaufwendungen (abziehbar) stimmt nicht mit dem "
      "erklärten Gesamtbetrag überein."},
-    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_abziehbar/Verpflegung", "E6305002", "E6305005", "E6305006", 630414,
+    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_abziehbar/Verpflegung", "E6305002", "E6305005", "E6305006", {630414,
+     630415, 630416},
      "Die Bezeichnung und der Betrag zu den beschränkt abziehbaren Sonderbetriebsausgaben für "
      "Verpflegungsmehraufwendungen (abziehbar) müssen in der Einzelaufstellung gemeinsam angegeben "
      "werden.",
@@ -96,7 +103,8 @@ const SePosten kPosten[] = {
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu den beschränkt "
      "abziehbaren Sonderbetriebsausgaben für Verpflegungsmehraufwendungen (abziehbar) stimmt nicht "
      "mit dem erklärten Gesamtbetrag überein."},
-    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_abziehbar/Arbeitszimmer", "E6303101", "E6303103", "E6303104", 630417,
+    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_abziehbar/Arbeitszimmer", "E6303101", "E6303103", "E6303104", {630417,
+     630418, 630419},
      "Die Bezeichnung und der Betrag zu den beschränkt abziehbaren Sonderbetriebsausgaben für "
      "Aufwendungen für ein häusliches Arbeitszimmer (abziehbar) müssen in der Einzelaufstellung "
      "gemeinsam angegeben werden.",
@@ -105,7 +113,8 @@ const SePosten kPosten[] = {
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu den beschränkt "
      "abziehbaren Sonderbetriebsausgaben für Aufwendungen für ein häusliches Arbeitszimmer "
      "(abziehbar) stimmt nicht mit dem erklärten Gesamtbetrag überein."},
-    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_abziehbar/Sonst", "E6304302", "E6304307", "E6304308", 630420,
+    {"Sonder_BAus/Beschr_abziehbare_SonderBAus_abziehbar/Sonst", "E6304302", "E6304307", "E6304308", {630420, 630421,
+     630422},
      "Die Bezeichnung und der Betrag zu sonstigen beschränkt abziehbaren Sonderbetriebsausgaben "
      "(abziehbar) müssen in der Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu sonstigen beschränkt abziehbaren Sonderbetriebsausgaben "
@@ -114,34 +123,37 @@ const SePosten kPosten[] = {
      "abziehbaren Sonderbetriebsausgaben (abziehbar) stimmt nicht mit dem erklärten Gesamtbetrag "
      "überein."},
     // car and travel costs
-    {"Sonder_BAus/KFZ_u_Fahrtkosten/Leasing", "E6305801", "E6305802", "E6305803", 630423,
+    {"Sonder_BAus/KFZ_u_Fahrtkosten/Leasing", "E6305801", "E6305802", "E6305803", {630423, 630424, 630425},
      "Die Bezeichnung und der Betrag zu Leasingkosten müssen in der Einzelaufstellung gemeinsam "
      "angegeben werden.",
      "Es wurde ein Einzelbetrag zu Leasingkosten angegeben, aber nicht der Gesamtbetrag.",
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu Leasingkosten stimmt "
      "nicht mit dem erklärten Gesamtbetrag überein."},
-    {"Sonder_BAus/KFZ_u_Fahrtkosten/Steuer_Versicherung_Maut", "E6305903", "E6305908", "E6305909", 630426,
+    {"Sonder_BAus/KFZ_u_Fahrtkosten/Steuer_Versicherung_Maut", "E6305903", "E6305908", "E6305909", {630426, 630427,
+     630428},
      "Die Bezeichnung und der Betrag zu Steuern, Versicherungen und Maut müssen in der "
      "Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu Steuern, Versicherungen und Maut angegeben, aber nicht der "
      "Gesamtbetrag.",
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu Steuern, Versicherungen "
      "und Maut stimmt nicht mit dem erklärten Gesamtbetrag überein."},
-    {"Sonder_BAus/KFZ_u_Fahrtkosten/Sonst", "E6306003", "E6306004", "E6306005", 630429,
+    {"Sonder_BAus/KFZ_u_Fahrtkosten/Sonst", "E6306003", "E6306004", "E6306005", {630429, 630430, 630431},
      "Die Bezeichnung und der Betrag zu sonstigen tatsächlichen Fahrtkosten ohne AfA und Zinsen "
      "müssen in der Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu sonstigen tatsächlichen Fahrtkosten ohne AfA und Zinsen angegeben, "
      "aber nicht der Gesamtbetrag.",
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu sonstigen tatsächlichen "
      "Fahrtkosten ohne AfA und Zinsen stimmt nicht mit dem erklärten Gesamtbetrag überein."},
-    {"Sonder_BAus/KFZ_u_Fahrtkosten/Fahrtkosten_Nutzungseinlage", "E6306103", "E6306104", "E6306105", 630432,
+    {"Sonder_BAus/KFZ_u_Fahrtkosten/Fahrtkosten_Nutzungseinlage", "E6306103", "E6306104", "E6306105", {630432, 630433,
+     630434},
      "Die Bezeichnung und der Betrag zu Fahrtkosten für nicht zum Betriebsvermögen gehörende "
      "Fahrzeuge müssen in der Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu Fahrtkosten für nicht zum Betriebsvermögen gehörende Fahrzeuge "
      "angegeben, aber nicht der Gesamtbetrag.",
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu Fahrtkosten für nicht "
      "zum Betriebsvermögen gehörende Fahrzeuge stimmt nicht mit dem erklärten Gesamtbetrag überein."},
-    {"Sonder_BAus/KFZ_u_Fahrtkosten/Fahrtkosten_Arbeitsweg", "E6302701", "E6302702", "E6302703", 630435,
+    {"Sonder_BAus/KFZ_u_Fahrtkosten/Fahrtkosten_Arbeitsweg", "E6302701", "E6302702", "E6302703", {630435, 630436,
+     630437},
      "Die Bezeichnung und der Betrag zu Fahrtkosten für Wege zwischen Wohnung und erster "
      "Betriebsstätte / Familienheimfahrten (pauschaliert oder tatsächlich) müssen in der "
      "Einzelaufstellung gemeinsam angegeben werden.",
@@ -150,7 +162,8 @@ const SePosten kPosten[] = {
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu Fahrtkosten für Wege "
      "zwischen Wohnung und erster Betriebsstätte / Familienheimfahrten (pauschaliert oder "
      "tatsächlich) stimmt nicht mit dem erklärten Gesamtbetrag überein."},
-    {"Sonder_BAus/KFZ_u_Fahrtkosten/Entfernungspausch_Familienheimfahrt", "E6303702", "E6303704", "E6303705", 630438,
+    {"Sonder_BAus/KFZ_u_Fahrtkosten/Entfernungspausch_Familienheimfahrt", "E6303702", "E6303704", "E6303705", {630438,
+     630439, 630440},
      "Die Bezeichnung und der Betrag zu mindestens abziehbaren Fahrtkosten für Wege zwischen Wohnung "
      "und erster Betriebsstätte (Entfernungspauschale) / Familienheimfahrten müssen in der "
      "Einzelaufstellung gemeinsam angegeben werden.",
@@ -161,14 +174,14 @@ const SePosten kPosten[] = {
      "Fahrtkosten für Wege zwischen Wohnung und erster Betriebsstätte (Entfernungspauschale) / "
      "Familienheimfahrten stimmt nicht mit dem erklärten Gesamtbetrag überein."},
     // non-deductible special expenses (one level higher)
-    {"Sonder_BAus/Nicht_abziehbar", "E6303601", "E6303602", "E6303603", 630441,
+    {"Sonder_BAus/Nicht_abziehbar", "E6303601", "E6303602", "E6303603", {630441, 630442, 630443},
      "Die Bezeichnung und der Betrag zu nicht abziehbaren Beträgen müssen in der Einzelaufstellung "
      "gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu nicht abziehbaren Beträgen angegeben, aber nicht der Gesamtbetrag.",
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu nicht abziehbaren "
      "Beträgen stimmt nicht mit dem erklärten Gesamtbetrag überein."},
     // profit additions, investment deduction and shares of results of the profit determination (one level higher)
-    {"Ermittlung_Gewinn/Gewinnzuschlag_6c_u_6b", "E6306401", "E6306403", "E6306404", 630444,
+    {"Ermittlung_Gewinn/Gewinnzuschlag_6c_u_6b", "E6306401", "E6306403", "E6306404", {630444, 630445, 630446},
      "Die Bezeichnung und der Betrag zu Gewinnzuschlägen nach § 6c in Verbindung mit § 6b Absatz 7 "
      "und 10 EStG (bei der Ermittlung des Gewinns) müssen in der Einzelaufstellung gemeinsam "
      "angegeben werden.",
@@ -177,7 +190,7 @@ const SePosten kPosten[] = {
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu Gewinnzuschlägen nach § "
      "6c in Verbindung mit § 6b Absatz 7 und 10 EStG (bei der Ermittlung des Gewinns) stimmt nicht "
      "mit dem erklärten Gesamtbetrag überein."},
-    {"Ermittlung_Gewinn/InvestAbzugsbetrag_P7g", "E6304804", "E6304807", "E6304808", 630447,
+    {"Ermittlung_Gewinn/InvestAbzugsbetrag_P7g", "E6304804", "E6304807", "E6304808", {630447, 630448, 630449},
      "Die Bezeichnung und der Betrag zu Investitionsabzugsbeträgen nach § 7g Absatz 1 EStG (bei der "
      "Ermittlung des Gewinns) müssen in der Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu Investitionsabzugsbeträgen nach § 7g Absatz 1 EStG (bei der "
@@ -185,7 +198,7 @@ const SePosten kPosten[] = {
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu "
      "Investitionsabzugsbeträgen nach § 7g Absatz 1 EStG (bei der Ermittlung des Gewinns) stimmt "
      "nicht mit dem erklärten Gesamtbetrag überein."},
-    {"Ermittlung_Gewinn/Ergebnisanteil_Bet_PersG", "E6306703", "E6306708", "E6306709", 630450,
+    {"Ermittlung_Gewinn/Ergebnisanteil_Bet_PersG", "E6306703", "E6306708", "E6306709", {630450, 630451, 630452},
      "Die Bezeichnung und der Betrag zu Ergebnisanteilen aus Beteiligungen an Personengesellschaften "
      "(auch Kostenträgergemeinschaften) (bei der Ermittlung des Gewinns) müssen in der "
      "Einzelaufstellung gemeinsam angegeben werden.",
@@ -196,7 +209,7 @@ const SePosten kPosten[] = {
      "Beteiligungen an Personengesellschaften (auch Kostenträgergemeinschaften) (bei der Ermittlung "
      "des Gewinns) stimmt nicht mit dem erklärten Gesamtbetrag überein."},
     // other special expenses deductible without restriction
-    {"Sonder_BAus/Sonst_unbeschraenkt/Erhaltungsaufwand", "E6304313", "E6304314", "E6304315", 630489,
+    {"Sonder_BAus/Sonst_unbeschraenkt/Erhaltungsaufwand", "E6304313", "E6304314", "E6304315", {630489, 630490, 630491},
      "Die Bezeichnung und der Betrag zu Erhaltungsaufwendungen (ohne solche für Gebäude und "
      "Kraftfahrzeuge) müssen in der Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu Erhaltungsaufwendungen (ohne solche für Gebäude und "
@@ -204,26 +217,27 @@ const SePosten kPosten[] = {
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu Erhaltungsaufwendungen "
      "(ohne solche für Gebäude und Kraftfahrzeuge) stimmt nicht mit dem erklärten Gesamtbetrag "
      "überein."},
-    {"Sonder_BAus/Sonst_unbeschraenkt/EDV", "E6304405", "E6304406", "E6304407", 630492,
+    {"Sonder_BAus/Sonst_unbeschraenkt/EDV", "E6304405", "E6304406", "E6304407", {630492, 630493, 630494},
      "Die Bezeichnung und der Betrag für laufende EDV-Kosten müssen in der Einzelaufstellung "
      "gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag für laufende EDV-Kosten angegeben, aber nicht der Gesamtbetrag.",
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu laufenden EDV-Kosten "
      "stimmt nicht mit dem erklärten Gesamtbetrag überein."},
-    {"Sonder_BAus/Sonst_unbeschraenkt/Arbeitsmittel", "E6304408", "E6304409", "E6304410", 630495,
+    {"Sonder_BAus/Sonst_unbeschraenkt/Arbeitsmittel", "E6304408", "E6304409", "E6304410", {630495, 630496, 630497},
      "Die Bezeichnung und der Betrag für Arbeitsmittel müssen in der Einzelaufstellung gemeinsam "
      "angegeben werden.",
      "Es wurde ein Einzelbetrag für Arbeitsmittel angegeben, aber nicht der Gesamtbetrag.",
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten für Arbeitsmittel stimmt "
      "nicht mit dem erklärten Gesamtbetrag überein."},
-    {"Sonder_BAus/Sonst_unbeschraenkt/Abfall", "E6304411", "E6304412", "E6304413", 630498,
+    {"Sonder_BAus/Sonst_unbeschraenkt/Abfall", "E6304411", "E6304412", "E6304413", {630498, 630499, 630500},
      "Die Bezeichnung und der Betrag zu Kosten für Abfallbeseitigung und Entsorgung müssen in der "
      "Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu Kosten für Abfallbeseitigung und Entsorgung angegeben, aber nicht "
      "der Gesamtbetrag.",
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu Kosten für "
      "Abfallbeseitigung und Entsorgung stimmt nicht mit dem erklärten Gesamtbetrag überein."},
-    {"Sonder_BAus/Sonst_unbeschraenkt/Verpackung_Transport", "E6304414", "E6304415", "E6304416", 630501,
+    {"Sonder_BAus/Sonst_unbeschraenkt/Verpackung_Transport", "E6304414", "E6304415", "E6304416", {630501, 630502,
+     630503},
      "Die Bezeichnung und der Betrag zu Kosten für Verpackung und Transport müssen in der "
      "Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu Kosten für Verpackung und Transport angegeben, aber nicht der "
@@ -231,14 +245,14 @@ const SePosten kPosten[] = {
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu Kosten für Verpackung "
      "und Transport stimmt nicht mit dem erklärten Gesamtbetrag überein."},
     // tax-free income and partial deductions of the profit determination (one level higher)
-    {"Ermittlung_Gewinn/P3_26_26a_26b_abziehbar", "E6307203", "E6307209", "E6307210", 630504,
+    {"Ermittlung_Gewinn/P3_26_26a_26b_abziehbar", "E6307203", "E6307209", "E6307210", {630504, 630505, 630506},
      "Die Bezeichnung und der Betrag zu steuerfreien Einnahmen nach § 3 Nummer 26, 26a, 26b EStG "
      "müssen in der Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu steuerfreien Einnahmen nach § 3 Nummer 26, 26a, 26b EStG "
      "angegeben, aber nicht der Gesamtbetrag.",
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu steuerfreien Einnahmen "
      "nach § 3 Nummer 26, 26a, 26b EStG stimmt nicht mit dem erklärten Gesamtbetrag überein."},
-    {"Ermittlung_Gewinn/P3_sonst", "E6307204", "E6307252", "E6307253", 630507,
+    {"Ermittlung_Gewinn/P3_sonst", "E6307204", "E6307252", "E6307253", {630507, 630508, 630509},
      "Die Bezeichnung und der Betrag zu steuerfreien Einnahmen nach § 3 EStG (ohne Nummer 26, 26a, "
      "26b und Teileinkünfteverfahren) müssen in der Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu steuerfreien Einnahmen nach § 3 EStG (ohne Nummer 26, 26a, 26b und "
@@ -246,7 +260,7 @@ const SePosten kPosten[] = {
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu steuerfreien Einnahmen "
      "nach § 3 EStG (ohne Nummer 26, 26a, 26b und Teileinkünfteverfahren) stimmt nicht mit dem "
      "erklärten Gesamtbetrag überein."},
-    {"Ermittlung_Gewinn/P3_26_26a_26b_nicht_abziehbar", "E6307206", "E6307254", "E6307255", 630510,
+    {"Ermittlung_Gewinn/P3_26_26a_26b_nicht_abziehbar", "E6307206", "E6307254", "E6307255", {630510, 630511, 630512},
      "Die Bezeichnung und der Betrag zu nicht abziehbaren Betriebsausgaben nach § 3 Nummer 26, 26a, "
      "26b EStG müssen in der Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu nicht abziehbaren Betriebsausgaben nach § 3 Nummer 26, 26a, 26b "
@@ -254,7 +268,7 @@ const SePosten kPosten[] = {
      "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten zu nicht abziehbaren "
      "Betriebsausgaben nach § 3 Nummer 26, 26a, 26b EStG stimmt nicht mit dem erklärten Gesamtbetrag "
      "überein."},
-    {"Ermittlung_Gewinn/P3c_1", "E6307207", "E6307256", "E6307257", 630513,
+    {"Ermittlung_Gewinn/P3c_1", "E6307207", "E6307256", "E6307257", {630513, 630514, 630515},
      "Die Bezeichnung und der Betrag zu nicht abziehbaren Betriebsausgaben nach § 3c Absatz 1 EStG "
      "müssen in der Einzelaufstellung gemeinsam angegeben werden.",
      "Es wurde ein Einzelbetrag zu nicht abziehbaren Betriebsausgaben nach § 3c Absatz 1 EStG "
@@ -281,7 +295,7 @@ void postenDazu(std::vector<RegelBeschreibung>& regeln) {
     for (const SePosten& a : kPosten) {
         const std::string pfad = std::string("/SE/Sonderberechnung/") + a.container;
         const Posten p{pfad,     ebenenVon(pfad), obenVon(pfad),  a.summe,           a.bezeichnung,
-                       a.betrag, a.nummer,        a.meldungZeile, a.meldungOhneSumme, a.meldungSumme};
+                       a.betrag, a.nummern,        a.meldungZeile, a.meldungOhneSumme, a.meldungSumme};
         for (RegelBeschreibung& r : postenRegeln(p, "SE_")) regeln.push_back(std::move(r));
     }
 }
@@ -299,18 +313,18 @@ void teileinkuenfteDazu(std::vector<RegelBeschreibung>& regeln) {
     struct Spalte {
         const char* summe;
         const char* betrag;
-        int32_t nummer;  // missing-total rule - 1
+        PostenNummern nummern;  // no row rule: the pair rule below replaces it
         const char* art;
     };
-    for (const Spalte& s : {Spalte{"E6306902", betrag, 630453, "(Gesamtbetrag)"},
-                            Spalte{"E6306903", korrektur, 630455, "(Korrekturbetrag)"}}) {
+    for (const Spalte& s : {Spalte{"E6306902", betrag, {0, 630454, 630455}, "(Gesamtbetrag)"},
+                            Spalte{"E6306903", korrektur, {0, 630456, 630457}, "(Korrekturbetrag)"}}) {
         const Posten p{pfad,
                        ebenenVon(pfad),
                        obenVon(pfad),
                        s.summe,
                        bezeichnung,
                        s.betrag,
-                       s.nummer,
+                       s.nummern,
                        "",
                        "Es wurde ein Einzelbetrag " + thema + s.art + " angegeben, aber nicht der Gesamtbetrag.",
                        "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten " + thema + s.art +
@@ -621,21 +635,11 @@ void abgaengeDazu(std::vector<RegelBeschreibung>& regeln) {
                      "Wirtschaftsgüter in der Anlage SE."));
 }
 
-std::vector<RegelBeschreibung> alleRegeln() {
-    std::vector<RegelBeschreibung> regeln;
-    postenDazu(regeln);
-    teileinkuenfteDazu(regeln);
-    summenVergleicheDazu(regeln);
-    ausgabenSummeDazu(regeln);
-    gewinnDazu(regeln);
-    abgaengeDazu(regeln);
-    return regeln;
-}
-
 }  // namespace
 
 const RegelTabelle& partnerSonderausgabenRules() {
-    static const RegelTabelle tabelle(alleRegeln());
+    static const RegelTabelle tabelle{postenDazu, teileinkuenfteDazu, summenVergleicheDazu, ausgabenSummeDazu,
+                                      gewinnDazu, abgaengeDazu};
     return tabelle;
 }
 

@@ -25,73 +25,83 @@ struct SePosten {
     const char* summe;
     const char* bezeichnung;
     const char* betrag;
-    int32_t nummer;         // row rule; missing-total rule + 1, sum rule + 2
+    PostenNummern nummern;
     const char* wortlaut;   // the item as the messages name it, with its preposition
 };
 
 // In rule-number order; the rule lists call them in form order.
 const SePosten kPosten[] = {
     // special business income
-    {"Sonder_BEin/Dienst_an_Ges", "E6300010", "E6300014", "E6300015", 630300,
+    {"Sonder_BEin/Dienst_an_Ges", "E6300010", "E6300014", "E6300015", {630300, 630301, 630302},
      "zu Vergütungen für eine Tätigkeit im Dienst der Gesellschaft"},
-    {"Sonder_BEin/Hingabe_Darlehen", "E6300011", "E6300016", "E6300017", 630303,
+    {"Sonder_BEin/Hingabe_Darlehen", "E6300011", "E6300016", "E6300017", {630303, 630304, 630305},
      "zu Vergütungen für die Hingabe von Darlehen"},
-    {"Sonder_BEin/Ueberlassung_WG", "E6300012", "E6300018", "E6300019", 630306,
+    {"Sonder_BEin/Ueberlassung_WG", "E6300012", "E6300018", "E6300019", {630306, 630307, 630308},
      "zu Vergütungen für die Überlassung von Wirtschaftsgütern"},
-    {"Sonder_BEin/Sonst_BEin", "E6300013", "E6300020", "E6300021", 630309, "zu sonstigen Sonderbetriebseinnahmen"},
-    {"Sonder_BEin/USt_Vereinnahmt_Unentgeltl", "E6300601", "E6300605", "E6300606", 630315,
+    {"Sonder_BEin/Sonst_BEin", "E6300013", "E6300020", "E6300021", {630309, 630310, 630311},
+     "zu sonstigen Sonderbetriebseinnahmen"},
+    {"Sonder_BEin/USt_Vereinnahmt_Unentgeltl", "E6300601", "E6300605", "E6300606", {630315, 630316, 630317},
      "zur vereinnahmten Umsatzsteuer sowie zur Umsatzsteuer auf unentgeltliche Wertabgaben"},
-    {"Sonder_BEin/USt_Erstattet_Verrechnet", "E6300701", "E6300702", "E6300703", 630318,
+    {"Sonder_BEin/USt_Erstattet_Verrechnet", "E6300701", "E6300702", "E6300703", {630318, 630319, 630320},
      "zur vom Finanzamt erstatteten und gegebenenfalls verrechneten Umsatzsteuer"},
-    {"Sonder_BEin/Anlagevermoegen", "E6300801", "E6300802", "E6300803", 630321,
+    {"Sonder_BEin/Anlagevermoegen", "E6300801", "E6300802", "E6300803", {630321, 630322, 630323},
      "zur Veräußerung oder Entnahme von Anlagevermögen"},
-    {"Sonder_BEin/Nutzung_Priv_Kfz", "E6300901", "E6300902", "E6300903", 630324, "zur privaten Kfz-Nutzung"},
-    {"Sonder_BEin/Entnahme_Sonst", "E6301001", "E6301002", "E6301003", 630327,
+    {"Sonder_BEin/Nutzung_Priv_Kfz", "E6300901", "E6300902", "E6300903", {630324, 630325, 630326},
+     "zur privaten Kfz-Nutzung"},
+    {"Sonder_BEin/Entnahme_Sonst", "E6301001", "E6301002", "E6301003", {630327, 630328, 630329},
      "zu sonstigen Sach-, Nutzungs- und Leistungsentnahmen"},
     // special business expenses
-    {"Sonder_BAus/Bebau_Weinbau_Forst", "E6301501", "E6301502", "E6301503", 630330,
+    {"Sonder_BAus/Bebau_Weinbau_Forst", "E6301501", "E6301502", "E6301503", {630330, 630331, 630332},
      "zu sachlichem Bebauungskostenrichtbetrag und Ausbaukostenrichtbeträgen für Weinbaubetriebe/zur "
      "Betriebsausgabenpauschale für Forstwirte"},
-    {"Sonder_BAus/Ware_Rohstoff_Hilfsstoff", "E6301601", "E6301602", "E6301603", 630336,
+    {"Sonder_BAus/Ware_Rohstoff_Hilfsstoff", "E6301601", "E6301602", "E6301603", {630336, 630337, 630338},
      "zu Waren, Rohstoffe und Hilfsstoffe einschließlich der Nebenkosten"},
-    {"Sonder_BAus/Fremdleistung", "E6301701", "E6301702", "E6301703", 630339, "zu bezogenen Fremdleistungen"},
-    {"Sonder_BAus/Personal", "E6301801", "E6301802", "E6301803", 630342, "zu Ausgaben für eigenes Personal"},
-    {"Sonder_BAus/Herabsetzung_P7g", "E6303102", "E6303105", "E6303106", 630345,
+    {"Sonder_BAus/Fremdleistung", "E6301701", "E6301702", "E6301703", {630339, 630340, 630341},
+     "zu bezogenen Fremdleistungen"},
+    {"Sonder_BAus/Personal", "E6301801", "E6301802", "E6301803", {630342, 630343, 630344},
+     "zu Ausgaben für eigenes Personal"},
+    {"Sonder_BAus/Herabsetzung_P7g", "E6303102", "E6303105", "E6303106", {630345, 630346, 630347},
      "zu Herabsetzungsbeträgen nach § 7g Absatz 2 Satz 3 EStG"},
-    {"Sonder_BAus/Wirtschaftsgut_geringwertig", "E6302301", "E6302302", "E6302303", 630348,
+    {"Sonder_BAus/Wirtschaftsgut_geringwertig", "E6302301", "E6302302", "E6302303", {630348, 630349, 630350},
      "zu Aufwendungen für geringwertige Wirtschaftsgüter nach § 6 Absatz 2 EStG"},
-    {"Sonder_BAus/Raumkosten_u_sonst/Miete_Pacht", "E6303201", "E6303202", "E6303203", 630351,
+    {"Sonder_BAus/Raumkosten_u_sonst/Miete_Pacht", "E6303201", "E6303202", "E6303203", {630351, 630352, 630353},
      "zu Miete/Pacht für Geschäftsräume und betrieblich genutzte Grundstücke"},
-    {"Sonder_BAus/Raumkosten_u_sonst/DHHF", "E6303703", "E6303706", "E6303707", 630354,
+    {"Sonder_BAus/Raumkosten_u_sonst/DHHF", "E6303703", "E6303706", "E6303707", {630354, 630355, 630356},
      "zu Aufwendungen für doppelte Haushaltsführung"},
-    {"Sonder_BAus/Raumkosten_u_sonst/Sonst_Aufw_betr_Grund", "E6303301", "E6303303", "E6303304", 630357,
+    {"Sonder_BAus/Raumkosten_u_sonst/Sonst_Aufw_betr_Grund", "E6303301", "E6303303", "E6303304", {630357, 630358,
+     630359},
      "zu sonstigen Aufwendungen für betrieblich genutzte Grundstücke"},
     // other special business expenses deductible without restriction
-    {"Sonder_BAus/Sonst_unbeschraenkt/Kommunikation", "E6303901", "E6303902", "E6303903", 630360,
+    {"Sonder_BAus/Sonst_unbeschraenkt/Kommunikation", "E6303901", "E6303902", "E6303903", {630360, 630361, 630362},
      "zu Aufwendungen für Telekommunikation"},
-    {"Sonder_BAus/Sonst_unbeschraenkt/Auswertstaetigkeit", "E6304004", "E6304011", "E6304012", 630363,
+    {"Sonder_BAus/Sonst_unbeschraenkt/Auswertstaetigkeit", "E6304004", "E6304011", "E6304012", {630363, 630364, 630365},
      "zu Übernachtungs- und Reisenebenkosten bei Geschäftsreisen des Steuerpflichtigen"},
-    {"Sonder_BAus/Sonst_unbeschraenkt/Fortbildung", "E6304003", "E6304009", "E6304010", 630366,
+    {"Sonder_BAus/Sonst_unbeschraenkt/Fortbildung", "E6304003", "E6304009", "E6304010", {630366, 630367, 630368},
      "zu Fortbildungskosten (ohne Reisekosten)"},
-    {"Sonder_BAus/Sonst_unbeschraenkt/Rechtsberatung_StB_Buchf", "E6304801", "E6304805", "E6304806", 630369,
+    {"Sonder_BAus/Sonst_unbeschraenkt/Rechtsberatung_StB_Buchf", "E6304801", "E6304805", "E6304806", {630369, 630370,
+     630371},
      "zu Kosten für Rechts- und Steuerberatung, Buchführung"},
-    {"Sonder_BAus/Sonst_unbeschraenkt/Miete_Leasing_bewegl_WG", "E6304304", "E6304311", "E6304312", 630372,
+    {"Sonder_BAus/Sonst_unbeschraenkt/Miete_Leasing_bewegl_WG", "E6304304", "E6304311", "E6304312", {630372, 630373,
+     630374},
      "zur Miete/Leasing für bewegliche Wirtschaftsgüter (ohne Kraftfahrzeuge)"},
     {"Sonder_BAus/Sonst_unbeschraenkt/Beitrag_Gebuehr_Abgabe_Versicherung", "E6304402", "E6304403", "E6304404",
-     630375, "zu Beiträgen, Gebühren, Abgaben und Versicherungen (ohne solche für Gebäude und Kraftfahrzeugsteuer)"},
+     {630375, 630376, 630377},
+      "zu Beiträgen, Gebühren, Abgaben und Versicherungen (ohne solche für Gebäude und Kraftfahrzeugsteuer)"},
     // no blank before the parenthesis in this item's texts
-    {"Sonder_BAus/Sonst_unbeschraenkt/Werbung", "E6304501", "E6304502", "E6304503", 630378,
+    {"Sonder_BAus/Sonst_unbeschraenkt/Werbung", "E6304501", "E6304502", "E6304503", {630378, 630379, 630380},
      "zu Werbekosten(zum Beispiel Inserate, Werbespots, Plakate)"},
-    {"Sonder_BAus/Sonst_unbeschraenkt/Schuldzins_AnlageVerm", "E6304202", "E6304203", "E6304204", 630381,
+    {"Sonder_BAus/Sonst_unbeschraenkt/Schuldzins_AnlageVerm", "E6304202", "E6304203", "E6304204", {630381, 630382,
+     630383},
      "zu Schuldzinsen zur Finanzierung von Anschaffungs- und Herstellungskosten von Wirtschaftsgütern des "
      "Anlagevermögens"},
-    {"Sonder_BAus/Sonst_unbeschraenkt/Schuldzins_Uebrige", "E6304303", "E6304309", "E6304310", 630384,
+    {"Sonder_BAus/Sonst_unbeschraenkt/Schuldzins_Uebrige", "E6304303", "E6304309", "E6304310", {630384, 630385, 630386},
      "zu übrigen Schuldzinsen"},
-    {"Sonder_BAus/Sonst_unbeschraenkt/Vorsteuer", "E6305001", "E6305003", "E6305004", 630387,
+    {"Sonder_BAus/Sonst_unbeschraenkt/Vorsteuer", "E6305001", "E6305003", "E6305004", {630387, 630388, 630389},
      "zu gezahlten Vorsteuerbeträgen"},
-    {"Sonder_BAus/Sonst_unbeschraenkt/USt", "E6305101", "E6305103", "E6305104", 630390,
+    {"Sonder_BAus/Sonst_unbeschraenkt/USt", "E6305101", "E6305103", "E6305104", {630390, 630391, 630392},
      "für an das Finanzamt gezahlte und gegebenenfalls verrechnete Umsatzsteuer"},
-    {"Sonder_BAus/Sonst_unbeschraenkt/Sonst_unbeschr_abziehbar", "E6304901", "E6304902", "E6304903", 630393,
+    {"Sonder_BAus/Sonst_unbeschraenkt/Sonst_unbeschr_abziehbar", "E6304901", "E6304902", "E6304903", {630393, 630394,
+     630395},
      "zu den übrigen unbeschränkt abziehbaren Sonderbetriebsausgaben"},
 };
 
@@ -112,7 +122,7 @@ void postenDazu(std::vector<RegelBeschreibung>& regeln) {
                        a.summe,
                        a.bezeichnung,
                        a.betrag,
-                       a.nummer,
+                       a.nummern,
                        "Die Bezeichnung und der Betrag " + w + " müssen in der Einzelaufstellung gemeinsam angegeben werden.",
                        "Es wurde ein Einzelbetrag " + w + " angegeben, aber nicht der Gesamtbetrag.",
                        "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten " + w +
@@ -207,18 +217,10 @@ void beteiligterDazu(std::vector<RegelBeschreibung>& regeln) {
                      "Grundstücke/grundstücksgleiche Rechte entnommen oder veräußert wurden."));
 }
 
-std::vector<RegelBeschreibung> alleRegeln() {
-    std::vector<RegelBeschreibung> regeln;
-    beteiligterDazu(regeln);
-    gesamtsummeDazu(regeln);
-    postenDazu(regeln);
-    return regeln;
-}
-
 }  // namespace
 
 const RegelTabelle& partnerSondereinnahmenRules() {
-    static const RegelTabelle tabelle(alleRegeln());
+    static const RegelTabelle tabelle{beteiligterDazu, gesamtsummeDazu, postenDazu};
     return tabelle;
 }
 

@@ -3,6 +3,7 @@
 // written out.
 #include "rules-q41-2021/se_gewinn/PartnerProfitRules.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -24,21 +25,21 @@ struct ReserveListe {
     const char* summe;
     const char* bezeichnung;
     const char* betrag;
-    int32_t nummer;        // row rule; missing-total rule + 1, sum rule + 2
+    PostenNummern nummern;
     const char* wortlaut;  // the list as the messages name it, with its preposition and side
 };
 
 const ReserveListe kListen[] = {
-    {"Bildung_Uebertragung/Ruecklage_P6c_P6b", "E6305901", "E6305904", "E6305905", 630458,
+    {"Bildung_Uebertragung/Ruecklage_P6c_P6b", "E6305901", "E6305904", "E6305905", {630458, 630459, 630460},
      "zu Rücklagen nach § 6c in Verbindung mit § 6b EStG, R 6.6 EStR (Bildung/Übertragung)"},
-    {"Bildung_Uebertragung/Rueckl_P6c_P6b", "E6306901", "E6306904", "E6306905", 630461,
+    {"Bildung_Uebertragung/Rueckl_P6c_P6b", "E6306901", "E6306904", "E6306905", {630461, 630462, 630463},
      "zur Übertragung von stillen Reserven nach § 6c in Verbindung mit § 6b EStG, R 6.6 EStR "
      "(Bildung/Übertragung)"},
-    {"Bildung_Uebertragung/Ausgleichsposten_P4g", "E6305401", "E6305403", "E6305404", 630464,
+    {"Bildung_Uebertragung/Ausgleichsposten_P4g", "E6305401", "E6305403", "E6305404", {630464, 630465, 630466},
      "zu Ausgleichsposten nach § 4g EStG (Bildung/Übertragung)"},
-    {"Aufloesung/Ruecklage_P6c_P6b", "E6305902", "E6305906", "E6305907", 630467,
+    {"Aufloesung/Ruecklage_P6c_P6b", "E6305902", "E6305906", "E6305907", {630467, 630468, 630469},
      "zu Rücklagen nach § 6c in Verbindung mit § 6b EStG, R 6.6 EStR (Auflösung)"},
-    {"Aufloesung/Ausgleichsposten_P4g", "E6305402", "E6305405", "E6305406", 630470,
+    {"Aufloesung/Ausgleichsposten_P4g", "E6305402", "E6305405", "E6305406", {630470, 630471, 630472},
      "zu Ausgleichsposten nach § 4g EStG (Auflösung)"},
 };
 
@@ -55,7 +56,7 @@ void listenDazu(std::vector<RegelBeschreibung>& regeln) {
                        l.summe,
                        l.bezeichnung,
                        l.betrag,
-                       l.nummer,
+                       l.nummern,
                        "Die Bezeichnung und der Betrag " + w + " müssen in der Einzelaufstellung gemeinsam angegeben werden.",
                        "Es wurde ein Einzelbetrag " + w + " angegeben, aber nicht der Gesamtbetrag.",
                        "Die sich rechnerisch ergebende Summe aus den erklärten Einzelwerten " + w +
@@ -250,21 +251,21 @@ struct Uebertrag {
     int32_t tTiefe;     // layers of T's path, partner included
     const char* s;
     int32_t sTiefe;
-    int32_t nummer;  // carried-value-missing rule; value-not-carried + 1, carried-wrongly + 2
+    std::array<int32_t, 3> nummern;  // carried value missing, value not carried, carried wrongly
     const char* ohneWert;
     const char* nichtUebertragen;
     const char* fehlerhaft;
 };
 
 const Uebertrag kUebertraege[] = {
-    {"E6301101", "Sonder_BEin/Ruecklagen_Ausgleichsposten", 5, "E6306302", 7, 634008,
+    {"E6301101", "Sonder_BEin/Ruecklagen_Ausgleichsposten", 5, "E6306302", 7, {634008, 634009, 634010},
      "Der Wert für die Auflösung von Rücklagen und Ausgleichsposten wurde in das Berechnungsschema zur Ermittlung "
      "der Summe Sonderbetriebseinnahmen eingetragen. Der zu übertragende Wert selbst (Gesamtsumme Auflösung der "
      "Rücklagen und Ausgleichsposten) wurde jedoch nicht angegeben.",
      "Die Gesamtsumme aus der Auflösung der Rücklagen und Ausgleichsposten wurde nicht in das Berechnungsschema zur "
      "Ermittlung der Summe Sonderbetriebseinnahmen übertragen.",
      "Der Wert für die Auflösung von Rücklagen und Ausgleichsposten wurde fehlerhaft übertragen."},
-    {"E6305201", "Sonder_BAus/Sonst_unbeschraenkt/Weitere_Angabe", 6, "E6306301", 7, 634018,
+    {"E6305201", "Sonder_BAus/Sonst_unbeschraenkt/Weitere_Angabe", 6, "E6306301", 7, {634018, 634019, 634020},
      "Der Wert für die Rücklagen, stillen Reserven und/oder Ausgleichsposten wurde in das Berechnungsschema zur "
      "Ermittlung der Summe Sonderbetriebsausgaben eingetragen. Der zu übertragende Wert selbst (Gesamtsumme "
      "Bildung/Übertragung der Rücklagen, stillen Reserven und Ausgleichsposten) wurde jedoch nicht angegeben.",
@@ -272,13 +273,13 @@ const Uebertrag kUebertraege[] = {
      "das Berechnungsschema zur Ermittlung der Summe Sonderbetriebsausgaben übertragen.",
      "Der Wert für die Bildung/Übertragung von Rücklagen und/oder stillen Reserven und/oder Ausgleichsposten wurde "
      "fehlerhaft übertragen."},
-    {"E6305501", "Ermittlung_Gewinn/Uebertrag", 5, "E6301201", 5, 634028,
+    {"E6305501", "Ermittlung_Gewinn/Uebertrag", 5, "E6301201", 5, {634028, 634029, 634030},
      "Die Summe der Sonderbetriebseinnahmen wurde in das Berechnungsschema zur Ermittlung des Gewinns eingetragen. "
      "Der zu übertragende Wert selbst (Summe Sonderbetriebseinnahmen) wurde jedoch nicht angegeben.",
      "Die Summe der Sonderbetriebseinnahmen wurde nicht in das Berechnungsschema zur Ermittlung des Gewinns "
      "übertragen.",
      "Der Wert der Summe der Sonderbetriebseinnahmen wurde fehlerhaft übertragen."},
-    {"E6305601", "Ermittlung_Gewinn/Uebertrag", 5, "E6305301", 5, 634038,
+    {"E6305601", "Ermittlung_Gewinn/Uebertrag", 5, "E6305301", 5, {634038, 634039, 634040},
      "Die Summe der Sonderbetriebsausgaben wurde in das Berechnungsschema zur Ermittlung des Gewinns eingetragen. "
      "Der zu übertragende Wert selbst (Summe Sonderbetriebsausgaben) wurde jedoch nicht angegeben.",
      "Die Summe der Sonderbetriebsausgaben wurde nicht in das Berechnungsschema zur Ermittlung des Gewinns "
@@ -303,8 +304,8 @@ void uebertraegeDazu(std::vector<RegelBeschreibung>& regeln) {
         const OperandRef t = amPartner(u.t, u.tTiefe);
         const OperandRef s = amPartner(u.s, u.sTiefe);
         const std::string pfad = std::string("/SE/Sonderberechnung/") + u.tPfad + "/SE_";
-        const auto name = [&](int32_t versatz) { return "SE_" + std::to_string(u.nummer + versatz); };
-        const auto ort = [&](int32_t versatz) { return pfad + std::to_string(u.nummer + versatz); };
+        const auto name = [&](int32_t regel) { return "SE_" + std::to_string(u.nummern[regel]); };
+        const auto ort = [&](int32_t regel) { return pfad + std::to_string(u.nummern[regel]); };
         regeln.push_back(regel(name(0), ort(0))
                              .bereich(bereich)
                              .wenn(und({sindAlleVorhanden({t}), sindAlleLeer({s})}))
@@ -517,24 +518,11 @@ void sanierungDazu(std::vector<RegelBeschreibung>& regeln) {
                                   "auf der Anlage SAN der Körperschaftsteuererklärung zu machen."));
 }
 
-std::vector<RegelBeschreibung> alleRegeln() {
-    std::vector<RegelBeschreibung> regeln;
-    abzugsjahreDazu(regeln);
-    listenDazu(regeln);
-    gesamtsummenDazu(regeln);
-    ausgleichspostenDazu(regeln);
-    uebertraegeDazu(regeln);
-    gewinnermittlungDazu(regeln);
-    grenzenDazu(regeln);
-    jahr2016Dazu(regeln);
-    sanierungDazu(regeln);
-    return regeln;
-}
-
 }  // namespace
 
 const RegelTabelle& partnerProfitRules() {
-    static const RegelTabelle tabelle(alleRegeln());
+    static const RegelTabelle tabelle{abzugsjahreDazu, listenDazu, gesamtsummenDazu, ausgleichspostenDazu,
+                                      uebertraegeDazu, gewinnermittlungDazu, grenzenDazu, jahr2016Dazu, sanierungDazu};
     return tabelle;
 }
 

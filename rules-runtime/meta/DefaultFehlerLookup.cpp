@@ -6,13 +6,9 @@
 #include "rules-runtime/meta/FormaleFehlerDokument.h"
 
 #include <boost/optional.hpp>
-#include <boost/property_tree/json_parser.hpp>
-#include <boost/property_tree/ptree.hpp>
 
 #include <atomic>
-#include <locale>
 #include <mutex>
-#include <sstream>
 #include <stdexcept>
 
 namespace sorvikrules_52_0 {
@@ -40,15 +36,6 @@ void fuegeFehlerIdEin(Fehlertexte& t, const std::string& key, int32_t id, const 
     ids[id] = text;
 }
 
-// An optional integer member; present but not an integer is an error.
-boost::optional<int32_t> optionaleZahl(const boost::property_tree::ptree& eintrag, const char* name) {
-    const auto kind = eintrag.get_child_optional(name);
-    if (!kind) {
-        return boost::none;
-    }
-    return kind->get_value<int32_t>();
-}
-
 // Takes one entry of a formal-error table into the tables; counts the codes taken.
 void nimmAuf(Fehlertexte& t, const std::string& key, const std::string& text, const boost::optional<int32_t>& fehlerId,
              const boost::optional<int32_t>& code, std::size_t& anzahlCodes) {
@@ -69,22 +56,6 @@ void pruefeVollstaendig(std::size_t anzahlCodes) {
     }
 }
 
-void leseEintraege(const std::string& dokument, Fehlertexte& t) {
-    namespace pt = boost::property_tree;
-    pt::ptree baum;
-    std::istringstream eingabe(dokument);
-    pt::read_json(eingabe, baum);
-    std::size_t anzahlCodes = 0;
-    for (const auto& [name, eintrag] : baum.get_child("formalErrors")) {
-        (void)name;
-        nimmAuf(t, eintrag.get<std::string>("errorKey"), eintrag.get<std::string>("errorText"),
-                optionaleZahl(eintrag, "feldTypVordefiniertFehlerId"), optionaleZahl(eintrag, "runtimeFormalError"),
-                anzahlCodes);
-    }
-    pruefeVollstaendig(anzahlCodes);
-}
-
-// The compiled table read straight, without writing and parsing its document.
 void leseTabelle(Fehlertexte& t) {
     std::size_t anzahlCodes = 0;
     for (const FormalFehlerEintrag& e : formaleFehlerEintraege()) {
@@ -123,27 +94,14 @@ const Fehlertexte& geladeneTexte() {
 
 } // namespace
 
-namespace {
-
-template <typename Lesen>
-Fehlertexte lies(Lesen lesen) {
+Fehlertexte fehlertexteDerTabelle() {
     Fehlertexte t;
     try {
-        lesen(t);
+        leseTabelle(t);
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("Fehler beim Initialisieren der Fehlertexte: ") + e.what());
     }
     return t;
-}
-
-} // namespace
-
-Fehlertexte ladeFehlertexte(const std::string& dokument) {
-    return lies([&](Fehlertexte& t) { leseEintraege(dokument, t); });
-}
-
-Fehlertexte fehlertexteDerTabelle() {
-    return lies(leseTabelle);
 }
 
 std::string DefaultFehlerLookup::getFehlertext(int32_t code) const {

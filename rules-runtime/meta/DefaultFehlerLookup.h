@@ -16,16 +16,14 @@ using RuntimeFormalErrorZuFehlertextMap = std::map<int32_t, std::string>;
 using FehlerIdZuFehlertextMap = std::map<int32_t, std::string>;
 using ErrorKeyZuFehlerIdMap = std::map<std::string, FehlerIdZuFehlertextMap>;
 
-// Both tables of one formal-error document (texts already converted).
+// Both tables of the formal-error table (texts already converted).
 struct Fehlertexte {
     RuntimeFormalErrorZuFehlertextMap nachCode;
     ErrorKeyZuFehlerIdMap nachErrorKey;
 };
 
-// Reads a formal-error document; std::runtime_error "Fehler beim Initialisieren
-// der Fehlertexte: ..." on any fault of the document.
-Fehlertexte ladeFehlertexte(const std::string& dokument);
-// The same tables read straight from the compiled formal-error table (what the lookup uses).
+// The tables read from the compiled formal-error table (what the lookup uses);
+// std::runtime_error "Fehler beim Initialisieren der Fehlertexte: ..." on a fault of the table.
 Fehlertexte fehlertexteDerTabelle();
 
 class DefaultFehlerLookup : public IFeldtypVordefiniertFehlerIds, public IFormaleFehlerConstants {

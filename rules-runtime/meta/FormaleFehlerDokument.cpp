@@ -1,14 +1,11 @@
-// The formal-error table as data; formaleFehlerDokument() writes it as the JSON
-// document that the lookup reads. Texts carry the table's German placeholders.
+// The formal-error table as data, compiled in; the lookup (DefaultFehlerLookup.h) reads it
+// straight. Texts carry the table's German placeholders.
 #include "rules-runtime/meta/FormaleFehlerDokument.h"
 
 #include "rules-runtime/meta/IFormaleFehlerConstants.h"
 
-#include <locale>
 #include <optional>
 #include <stdexcept>
-#include <sstream>
-#include <utility>
 #include <vector>
 
 namespace sorvikrules_52_0 {
@@ -17,6 +14,7 @@ namespace {
 
 using IdArt = FormalFehlerIdArt;
 namespace S = fehlerschluessel;
+namespace F = formalerfehler;
 
 const FormalFehlerEintrag EINTRAEGE[] = {
     {IdArt::Code, 1, "Zahl", "", "Das Feld '$<FeldSchluessel>$' darf nur einen ganzzahligen Wert enthalten."},
@@ -103,9 +101,9 @@ const FormalFehlerEintrag EINTRAEGE[] = {
     {IdArt::Code, 82, nullptr, S::falscheAnzahlIndices, "Für das Feld '$<FeldPfadname>$' wurden <AnzahlIndicesAngegeben> Indices spezifiziert, aber <AnzahlIndicesErwartet> Indices erwartet."},
     {IdArt::Code, 83, nullptr, S::zuKleineKontextnummer, "Die Instanznummer für Kontext '$<KontextName>$' wurde mit <KontextIndexAngegeben> spezifiziert, es sind aber nur Zahlen größer 0 erlaubt."},
     {IdArt::Code, 84, nullptr, S::zuGrosseKontextnummer, "Die Instanznummer für Kontext '$<KontextName>$' wurde mit <KontextIndexAngegeben> spezifiziert, es sind aber maximal <MaxKontextIndex> erlaubt."},
-    {IdArt::Code, 85, nullptr, S::mandatoryField, "'$<FeldName>$': Das Feld muss angegeben werden."},
-    {IdArt::Code, 86, nullptr, S::uniqueIndex, "'$<FeldName>$': Die Werte des Feldes müssen eindeutig sein."},
-    {IdArt::Code, 87, nullptr, S::solitaryIndex, "Sie haben angegeben, dass Sie Angaben für '$<FeldName>.Wert$' machen möchten, haben aber außer der Angabe im Feld '$<FeldName>$' keine weiteren Angaben getätigt."},
+    {IdArt::Code, F::mandatoryField.code, nullptr, F::mandatoryField.schluessel, "'$<FeldName>$': Das Feld muss angegeben werden."},
+    {IdArt::Code, F::uniqueIndex.code, nullptr, F::uniqueIndex.schluessel, "'$<FeldName>$': Die Werte des Feldes müssen eindeutig sein."},
+    {IdArt::Code, F::solitaryIndex.code, nullptr, F::solitaryIndex.schluessel, "Sie haben angegeben, dass Sie Angaben für '$<FeldName>.Wert$' machen möchten, haben aber außer der Angabe im Feld '$<FeldName>$' keine weiteren Angaben getätigt."},
     {IdArt::Code, 88, "Enumeration", S::stringFalschesMuster, "Das Feld '$<FeldName>$' enthält einen ungültigen Wert."},
     {IdArt::FehlerId, -1, "Email", S::ungueltigeEmail, "Feld '$<FeldSchluessel>$': ungültige E-Mail-Adresse."},
     {IdArt::FehlerId, 705, "IDNummer", S::testIDNummer, "Feld '$<FeldSchluessel>$' ist eine Test-Identifikationsnummer und nur für den Testbetrieb zugelassen."},
@@ -175,57 +173,6 @@ const FormalFehlerEintrag EINTRAEGE[] = {
     {IdArt::Keine, 0, "NichtAbgeschlosseneEnumeration", S::stringMitNewline, "Das Feld '$<FeldSchluessel>$' darf keine Zeilenumbrüche enthalten."},
 };
 
-// The "parameters" list: placeholder and what it stands for.
-const std::pair<const char*, const char*> PARAMETER[] = {
-    {"$<FeldName>.Wert$", "the value of the field"},
-    {"$<FeldName>$", "the name of the field"},
-    {"$<FeldSchluessel>$", "the field's key: name, running number, row and sub-area (\"Name des Feldes/lfdNr.Zeile@USB\")"},
-    {"$<FeldPfadname>$", "the path name of the field (begins with \"/\", lists the containers from the form down and ends with the field's name; no indices)"},
-    {"$<KontextName>$", "the name of the context (repeated group)"},
-    {"<AnzahlIndicesAngegeben>", "number of indices given"},
-    {"<AnzahlIndicesErwartet>", "number of indices expected"},
-    {"<KontextIndexAngegeben>", "index given for the context"},
-    {"<MaxKontextIndex>", "largest index of the context"},
-    {"<MinLaenge>", "minimum length"},
-    {"<MaxLaenge>", "maximum length"},
-    {"<MinWert>", "smallest value"},
-    {"<MaxWert>", "largest value"},
-    {"<AnzahlVorkommastellen>", "maximum number of integer digits"},
-    {"<AnzahlNachkommastellen>", "number of decimal places"},
-    {"<AnzahlNachkommastellenBis>", "maximum number of decimal places"},
-    {"<WahrWert>", "the value for yes of a yes or yes/no field"},
-    {"<FalschWert>", "the value for no of a yes/no field"},
-    {"<Datumformat>", "the format of a date field"},
-    {"<Datumsbereichsformat>", "the format of a date-range field"},
-    {"0<DezimalTrenner>00", "zero with two decimals in the decimal separator in use"},
-    {"0<DezimalTrenner><Nullen>", "zero with as many zeros as the field has decimal places"},
-    {"<DezimalTrennerFalsch>", "the decimal separator that is not in use"},
-    {"<NullWert>", "the value zero"},
-};
-
-// JSON string literal of a text (the texts hold no control characters).
-void schreibeText(std::ostream& os, const char* text) {
-    os << '"';
-    for (const char* p = text; *p != '\0'; ++p) {
-        if (*p == '"' || *p == '\\') {
-            os << '\\';
-        }
-        os << *p;
-    }
-    os << '"';
-}
-
-const char* beschreibung(IdArt art) {
-    switch (art) {
-    case IdArt::Code:
-        return "Standardtext eines formalen Fehlers der Laufzeitumgebung";
-    case IdArt::FehlerId:
-        return "Standardtext eines Fehlers eines vordefinierten Feldtyps";
-    default:
-        return "Dokumentation eines Fehlerschluessels";
-    }
-}
-
 } // namespace
 
 std::span<const FormalFehlerEintrag> formaleFehlerEintraege() {
@@ -252,47 +199,6 @@ const std::string& formalFehlerSchluessel(int32_t code) {
         throw std::out_of_range("Unbekannter runtimeFormalError " + std::to_string(code));
     }
     return *schluessel[code];
-}
-
-std::string formaleFehlerDokument() {
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
-    os << "{\n  \"formalErrors\": [\n";
-    bool erster = true;
-    for (const auto& e : EINTRAEGE) {
-        os << (erster ? "" : ",\n") << "    {";
-        erster = false;
-        if (e.art == IdArt::Code) {
-            os << "\"runtimeFormalError\": " << e.id << ", ";
-        } else if (e.art == IdArt::FehlerId) {
-            os << "\"feldTypVordefiniertFehlerId\": " << e.id << ", ";
-        }
-        os << "\"fieldtype\": ";
-        if (e.fieldtype == nullptr) {
-            os << "null";
-        } else {
-            schreibeText(os, e.fieldtype);
-        }
-        os << ", \"errorKey\": ";
-        schreibeText(os, e.errorKey);
-        os << ", \"description\": ";
-        schreibeText(os, beschreibung(e.art));
-        os << ", \"errorText\": ";
-        schreibeText(os, e.errorText);
-        os << "}";
-    }
-    os << "\n  ],\n  \"parameters\": [\n";
-    erster = true;
-    for (const auto& [name, ersatz] : PARAMETER) {
-        os << (erster ? "" : ",\n") << "    {\"name\": ";
-        erster = false;
-        schreibeText(os, name);
-        os << ", \"replacement\": ";
-        schreibeText(os, ersatz);
-        os << "}";
-    }
-    os << "\n  ]\n}\n";
-    return os.str();
 }
 
 } // namespace sorvikrules_52_0

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules-runtime/meta/IFormaleFehlerConstants.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,8 +28,18 @@ std::span<const FormalFehlerEintrag> formaleFehlerEintraege();
 // none); std::out_of_range for a code the table does not have.
 const std::string& formalFehlerSchluessel(int32_t code);
 
-// The embedded formal-error document (JSON): "formalErrors" with one entry per
-// standard text and "parameters" documenting the placeholders.
-std::string formaleFehlerDokument();
+// A formal error that a form's rules report themselves: its code and the key the table gives it.
+struct FormalerFehler {
+    int32_t code;
+    const char* schluessel;
+};
+
+// The formal errors of the partner-key checks, named after their keys; the table's entries of
+// these codes are made from them.
+namespace formalerfehler {
+inline constexpr FormalerFehler mandatoryField{85, fehlerschluessel::mandatoryField};
+inline constexpr FormalerFehler uniqueIndex{86, fehlerschluessel::uniqueIndex};
+inline constexpr FormalerFehler solitaryIndex{87, fehlerschluessel::solitaryIndex};
+} // namespace formalerfehler
 
 } // namespace sorvikrules_52_0

@@ -216,7 +216,7 @@ TEST(RuleEngine, FamiliesOfTheExpenseItemsFollowTheItemRecord) {
                         "E6003703",
                         "E6003704",
                         "E6003705",
-                        600999,
+                        {600999, 601000, 601001},
                         "Zeile",
                         "ohne Summe",
                         "Summe"};
@@ -229,7 +229,7 @@ TEST(RuleEngine, FamiliesOfTheExpenseItemsFollowTheItemRecord) {
     EXPECT_EQ(regeln[0].bereich.form, Bereichsform::Dokument);
 
     const Posten proPartner{"/SE/Sonderberechnung/Geschenke", {-1, 1, 1}, {anzahl(0, 99999), 1, 1},
-                            "T", "D", "A", 630396, "", "", ""};
+                            "T", "D", "A", {630396, 630397, 630398}, "", "", ""};
     const auto partnerRegeln = postenRegeln(proPartner, "SE_");
     EXPECT_EQ(partnerRegeln[0].bereich.form, Bereichsform::Gruppe);
     EXPECT_EQ(partnerRegeln[0].bereich.oben[1].kappe, 99999);
@@ -245,7 +245,7 @@ TEST(RuleEngine, FormalErrorFindingUsesTheKeyAndMarksTheField) {
         fuehreAus(regel("Test_999005", "/ZARU/Allg/Test_999005")
                       .dokument({-2, 1, 1, 1})
                       .wenn(sindAlleVorhanden({feld("E6000017", {1, 1, 1})}))
-                      .formalerFehler("E6000017", "testSchluessel", 1),
+                      .formalerFehler("E6000017", sorvikrules_52_0::FormalerFehler{1, "testSchluessel"}),
                   c, {0}, c.getMetaDaten());
     };
     test::RecordingErgebnis ergebnis;

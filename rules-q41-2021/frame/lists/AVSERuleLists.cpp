@@ -1,13 +1,15 @@
 // Rule list of the per-partner asset register, run per partner instance.
 // Written by hand: one entry per rule call, in call order (the order of the findings). To add a
-// rule, put OSKA_RULE_ENTRY(name) where it runs and raise the array's size here and in RuleLists.h.
+// rule, put OSKA_RULE_ENTRY(name) where it runs; the list is as long as its entries.
 #include "rules-q41-2021/frame/lists/RuleLists.h"
 
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
 
 namespace oska_q41_2021 {
 
-const RuleEntry kAVSERules[290] = {
+namespace {
+
+const RuleEntry kAVSERuleEntries[] = {
     OSKA_RULE_ENTRY(AVSE_657700),
     OSKA_RULE_ENTRY(AVSE_656700),
     OSKA_RULE_ENTRY(AVSE_656707),
@@ -299,5 +301,9 @@ const RuleEntry kAVSERules[290] = {
     OSKA_RULE_ENTRY(AVSE_659528),
     OSKA_RULE_ENTRY(AVSE_658082),
 };
+
+}  // namespace
+
+constinit const RuleList kAVSERules{kAVSERuleEntries};
 
 }  // namespace oska_q41_2021

@@ -1,13 +1,15 @@
 // Rule list of the asset register (error and all-rules set alike).
 // Written by hand: one entry per rule call, in call order (the order of the findings). To add a
-// rule, put OSKA_RULE_ENTRY(name) where it runs and raise the array's size here and in RuleLists.h.
+// rule, put OSKA_RULE_ENTRY(name) where it runs; the list is as long as its entries.
 #include "rules-q41-2021/frame/lists/RuleLists.h"
 
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
 
 namespace oska_q41_2021 {
 
-const RuleEntry kAVZARURules[290] = {
+namespace {
+
+const RuleEntry kAVZARURuleEntries[] = {
     OSKA_RULE_ENTRY(Zaru_607700),
     OSKA_RULE_ENTRY(Zaru_606700),
     OSKA_RULE_ENTRY(Zaru_606707),
@@ -299,5 +301,9 @@ const RuleEntry kAVZARURules[290] = {
     OSKA_RULE_ENTRY(Zaru_609528),
     OSKA_RULE_ENTRY(Zaru_608082),
 };
+
+}  // namespace
+
+constinit const RuleList kAVZARURules{kAVZARURuleEntries};
 
 }  // namespace oska_q41_2021

@@ -1,13 +1,15 @@
 // Rule lists run once per run, for no particular section instance.
 // Written by hand: one entry per rule call, in call order (the order of the findings). To add a
-// rule, put OSKA_RULE_ENTRY(name) where it runs and raise the array's size here and in RuleLists.h.
+// rule, put OSKA_RULE_ENTRY(name) where it runs; the list is as long as its entries.
 #include "rules-q41-2021/frame/lists/RuleLists.h"
 
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
 
 namespace oska_q41_2021 {
 
-const RuleEntry kDocumentErrorRules[129] = {
+namespace {
+
+const RuleEntry kDocumentErrorRuleEntries[] = {
     OSKA_RULE_ENTRY(Zaru_600044),
     OSKA_RULE_ENTRY(Zaru_600003),
     OSKA_RULE_ENTRY(Zaru_600011),
@@ -139,7 +141,7 @@ const RuleEntry kDocumentErrorRules[129] = {
     OSKA_RULE_ENTRY(Rueckuebermittlung_Bescheid_Pflichtfeld),
 };
 
-const RuleEntry kDocumentHintRules[7] = {
+const RuleEntry kDocumentHintRuleEntries[] = {
     OSKA_RULE_ENTRY(Zaru_600576),
     OSKA_RULE_ENTRY(Zaru_600577),
     OSKA_RULE_ENTRY(SE_630718),
@@ -148,5 +150,10 @@ const RuleEntry kDocumentHintRules[7] = {
     OSKA_RULE_ENTRY(SE_630713),
     OSKA_RULE_ENTRY(SE_630714),
 };
+
+}  // namespace
+
+constinit const RuleList kDocumentErrorRules{kDocumentErrorRuleEntries};
+constinit const RuleList kDocumentHintRules{kDocumentHintRuleEntries};
 
 }  // namespace oska_q41_2021

@@ -1,13 +1,15 @@
 // Rule list of the supplementary statement, run per partner instance.
 // Written by hand: one entry per rule call, in call order (the order of the findings). To add a
-// rule, put OSKA_RULE_ENTRY(name) where it runs and raise the array's size here and in RuleLists.h.
+// rule, put OSKA_RULE_ENTRY(name) where it runs; the list is as long as its entries.
 #include "rules-q41-2021/frame/lists/RuleLists.h"
 
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
 
 namespace oska_q41_2021 {
 
-const RuleEntry kERRules[205] = {
+namespace {
+
+const RuleEntry kERRuleEntries[] = {
     OSKA_RULE_ENTRY(ER_669001),
     OSKA_RULE_ENTRY(ER_669002),
     OSKA_RULE_ENTRY(ER_669003),
@@ -214,5 +216,9 @@ const RuleEntry kERRules[205] = {
     OSKA_RULE_ENTRY(ER_669610),
     OSKA_RULE_ENTRY(ER_669611),
 };
+
+}  // namespace
+
+constinit const RuleList kERRules{kERRuleEntries};
 
 }  // namespace oska_q41_2021

@@ -5,25 +5,34 @@
 
 namespace oska_q41_2021 {
 
-const RuleEntry kPartnerKeyRequiredChecks[3] = {
+namespace {
+
+const RuleEntry kPartnerKeyRequiredCheckEntries[] = {
     OSKA_RULE_ENTRY(vk_vkBeteiligter_req_2),
     OSKA_RULE_ENTRY(vk_vkBeteiligter_req_0),
     OSKA_RULE_ENTRY(vk_vkBeteiligter_req_1),
 };
 
-const RuleEntry kPartnerKeySEChecks[2] = {
+const RuleEntry kPartnerKeySECheckEntries[] = {
     OSKA_RULE_ENTRY(vk_vk_vk_grp_SE_vk_grp_Beteiligter_unq),
     OSKA_RULE_ENTRY(vk_vkBeteiligter_solo_2),
 };
 
-const RuleEntry kPartnerKeyAVSEChecks[2] = {
+const RuleEntry kPartnerKeyAVSECheckEntries[] = {
     OSKA_RULE_ENTRY(vk_vk_vk_grp_AVSE_vk_grp_Beteiligter_unq),
     OSKA_RULE_ENTRY(vk_vkBeteiligter_solo_0),
 };
 
-const RuleEntry kPartnerKeyERChecks[2] = {
+const RuleEntry kPartnerKeyERCheckEntries[] = {
     OSKA_RULE_ENTRY(vk_vk_vk_grp_ER_vk_grp_Beteiligter_unq),
     OSKA_RULE_ENTRY(vk_vkBeteiligter_solo_1),
 };
+
+}  // namespace
+
+constinit const RuleList kPartnerKeyRequiredChecks{kPartnerKeyRequiredCheckEntries};
+constinit const RuleList kPartnerKeySEChecks{kPartnerKeySECheckEntries};
+constinit const RuleList kPartnerKeyAVSEChecks{kPartnerKeyAVSECheckEntries};
+constinit const RuleList kPartnerKeyERChecks{kPartnerKeyERCheckEntries};
 
 }  // namespace oska_q41_2021

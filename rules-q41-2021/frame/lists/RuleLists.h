@@ -8,24 +8,24 @@
 
 namespace oska_q41_2021 {
 
-// The run lists, in call order; written by hand in the *RuleLists.cpp files.
-extern const RuleEntry kDocumentErrorRules[129];
-extern const RuleEntry kDocumentHintRules[7];
-extern const RuleEntry kZARUErrorRules[305];
-extern const RuleEntry kZARUHintRules[7];
-extern const RuleEntry kAVZARURules[290];
-extern const RuleEntry kSZRules[52];
-extern const RuleEntry kLuFRules[34];
-extern const RuleEntry kVorsatzRules[6];
-extern const RuleEntry kSERules[259];
-extern const RuleEntry kAVSERules[290];
-extern const RuleEntry kERRules[205];
+// The run lists, in call order; written by hand in the *RuleLists.cpp files, each as long as its entries.
+extern const RuleList kDocumentErrorRules;
+extern const RuleList kDocumentHintRules;
+extern const RuleList kZARUErrorRules;
+extern const RuleList kZARUHintRules;
+extern const RuleList kAVZARURules;
+extern const RuleList kSZRules;
+extern const RuleList kLuFRules;
+extern const RuleList kVorsatzRules;
+extern const RuleList kSERules;
+extern const RuleList kAVSERules;
+extern const RuleList kERRules;
 
 // The partner-key checks, one table per runner, in call order.
-extern const RuleEntry kPartnerKeyRequiredChecks[3];
-extern const RuleEntry kPartnerKeySEChecks[2];
-extern const RuleEntry kPartnerKeyAVSEChecks[2];
-extern const RuleEntry kPartnerKeyERChecks[2];
+extern const RuleList kPartnerKeyRequiredChecks;
+extern const RuleList kPartnerKeySEChecks;
+extern const RuleList kPartnerKeyAVSEChecks;
+extern const RuleList kPartnerKeyERChecks;
 
 // A list as it runs: its error rules, then (in the lists with hints) its hint rules.
 struct ComposedList {
@@ -52,7 +52,7 @@ struct SectionIteration {
 // The document-level rules, run once per run.
 extern const RuleSet kDocumentRules;
 // The section iterations in the order every selection visits them.
-extern const SectionIteration kSectionIterations[8];
+extern const std::span<const SectionIteration> kSectionIterations;
 
 // What one rule kind runs of each place: its error rules, its hint rules or both (errors first).
 // A section with nothing selected is not iterated at all.

@@ -4,9 +4,12 @@
 
 namespace oska_q41_2021 {
 
-constinit const RuleSet kDocumentRules{kDocumentErrorRules, kDocumentHintRules};
+// Set up before main from the lists, which are constant-initialised.
+const RuleSet kDocumentRules{kDocumentErrorRules, kDocumentHintRules};
 
-constinit const SectionIteration kSectionIterations[8] = {
+namespace {
+
+const SectionIteration kIterations[] = {
     {"ZARU", kSingleInstanceCap, {kZARUErrorRules, kZARUHintRules}},
     {"AVZARU", kSingleInstanceCap, {kAVZARURules, {}}},
     {"SZ", kSingleInstanceCap, {kSZRules, {}}},
@@ -16,5 +19,9 @@ constinit const SectionIteration kSectionIterations[8] = {
     {"LuF", kSingleInstanceCap, {kLuFRules, {}}},
     {"Vorsatz", kSingleInstanceCap, {kVorsatzRules, {}}},
 };
+
+}  // namespace
+
+constinit const std::span<const SectionIteration> kSectionIterations{kIterations};
 
 }  // namespace oska_q41_2021

@@ -1,13 +1,15 @@
 // Rule list of the per-partner supplement, run per partner instance.
 // Written by hand: one entry per rule call, in call order (the order of the findings). To add a
-// rule, put OSKA_RULE_ENTRY(name) where it runs and raise the array's size here and in RuleLists.h.
+// rule, put OSKA_RULE_ENTRY(name) where it runs; the list is as long as its entries.
 #include "rules-q41-2021/frame/lists/RuleLists.h"
 
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
 
 namespace oska_q41_2021 {
 
-const RuleEntry kSERules[259] = {
+namespace {
+
+const RuleEntry kSERuleEntries[] = {
     OSKA_RULE_ENTRY(SE_630301),
     OSKA_RULE_ENTRY(SE_630302),
     OSKA_RULE_ENTRY(SE_630300),
@@ -268,5 +270,9 @@ const RuleEntry kSERules[259] = {
     OSKA_RULE_ENTRY(SE_630884),
     OSKA_RULE_ENTRY(SE_630990),
 };
+
+}  // namespace
+
+constinit const RuleList kSERules{kSERuleEntries};
 
 }  // namespace oska_q41_2021

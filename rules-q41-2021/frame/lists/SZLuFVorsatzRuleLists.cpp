@@ -1,13 +1,15 @@
 // Rule lists of the interest supplement, the agriculture supplement and the submission header.
 // Written by hand: one entry per rule call, in call order (the order of the findings). To add a
-// rule, put OSKA_RULE_ENTRY(name) where it runs and raise the array's size here and in RuleLists.h.
+// rule, put OSKA_RULE_ENTRY(name) where it runs; the list is as long as its entries.
 #include "rules-q41-2021/frame/lists/RuleLists.h"
 
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
 
 namespace oska_q41_2021 {
 
-const RuleEntry kSZRules[52] = {
+namespace {
+
+const RuleEntry kSZRuleEntries[] = {
     OSKA_RULE_ENTRY(Zaru_606659),
     OSKA_RULE_ENTRY(Zaru_606660),
     OSKA_RULE_ENTRY(Zaru_606661),
@@ -62,7 +64,7 @@ const RuleEntry kSZRules[52] = {
     OSKA_RULE_ENTRY(Zaru_606475),
 };
 
-const RuleEntry kLuFRules[34] = {
+const RuleEntry kLuFRuleEntries[] = {
     OSKA_RULE_ENTRY(Regel_670050),
     OSKA_RULE_ENTRY(Regel_670000),
     OSKA_RULE_ENTRY(Regel_670001),
@@ -99,7 +101,7 @@ const RuleEntry kLuFRules[34] = {
     OSKA_RULE_ENTRY(Regel_670116),
 };
 
-const RuleEntry kVorsatzRules[6] = {
+const RuleEntry kVorsatzRuleEntries[] = {
     OSKA_RULE_ENTRY(Vorsatzdaten_Zeitraum_VZ),
     OSKA_RULE_ENTRY(Vorsatzdaten_OrdNrArt_NeuaufnahmeStNr),
     OSKA_RULE_ENTRY(Vorsatzdaten_OrdNrArt_Steuernummer),
@@ -107,5 +109,11 @@ const RuleEntry kVorsatzRules[6] = {
     OSKA_RULE_ENTRY(Vorsatzdaten_IDEhefrau_nicht_erlaubt),
     OSKA_RULE_ENTRY(Rueckuebermittlung_Bescheid_nicht_gewuenscht),
 };
+
+}  // namespace
+
+constinit const RuleList kSZRules{kSZRuleEntries};
+constinit const RuleList kLuFRules{kLuFRuleEntries};
+constinit const RuleList kVorsatzRules{kVorsatzRuleEntries};
 
 }  // namespace oska_q41_2021

@@ -1,13 +1,15 @@
 // Rule lists of the main form section.
 // Written by hand: one entry per rule call, in call order (the order of the findings). To add a
-// rule, put OSKA_RULE_ENTRY(name) where it runs and raise the array's size here and in RuleLists.h.
+// rule, put OSKA_RULE_ENTRY(name) where it runs; the list is as long as its entries.
 #include "rules-q41-2021/frame/lists/RuleLists.h"
 
 #include "rules-q41-2021/frame/R_oska_q41_2021.h"
 
 namespace oska_q41_2021 {
 
-const RuleEntry kZARUErrorRules[305] = {
+namespace {
+
+const RuleEntry kZARUErrorRuleEntries[] = {
     OSKA_RULE_ENTRY(Zaru_600022),
     OSKA_RULE_ENTRY(Zaru_600023),
     OSKA_RULE_ENTRY(Zaru_600025),
@@ -315,7 +317,7 @@ const RuleEntry kZARUErrorRules[305] = {
     OSKA_RULE_ENTRY(Zaru_600903),
 };
 
-const RuleEntry kZARUHintRules[7] = {
+const RuleEntry kZARUHintRuleEntries[] = {
     OSKA_RULE_ENTRY(Zaru_600250),
     OSKA_RULE_ENTRY(Zaru_600272),
     OSKA_RULE_ENTRY(Zaru_600718),
@@ -324,5 +326,10 @@ const RuleEntry kZARUHintRules[7] = {
     OSKA_RULE_ENTRY(Zaru_600713),
     OSKA_RULE_ENTRY(Zaru_600714),
 };
+
+}  // namespace
+
+constinit const RuleList kZARUErrorRules{kZARUErrorRuleEntries};
+constinit const RuleList kZARUHintRules{kZARUHintRuleEntries};
 
 }  // namespace oska_q41_2021

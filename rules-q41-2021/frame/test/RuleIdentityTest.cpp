@@ -1,10 +1,17 @@
 // A rule's name stands in three places that nothing derives from one another: its group's .def
-// (which the catalogue gathers), a row of its group's table and one run list. This test holds them
-// together, so that a rule left out of one place fails here rather than silently never running.
+// (which the catalogue gathers), a row of its group's table and one run list. These tests hold them
+// together, so that a rule left out of one place fails here rather than silently never running, and
+// hold each rule's number (or, for a rule without one, its name) in the row that defines it, so
+// that the number a finding shows leads to the row.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,13 +31,7 @@ struct Place {
 std::map<std::string, std::vector<Place>> placesOfEveryListEntry() {
     std::map<std::string, std::vector<Place>> places;
     const auto add = [&](const std::string& list, RuleList entries, RuleKind kind) {
-        for (const RuleEntry& e : entries) {
-            if (e.timingKey == nullptr) {  // an array declared longer than its entries
-                ADD_FAILURE() << "an empty entry in the list " << list;
-                continue;
-            }
-            places[std::string(e.name())].push_back({list, kind});
-        }
+        for (const RuleEntry& e : entries) places[std::string(e.name())].push_back({list, kind});
     };
     add("document errors", kDocumentRules.errorRules, RuleKind::Error);
     add("document hints", kDocumentRules.hintRules, RuleKind::Hint);
@@ -43,6 +44,16 @@ std::map<std::string, std::vector<Place>> placesOfEveryListEntry() {
     add("partner keys AVSE", kPartnerKeyAVSEChecks, RuleKind::PartnerKey);
     add("partner keys ER", kPartnerKeyERChecks, RuleKind::PartnerKey);
     return places;
+}
+
+// The last element of a rule path.
+std::string lastElement(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// The rule path ends with the rule's name; a partner-key check's path ends with the name without
+// the section suffix ("…/vk_vkBeteiligter_req" for vk_vkBeteiligter_req_0).
+bool pathNamesRule(const engine::RegelBeschreibung& r) {
+    const std::string last = lastElement(r.pfad);
+    return last == r.name || (r.formalerFehler && r.name.rfind(last + "_", 0) == 0);
 }
 
 TEST(RuleIdentity, EveryRuleStandsOnceInCatalogueTableAndRunList) {
@@ -78,7 +89,89 @@ TEST(RuleIdentity, EveryRuleStandsOnceInCatalogueTableAndRunList) {
             const auto it = catalogue.find(r.name);
             EXPECT_TRUE(it != catalogue.end() && &it->second->table() == table)
                 << "the row " << r.name << " has no body in the table's group";
+            // A family builds name, number and path from its row; all three name the same rule.
+            EXPECT_TRUE(pathNamesRule(r)) << r.name << " runs under the path " << r.pfad;
+            const std::smatch digits = [&] {
+                std::smatch m;
+                std::regex_search(r.name, m, std::regex("_([0-9]+)$"));
+                return m;
+            }();
+            if (!digits.empty() && !r.formalerFehler) EXPECT_EQ(r.nummer, digits[1].str()) << r.name;
         }
+}
+
+// The text of a source file with its line comments blanked, so that a number named only in a
+// comment does not count.
+std::string codeOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    for (std::string line; std::getline(in, line);) {
+        bool inText = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '"' && (i == 0 || line[i - 1] != '\\')) inText = !inText;
+            if (!inText && line.compare(i, 2, "//") == 0) {
+                line.resize(i);
+                break;
+            }
+        }
+        text << line << '\n';
+    }
+    return text.str();
+}
+
+// Whether `token` stands in `text` as a whole: a number not inside a longer one ("Zaru_600323" holds
+// 600323), a name not inside a longer name.
+bool standsIn(const std::string& text, const std::string& token) {
+    const bool number = std::isdigit(static_cast<unsigned char>(token.front())) != 0;
+    const auto isPart = [number](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return number ? std::isdigit(u) != 0 : std::isalnum(u) != 0 || c == '_';
+    };
+    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + 1)) {
+        const bool freeBefore = at == 0 || !isPart(text[at - 1]);
+        const bool freeAfter = at + token.size() == text.size() || !isPart(text[at + token.size()]);
+        if (freeBefore && freeAfter) return true;
+    }
+    return false;
+}
+
+// What a reader greps for to find a rule's row: the number after the last '_' of its name, or the
+// whole name where it ends in none (or is a partner-key check, "vk_…_0").
+std::string searchedFor(const std::string& name) {
+    std::smatch m;
+    if (name.rfind("vk_", 0) != 0 && std::regex_search(name, m, std::regex("_([0-9]+)$"))) return m[1].str();
+    return name;
+}
+
+TEST(RuleIdentity, EveryRuleNumberStandsInTheTableOfItsGroup) {
+    namespace fs = std::filesystem;
+    const fs::path rules = fs::path(OSKA_SOURCE_DIR) / "rules-q41-2021";
+    std::set<std::string> named;
+    const std::regex line("^OSKA_[A-Z_]+_RULE\\(([A-Za-z0-9_]+)\\)");
+    for (const fs::directory_entry& group : fs::directory_iterator(rules)) {
+        if (!group.is_directory() || group.path().filename() == "frame") continue;
+        std::string tables;  // the group's sources beside its .def files
+        std::vector<fs::path> defs;
+        for (const fs::directory_entry& f : fs::directory_iterator(group.path())) {
+            if (f.path().extension() == ".cpp") tables += codeOf(f.path());
+            if (f.path().extension() == ".def") defs.push_back(f.path());
+        }
+        for (const fs::path& def : defs) {
+            std::ifstream in(def);
+            for (std::string text; std::getline(in, text);) {
+                std::smatch m;
+                if (!std::regex_search(text, m, line)) continue;
+                const std::string name = m[1].str();
+                named.insert(name);
+                EXPECT_TRUE(standsIn(tables, searchedFor(name)))
+                    << searchedFor(name) << " (" << name << ", " << def.filename().string()
+                    << ") stands in no row of the tables in " << group.path().filename().string();
+            }
+        }
+    }
+    std::set<std::string> catalogue;
+    for (const RuleBodyInfo& body : ruleBodyCatalogue()) catalogue.insert(body.name);
+    EXPECT_EQ(named, catalogue) << "the .def files read here are not the catalogue's";
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ TEST(DefaultFehlerLookup, TextsOfPredefinedTypeErrors) {
               "Unbekannte Kombination aus errorKey 'zahlZuLang' und fehlerId '1'\n");
 }
 
-TEST(DefaultFehlerLookup, EmbeddedDocumentHoldsEveryCodeOnce) {
-    const Fehlertexte t = ladeFehlertexte(formaleFehlerDokument());
+TEST(DefaultFehlerLookup, CompiledTableHoldsEveryCodeOnce) {
+    const Fehlertexte t = fehlertexteDerTabelle();
     EXPECT_EQ(t.nachCode.size(), 88u);
     EXPECT_EQ(t.nachCode.begin()->first, 1);
     EXPECT_EQ(t.nachCode.rbegin()->first, 88);
@@ -77,10 +77,6 @@ TEST(DefaultFehlerLookup, EmbeddedDocumentHoldsEveryCodeOnce) {
         EXPECT_TRUE(texte.count(-1) == 0 || texte.size() == 1) << key;
     }
     EXPECT_EQ(ids, 34u);
-    // The lookup reads the compiled table straight; it holds what its document holds.
-    const Fehlertexte direkt = fehlertexteDerTabelle();
-    EXPECT_EQ(direkt.nachCode, t.nachCode);
-    EXPECT_EQ(direkt.nachErrorKey, t.nachErrorKey);
 }
 
 // The formal check reports each of its codes under the key the table gives that code.
@@ -96,36 +92,6 @@ TEST(DefaultFehlerLookup, KeyOfACodeComesFromTheTable) {
     EXPECT_THROW(formalFehlerSchluessel(0), std::out_of_range);
     EXPECT_THROW(formalFehlerSchluessel(89), std::out_of_range);
     EXPECT_THROW(formalFehlerSchluessel(-1), std::out_of_range);
-}
-
-TEST(DefaultFehlerLookup, FaultyDocumentsAreRefused) {
-    const std::string vorne = "Fehler beim Initialisieren der Fehlertexte: ";
-    const auto eintrag = [](const std::string& id) {
-        return "{" + id + ", \"fieldtype\": null, \"errorKey\": \"k\", \"errorText\": \"t\"}";
-    };
-    const auto dokument = [](const std::string& eintraege) { return "{\"formalErrors\": [" + eintraege + "]}"; };
-    EXPECT_EQ(fehlerVon([&] {
-                  ladeFehlertexte(dokument(eintrag("\"runtimeFormalError\": 7") + "," +
-                                           eintrag("\"runtimeFormalError\": 7")));
-              }),
-              vorne + "Mehrmals verwendeter runtimeFormalError 7");
-    EXPECT_EQ(fehlerVon([&] {
-                  ladeFehlertexte(dokument(eintrag("\"feldTypVordefiniertFehlerId\": 3") + "," +
-                                           eintrag("\"feldTypVordefiniertFehlerId\": 3")));
-              }),
-              vorne + "Mehrmals verwendete feldTypVordefiniertFehlerId 3");
-    EXPECT_EQ(fehlerVon([&] {
-                  ladeFehlertexte(dokument(eintrag("\"feldTypVordefiniertFehlerId\": -1") + "," +
-                                           eintrag("\"feldTypVordefiniertFehlerId\": 4")));
-              }),
-              vorne + "feldTypVordefiniertFehlerId ERRORKEY_VERWENDET_KEINE_FEHLERIDS muß einziger Eintrag in der "
-                      "FehlerIdZuFehlertextMap sein");
-    EXPECT_EQ(fehlerVon([&] { ladeFehlertexte(dokument(eintrag("\"runtimeFormalError\": 1"))); }),
-              vorne + "Nicht für alle RuntimeFormalErrorEnum ist ein Eintrag vorhanden.");
-    EXPECT_EQ(fehlerVon([&] { ladeFehlertexte("{\"parameters\": []}"); }).rfind(vorne, 0), 0u);
-    EXPECT_EQ(fehlerVon([&] { ladeFehlertexte("{\"formalErrors\": ["); }).rfind(vorne, 0), 0u);
-    EXPECT_EQ(fehlerVon([&] { ladeFehlertexte(dokument(eintrag("\"runtimeFormalError\": \"x\""))); }).rfind(vorne, 0),
-              0u);
 }
 
 } // namespace
