@@ -12,7 +12,6 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include <cstring>
 #include <new>
 #include <optional>
 #include <stdexcept>

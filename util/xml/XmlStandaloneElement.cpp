@@ -1,5 +1,7 @@
 #include "util/xml/XmlStandaloneElement.h"
 
+#include "util/xml/XmlEntities.h"
+
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -65,23 +67,6 @@ private:
     std::set<std::string> undeclared_;
 };
 
-// The text of an attribute value between double quotes that reads back as `value`.
-std::string attributeText(const std::string& value) {
-    std::string text;
-    for (char c : value) {
-        switch (c) {
-        case '&': text += "&amp;"; break;
-        case '<': text += "&lt;"; break;
-        case '"': text += "&quot;"; break;
-        case '\t': text += "&#9;"; break;
-        case '\n': text += "&#10;"; break;
-        case '\r': text += "&#13;"; break;
-        default: text += c;
-        }
-    }
-    return text;
-}
-
 bool endsName(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>'; }
 
 } // namespace
@@ -119,7 +104,7 @@ std::optional<std::string> standaloneElementText(const char* element, std::size_
     for (const std::string& prefix : undeclaredPrefixes(element, length)) {
         const auto bound = inherited.find(prefix);
         if (bound != inherited.end())
-            declarations += " " + kXmlnsColon + prefix + "=\"" + attributeText(bound->second) + "\"";
+            declarations += " " + kXmlnsColon + prefix + "=\"" + attributeValueText(bound->second) + "\"";
     }
     if (declarations.empty()) return std::nullopt;
     std::size_t nameEnd = 1;
