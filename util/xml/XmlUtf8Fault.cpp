@@ -11,20 +11,29 @@ std::optional<XmlUtf8Fault> findUtf8Fault(const char* text, std::size_t length) 
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     XmlUtf8Fault fault;
     for (std::size_t i = 0; i < length;) {
-        const long n = utf8str::wellFormedSequenceAt(bytes, length, i);
-        if (n < 0) {
-            fault.offset = i;
-            fault.bytes.assign(text + i, static_cast<std::size_t>(-n));
-            return fault;
-        }
+        // Most of a document is printable ASCII: such a run is only counted.
+        const std::size_t run = i;
+        while (i < length && static_cast<unsigned char>(bytes[i] - 0x20) < 0x60) ++i;
+        fault.column += i - run;
+        if (i == length) break;
         const unsigned char c = bytes[i];
-        if (c == '\n' || (c == '\r' && (i + 1 >= length || bytes[i + 1] != '\n'))) {
+        if (c >= 0x80) {
+            const long n = utf8str::wellFormedSequenceAt(bytes, length, i);
+            if (n < 0) {
+                fault.offset = i;
+                fault.bytes.assign(text + i, static_cast<std::size_t>(-n));
+                return fault;
+            }
+            ++fault.column;
+            i += static_cast<std::size_t>(n);
+        } else if (c == '\n' || (c == '\r' && (i + 1 >= length || bytes[i + 1] != '\n'))) {
             ++fault.line;
             fault.column = 1;
-        } else if (c != '\r') {
-            ++fault.column;
+            ++i;
+        } else {
+            fault.column += c != '\r';
+            ++i;
         }
-        i += static_cast<std::size_t>(n);
     }
     return std::nullopt;
 }
