@@ -1,7 +1,8 @@
 // The XML reader over a tax envelope with many payload blocks: a full read
-// of all blocks with their headers, and a single-value read that stops at
-// its first match.
+// of all blocks with their headers, the UTF-8 check alone, and a single-value
+// read that stops at its first match.
 #include "util/xml/XmlReader.h"
+#include "util/xml/XmlUtf8Fault.h"
 
 #include <benchmark/benchmark.h>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -46,6 +47,14 @@ void BM_ReadEnvelope(benchmark::State& state) {
     XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
 }
 BENCHMARK(BM_ReadEnvelope)->Arg(10)->Arg(100);
+
+// The UTF-8 check that every read of a UTF-8 document makes before its parse, alone: its share of BM_ReadEnvelope.
+void BM_Utf8Check(benchmark::State& state) {
+    const std::string doc = makeEnvelope(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(findUtf8Fault(doc.data(), doc.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
+}
+BENCHMARK(BM_Utf8Check)->Arg(10)->Arg(100);
 
 void BM_ReadFirstTicket(benchmark::State& state) {
     XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();

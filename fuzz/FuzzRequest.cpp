@@ -1,10 +1,12 @@
 // A whole data-processing request from bytes: the plug-in's factory export hands out the
 // service, which reads, processes and writes the bytes as an envelope, as the host drives it.
+// An envelope the plug-in reads must be well-formed to a second parser (fuzz/SecondParser.h).
 
 #include <memory>
 
 #include "comp/oskayuq2/base/StatusCodes.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/SecondParser.h"
 #include "host/iface/PluginServices.h"
 #include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/RecordingResultSink.h"
@@ -29,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     host::StandInRequest request(fuzz::text(data, size));
     host::RecordingResultSink sink;
     int32_t status = service->readNutzdaten(request);
+    // What the plug-in read must be well-formed to a second parser too.
+    if (status == yuq2::status::OK)
+        fuzz::checkAcceptedDocument(request.getNutzdatenText());
     if (status == yuq2::status::OK)
         status = service->process(request, definitionen, sink);
     if (yuq2::isProcessingOk(status))

@@ -1,11 +1,13 @@
 // The tax-XML payload reader alone, with the form's reader, its nesting limit and the
-// plug-in's payload model as targets.
+// plug-in's payload model as targets; what it accepts is checked against a second parser
+// (fuzz/TaxXmlOracle.h).
 
 #include "comp/oskayuq2/payload/NutzdatenIO.h"
 #include "comp/oskayuq2/payload/NutzdatenTiefe.h"
 #include "comp/oskayuq2/payload/YUQErklDaten.h"
 #include "comp/oskayuq2/payload/YUQKuvoDaten.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/TaxXmlOracle.h"
 #include "rules-runtime/meta/xml/SorvikRulesException.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
@@ -26,12 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     ziele.maxTiefe = maxTiefe;
     fuzz::QuietLogger logger;
     rt::XMLReaderWarnungen warnungen;
+    const std::string payload = fuzz::text(data, size);
     try {
-        reader->read(fuzz::text(data, size), ziele, logger, warnungen);
+        reader->read(payload, ziele, logger, warnungen);
     } catch (const rt::XMLException&) {
         // A refused payload: the reading error the plug-in turns into its status.
+        return 0;
     } catch (const std::runtime_error&) {
         // The empty payload.
+        return 0;
     }
+    fuzz::checkAcceptedPayload(payload, block);
     return 0;
 }

@@ -53,6 +53,14 @@ def hostile_payloads():
                               + q41("<ZARU><Allg><E6000016>&x;</E6000016></Allg></ZARU>") + "</Nutzdaten>")
     yield "invalid_utf8", ("<Nutzdaten>" + q41("<ZARU><Allg><E6000016>\udcff\udcfe</E6000016></Allg></ZARU>")
                            + "</Nutzdaten>")
+    # Lead bytes past U+10FFFF and a sequence cut off at the end: the parser would drop both unnoticed.
+    yield "above_max_code_point", ("<Nutzdaten>" + q41("<ZARU><Allg><E6000016>Holz\udcf5\udc80\udc80\udc80werk"
+                                                       "</E6000016><E6000025>\udcf7\udcbf\udcbf\udcbf</E6000025>"
+                                                       "</Allg></ZARU>") + "</Nutzdaten>")
+    yield "truncated_at_end", "<Nutzdaten>" + q41(vorsatz()) + "</Nutzdaten>\udcce"
+    yield "prefixed_payload", ('<Nutzdaten><q:Q41 xmlns:q="%s" version="2021"><q:Vorsatz><q:Zeitraum>2021</q:Zeitraum>'
+                               '</q:Vorsatz><ZARU><q:Allg><E6000016>A</E6000016></q:Allg></ZARU></q:Q41></Nutzdaten>'
+                               % Q41_NS)
     for number in ["0", "100", "99999", "100000", "9" * 400, "-" + "9" * 40, "1e999", "0,00000000001"]:
         yield "number_" + hashlib.md5(number.encode()).hexdigest()[:6], (
             "<Nutzdaten>" + q41(vorsatz() + "<ZARU><Allg><E6000602>%s</E6000602><E6000603>%s</E6000603>"
@@ -129,6 +137,15 @@ for name, data in large_statements():
     write("FuzzPrint", name, data)
 write("FuzzRequest", "deep_envelope", '<Sorvik xmlns="%s">' % ENVELOPE_NS + nested(300, "DatenTeil", "") + "</Sorvik>")
 write("FuzzRequest", "two_blocks_zusatz", envelope(q41(vorsatz()), "<Zusatz><Info/><Info>#!x</Info></Zusatz>"))
+write("FuzzRequest", "truncated_at_end", envelope(q41(vorsatz())) + "\udcce")
+# Prefixes declared above the payload element: on the envelope's root, for its own elements and the payload's.
+write("FuzzRequest", "prefixed_envelope",
+      re.sub(r"<(/?)(Sorvik|TransferHeader|Verfahren|DatenArt|DatenTeil|Nutzdatenblock|NutzdatenHeader|"
+             r"NutzdatenTicket|Empfaenger|Nutzdaten)([ >])", r"<\1e:\2\3",
+             envelope(q41(vorsatz()))).replace('<e:Sorvik xmlns=', '<e:Sorvik xmlns:e='))
+write("FuzzRequest", "prefix_for_the_payload",
+      envelope('<q:Q41 version="2021"><q:Vorsatz><q:Zeitraum>2021</q:Zeitraum></q:Vorsatz></q:Q41>')
+      .replace('<Sorvik xmlns="%s"' % ENVELOPE_NS, '<Sorvik xmlns="%s" xmlns:q="%s"' % (ENVELOPE_NS, Q41_NS)))
 write("FuzzXmlReader", "deep_descendants", b"\x00" + nested(2000, "a", "<Info>x</Info>").encode())
 write("FuzzXmlReader", "deep_limited", b"\x01" + nested(2000, "a", "").encode())
 write("FuzzXmlReader", "bom_utf16", b"\x00\xff\xfe" + "<r/>".encode("utf-16-le"))
@@ -146,6 +163,6 @@ with open(os.path.join(out, "q41.dict"), "w") as d:
         d.write('"<%s>"\n"</%s>"\n' % (n, n))
     for a in ["version", "art", "alias", "referenzId", "kuvoId", "verifikationsId", "id"]:
         d.write('" %s=\\"1\\""\n' % a)
-    for token in ["<![CDATA[", "]]>", "&amp;", "&#13;", "<!DOCTYPE", "<!ENTITY", "xmlns=", "\\xc3\\xa4"]:
+    for token in ["<![CDATA[", "]]>", "&amp;", "&#13;", "<!DOCTYPE", "<!ENTITY", "xmlns=", "\\xc3\\xa4", "\\xf5\\x80\\x80\\x80"]:
         d.write('"%s"\n' % token.replace('"', '\\"'))
 print("seeds in %s/seeds, dictionary %s/q41.dict (%d names)" % (out, out, len(names)))

@@ -8,6 +8,7 @@ PACKAGES=(
   libboost-dev libboost-date-time-dev libboost-thread-dev libboost-system-dev libboost-iostreams-dev
   libpcre2-dev zlib1g-dev libxerces-c-dev
   nlohmann-json3-dev libxml2-utils
+  libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev libasan8 libubsan1 libtsan2
 )

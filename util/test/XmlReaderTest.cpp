@@ -235,35 +235,106 @@ TEST_F(XmlReaderTest, ResultCodesForBrokenAndMisdeclaredDocuments) {
     EXPECT_THROW(readAll("<r/>", XPathQuery::makeRoot("r[x]")), boost::bad_lexical_cast);
 }
 
-// A byte that breaks the UTF-8 encoding is reported at its own line and column, however far
-// the parser decoded ahead, and written as an escape so the message is UTF-8 itself.
-TEST_F(XmlReaderTest, BadUtf8ByteIsReportedWhereItStandsAndEscaped) {
+// ASCII text in UTF-16 or UTF-32 (width 2 or 4), with or without the byte-order mark.
+std::string wide(const std::string& ascii, std::size_t width, bool bigEndian, bool mark) {
+    std::string out;
+    auto put = [&](unsigned long unit) {
+        for (std::size_t k = 0; k < width; ++k) {
+            const std::size_t shift = 8 * (bigEndian ? width - 1 - k : k);
+            out += static_cast<char>((unit >> shift) & 0xFF);
+        }
+    };
+    if (mark) put(0xFEFF);
+    for (char c : ascii) put(static_cast<unsigned char>(c));
+    return out;
+}
+
+// Every sequence that is not well-formed UTF-8 is refused where it stands, in the reader's
+// own words, before the parser decodes it: the parser drops lead bytes above U+10FFFF
+// (F5 to F7) without a word and reports others where its block of decoding began.
+TEST_F(XmlReaderTest, BadUtf8IsRefusedWhereItStandsWhateverTheParserWouldDo) {
     std::string many;
     for (int i = 0; i < 100000; ++i) many += "<a>\xc3\xa4\xf0\x9f\x99\x82</a>\n";
-    struct Case { std::string doc; const char* where; const char* parserMessage; };
+    struct Case { std::string doc; const char* encoding; int line; int column; const char* byte; };
     const Case cases[] = {
-        {"<r>\n<a/>\r\n  <b>x\xffy</b>\n</r>", "in Zeile 3 Spalte 7.",
-         "\"invalid byte '\\xFF' at position 1 of a 6-byte sequence\""},
-        {"<r>\n<a/>\r  <b>\xc3\xa4x\xed\xa0\x80</b>\n</r>", "in Zeile 3 Spalte 8.",
-         "\"irregular bytes '\\xED' and '\\xA0' of a 3-byte sequence\""},
-        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\n\xe2\x82(</r>", "in Zeile 3 Spalte 1.",
-         "\"invalid byte '(' at position 3 of a 3-byte sequence\""},
-        {"<r>\n" + many + "<b>\x80</b></r>", "in Zeile 100002 Spalte 4.",
-         "\"invalid byte '\\x80' at position 1 of a 1-byte sequence\""},
+        {"<r>\n<v>Holz\xF5\x80\x80\x80werk</v></r>", "UTF-8", 2, 8, "\\xF5"},
+        {"<r>\n<v>Holz\xF6\x80\x80\x80werk</v></r>", "UTF-8", 2, 8, "\\xF6"},
+        {"<r>\n<v>Holz\xF7\xBF\xBF\xBFwerk</v></r>", "", 2, 8, "\\xF7"},
+        {"<r a='\xF5\x80\x80\x80'/>", "UTF-8", 1, 7, "\\xF5"},
+        {"<r>\n<a/>\r\n  <b>x\xffy</b>\n</r>", "UTF-8", 3, 7, "\\xFF"},
+        {"<r>\n<a/>\r  <b>\xc3\xa4x\xed\xa0\x80</b>\n</r>", "UTF-8", 3, 8, "\\xED"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\n\xe2\x82(</r>", "UTF-8", 3, 1, "\\xE2"},
+        {"<r>\xF4\x90\x80\x80</r>", "UTF-8", 1, 4, "\\xF4"},
+        {"<r>\xF8\x88\x80\x80\x80</r>", "UTF-8", 1, 4, "\\xF8"},
+        {"<r>\xC0\x80</r>", "", 1, 4, "\\xC0"},
+        {"<r>\xF0\x9F\x99</r>", "UTF-8", 1, 4, "\\xF0"},
+        {"\xEF\xBB\xBF<r>\xF5\x80\x80\x80</r>", "UTF-8", 1, 4, "\\xF5"},
+        {wide("<r/>", 2, false, true), "UTF-8", 1, 1, "\\xFF"},
+        {"<r>\n" + many + "<b>\x80</b></r>", "UTF-8", 100002, 4, "\\x80"},
+        // Decided before the parser, which would stop at the wrong end tag first.
+        {"<r>\n</s>\xF5\x80\x80\x80", "", 2, 5, "\\xF5"},
     };
     for (const Case& c : cases) {
-        XmlResultSet set = readAll(c.doc, XPathQuery::makeRoot("r"), "UTF-8");
-        const std::string message = set.getErrorMessage();
-        EXPECT_EQ(set.getErrorCode(), 3) << message;
-        EXPECT_EQ(message.rfind(std::string("Fehler beim Einlesen der XML-Daten ") + c.where + " Nachricht: ", 0), 0u)
-            << message;
-        EXPECT_NE(message.find(c.parserMessage), std::string::npos) << message;
-        EXPECT_TRUE(std::all_of(message.begin(), message.end(), [](char b) { return (b & 0x80) == 0; })) << message;
+        XmlResultSet set = readAll(c.doc, XPathQuery::makeRoot("r"), c.encoding);
+        const std::string where = std::to_string(c.line) + " Spalte " + std::to_string(c.column);
+        EXPECT_EQ(set.getErrorCode(), kXmlResultNotWellFormed) << set.getErrorMessage();
+        EXPECT_EQ(set.getErrorMessage(), "Fehler beim Einlesen der XML-Daten in Zeile " + where +
+                                             ". Nachricht: \"invalid UTF-8 byte " + c.byte + " at line " +
+                                             std::to_string(c.line) + ", column " + std::to_string(c.column) + "\"");
     }
-    // Other faults keep the parser's own place.
+    // Other faults keep the parser's own place; a document read in another encoding has no UTF-8 to check.
     XmlResultSet set = readAll("<r>\n<a>\xc3\xa4</b>\n</r>", XPathQuery::makeRoot("r"), "UTF-8");
     EXPECT_EQ(set.getErrorMessage().rfind("Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte ", 0), 0u)
         << set.getErrorMessage();
+    set = readAll("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>\xF5</r>", XPathQuery::makeRoot("r"));
+    EXPECT_FALSE(set.hasError()) << set.getErrorMessage();
+}
+
+// The declaration decides on the encoding first: a document declared in another encoding is
+// refused for that, however its bytes would decode as UTF-8.
+TEST_F(XmlReaderTest, TheDeclarationDecidesBeforeAnyByteIsDecoded) {
+    const std::string latin9 = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<r>Stra\xDF" "e \xA4</r>";
+    const std::string declared16 = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><r>x</r>";
+    struct Case { std::string doc; const char* declared; };
+    const Case cases[] = {
+        {latin9, "ISO-8859-15"},
+        {"\xEF\xBB\xBF" + latin9, "ISO-8859-15"},
+        {"<?xml version = '1.0'\n  encoding = 'latin1' ?><r>\xE9</r>", "latin1"},
+        {wide(declared16, 2, false, true), "UTF-16"},
+        {wide(declared16, 2, true, true), "UTF-16"},
+        {wide(declared16, 2, true, false), "UTF-16"},
+        {wide("<?xml version=\"1.0\" encoding=\"UTF-32\"?><r/>", 4, false, true), "UTF-32"},
+    };
+    for (const Case& c : cases) {
+        XmlResultSet set = readAll(c.doc, XPathQuery::makeRoot("r"), "UTF-8");
+        EXPECT_EQ(set.getErrorCode(), kXmlResultEncoding) << c.declared << ": " << set.getErrorMessage();
+        EXPECT_EQ(set.getErrorMessage(), std::string("Falsches Encoding der XML-Daten: \"") + c.declared +
+                                             "\". Erwartetes Encoding ist \"UTF-8\"");
+        EXPECT_TRUE(set.isEncodingDeclared());
+    }
+    // Without an expected encoding the parser reads each in its own.
+    EXPECT_FALSE(readAll(latin9, XPathQuery::makeRoot("r")).hasError());
+    EXPECT_FALSE(readAll(wide(declared16, 2, false, true), XPathQuery::makeRoot("r")).hasError());
+}
+
+// Each match carries the declarations its ancestors put in scope, the nearest of each prefix.
+TEST_F(XmlReaderTest, MatchesCarryTheNamespacesTheyInherit) {
+    const std::string doc = "<e:S xmlns:e=\"urn:e\" xmlns=\"urn:d\" xmlns:q=\"urn:q1\"><e:T xmlns:q=\"urn:q2\">"
+                            "<e:N xmlns:e=\"urn:e2\" a=\"1\"><q:x/></e:N></e:T><U/></e:S>";
+    XPathQuery root;
+    root.addChild(XPathQuery("S/T/N", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("S/T/N/@a", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("S/U", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("S", XPathQuery::kUnlimited));
+    XmlResultSet set = readAll(doc, root);
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    const NamespaceMap inN = {{"", "urn:d"}, {"e", "urn:e"}, {"q", "urn:q2"}};
+    EXPECT_EQ(set.getNamespaces(0), std::vector<NamespaceMap>({{{"e", "urn:e2"}}}));
+    EXPECT_EQ(set.getInheritedNamespaces(0), std::vector<NamespaceMap>({inN}));
+    EXPECT_EQ(set.getInheritedNamespaces(1), std::vector<NamespaceMap>({inN})) << "an attribute: its element's";
+    EXPECT_EQ(set.getInheritedNamespaces(2),
+              std::vector<NamespaceMap>({{{"", "urn:d"}, {"e", "urn:e"}, {"q", "urn:q1"}}}));
+    EXPECT_EQ(set.getInheritedNamespaces(3), std::vector<NamespaceMap>({NamespaceMap()}));
 }
 
 std::string nested(std::size_t depth, const std::string& name, const std::string& inner = "x") {

@@ -1,34 +1,28 @@
 #include "util/xml/XmlEncodingHandler.h"
 
-#include "util/utf8str/CaseMapping.h"
-#include "util/utf8str/Utf8Codec.h"
-#include "util/utf8str/Utf8Edit.h"
+#include "util/xml/XmlDeclaration.h"
 
 #include <utility>
 
 namespace oska::util::xml {
-
-namespace {
-std::string normalizedName(const std::string& name) {
-    return utf8str::trimString(utf8str::toLowerUtf8(name), utf8str::whitespaceChars);
-}
-} // namespace
 
 XmlEncodingHandler::XmlEncodingHandler(std::string expectedEncoding, XmlTranscoderPtr converter)
     : converter_(std::move(converter)), expectedEncoding_(std::move(expectedEncoding)) {}
 
 void XmlEncodingHandler::XMLDecl(const XMLCh* const version, const XMLCh* const encoding, const XMLCh* const,
                                  const XMLCh* const) {
-    const bool version10 = version == nullptr || *version == 0 ||
-                           toUtf8(version, converter_, TranscodeFailureMode::Replace) == "1.0";
-    const bool utf8 = encoding == nullptr || *encoding == 0 ||
-                      normalizedName(toUtf8(encoding, converter_, TranscodeFailureMode::Replace)) == "utf-8";
-    utf8Xml10_ = version10 && utf8;
-    if (encoding == nullptr || *encoding == 0) return;
+    declare(toUtf8(version, converter_, TranscodeFailureMode::Replace),
+            toUtf8(encoding, converter_, TranscodeFailureMode::Replace));
+}
+
+void XmlEncodingHandler::declare(const std::string& version, const std::string& encoding) {
+    utf8Xml10_ = (version.empty() || version == "1.0") &&
+                 (encoding.empty() || normalizedEncodingName(encoding) == "utf-8");
+    if (encoding.empty()) return;
     encodingDeclared_ = true;
     if (expectedEncoding_.empty()) return;
-    declaredEncoding_ = toUtf8(encoding, converter_, TranscodeFailureMode::Replace);
-    if (normalizedName(declaredEncoding_) != normalizedName(expectedEncoding_))
+    declaredEncoding_ = encoding;
+    if (normalizedEncodingName(declaredEncoding_) != normalizedEncodingName(expectedEncoding_))
         throw WrongEncodingException("Falsches Encoding der XML-Daten: \"" + declaredEncoding_ +
                                      "\". Erwartetes Encoding ist \"" + expectedEncoding_ + "\"");
 }

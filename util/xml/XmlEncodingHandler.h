@@ -42,6 +42,9 @@ public:
 
     void XMLDecl(const XMLCh* const version, const XMLCh* const encoding, const XMLCh* const standalone,
                  const XMLCh* const autoEncoding) override;
+    // The declaration's version and encoding, UTF-8, empty when not given; read before the
+    // parse, or by it.
+    void declare(const std::string& version, const std::string& encoding);
 
     std::string getEncoding() const { return declaredEncoding_; }
     bool isEncodingDeclared() const { return encodingDeclared_; }

@@ -11,6 +11,11 @@ namespace oska::util::xml {
 // XmlResultSet::ParseException.
 std::string decodeEntities(const char* start, std::size_t length);
 
+// The text written for an attribute value between double quotes that reads back as the
+// text itself: markup characters as entities, tab and line ends as character references
+// (the value's normalisation would make them blanks).
+std::string attributeValueText(const std::string& text);
+
 // Removes "<!-- ... -->" comments in place; an unclosed comment runs to the end.
 std::string& removeComments(std::string& text);
 

@@ -1,5 +1,6 @@
 #include "util/xml/XmlReader.h"
 
+#include "util/xml/XmlDeclaration.h"
 #include "util/xml/XmlEncodingHandler.h"
 #include "util/xml/XmlReaderHandler.h"
 #include "util/xml/XmlUtf8Fault.h"
@@ -11,7 +12,6 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include <cstring>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -70,41 +70,37 @@ private:
     XmlEncodingHandler& encoding_;
 };
 
-// Length of a byte-order mark at the start of the buffer; the parser skips
-// it and counts its source offsets from behind it.
-uint64_t byteOrderMarkLength(const char* buffer, std::size_t length) {
-    struct Mark { const char* bytes; std::size_t size; };
-    static constexpr Mark kMarks[] = {
-        {"\x00\x00\xFE\xFF", 4}, {"\xFF\xFE\x00\x00", 4}, {"\xEF\xBB\xBF", 3}, {"\xFE\xFF", 2}, {"\xFF\xFE", 2},
-    };
-    for (const Mark& mark : kMarks)
-        if (length >= mark.size && std::memcmp(buffer, mark.bytes, mark.size) == 0) return mark.size;
-    return 0;
-}
-
 std::vector<XmlResultRecord> firstEntry(const XmlResultRecord& root) {
     return root.childRecords.empty() ? std::vector<XmlResultRecord>() : root.childRecords.front();
 }
 
-// The bad byte behind a parser message on the decoding of a UTF-8 document; the parser's
-// own messages on it all speak of bytes.
-std::optional<XmlUtf8Fault> decodingFault(const char* buffer, std::size_t length, uint64_t offsetBase,
-                                          const XmlEncodingHandler& encoding, const std::string& parserMessage) {
-    const bool utf8 = encoding.isUtf8Xml10() && (offsetBase == 0 || offsetBase == 3);
-    if (!utf8 || parserMessage.find("byte") == std::string::npos) return std::nullopt;
-    return findUtf8Fault(buffer + offsetBase, length - offsetBase);
+std::string notWellFormedMessage(uint64_t line, uint64_t column, const std::string& text) {
+    return "Fehler beim Einlesen der XML-Daten in Zeile " + std::to_string(line) + " Spalte " + std::to_string(column) +
+           ". Nachricht: \"" + text + "\"";
+}
+
+// Before the parser decodes anything: the declaration decides on the encoding (a mismatch
+// throws WrongEncodingException), then every byte of a document read as UTF-8 must be
+// well-formed, whatever the parser would make of it.
+std::optional<XmlUtf8Fault> checkBeforeParsing(const char* buffer, std::size_t length, const XmlDocumentStart& start,
+                                               const std::string& expectedEncoding, XmlEncodingHandler& encoding) {
+    if (start.encoding) encoding.declare(start.version.value_or(std::string()), *start.encoding);
+    return findUtf8Fault(buffer, length, start, expectedEncoding);
 }
 
 XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length, const XPathQuery& rootQuery,
                    XmlTransformationTable& table, std::string* output, const std::string& stopPath,
                    const std::string& expectedEncoding) {
     const bool newParse = !ctx.parser;
+    XmlDocumentStart start;
     if (newParse) {
         ctx.parser = createParser();
         ctx.input = std::make_unique<xc::MemBufInputSource>(reinterpret_cast<const XMLByte*>(buffer), length,
                                                             kSystemId, false);
         if (!expectedEncoding.empty()) ctx.input->setEncoding(toXmlCh(expectedEncoding, ctx.converter).get());
-        ctx.offsetBase = byteOrderMarkLength(buffer, length);
+        start = readDocumentStart(buffer, length);
+        // The parser counts its offsets from behind a byte-order mark.
+        ctx.offsetBase = start.markLength;
     }
     if (output != nullptr) output->reserve(length);
 
@@ -115,6 +111,10 @@ XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length
     try {
         bool moreTokens = ctx.moreTokens;
         if (newParse) {
+            if (const auto fault = checkBeforeParsing(buffer, length, start, expectedEncoding, encoding))
+                return XmlResultSet(kXmlResultNotWellFormed,
+                                    notWellFormedMessage(fault->line, fault->column, describe(*fault)),
+                                    encoding.isEncodingDeclared());
             moreTokens = parser.parseFirst(*ctx.input, ctx.scanToken);
             ctx.encodingName = encoding.getEncoding();
             ctx.utf8Xml10 = encoding.isUtf8Xml10() && (ctx.offsetBase == 0 || ctx.offsetBase == 3);
@@ -131,16 +131,9 @@ XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length
     } catch (const xc::OutOfMemoryException&) {
         throw std::bad_alloc();
     } catch (const xc::SAXParseException& e) {
-        uint64_t line = e.getLineNumber();
-        uint64_t column = e.getColumnNumber();
-        std::string parserMessage = toUtf8(e.getMessage(), ctx.converter, TranscodeFailureMode::Replace);
-        if (const auto fault = decodingFault(buffer, length, ctx.offsetBase, encoding, parserMessage)) {
-            line = fault->line;
-            column = fault->column;
-            parserMessage = withEscapedBytes(parserMessage, *fault);
-        }
-        std::string message = "Fehler beim Einlesen der XML-Daten in Zeile " + std::to_string(line) + " Spalte " +
-                              std::to_string(column) + ". Nachricht: \"" + parserMessage + "\"";
+        const std::string message =
+            notWellFormedMessage(e.getLineNumber(), e.getColumnNumber(),
+                                 toUtf8(e.getMessage(), ctx.converter, TranscodeFailureMode::Replace));
         if (handler.rootRecord().childRecords.empty())
             return XmlResultSet(kXmlResultNotWellFormed, message, encoding.isEncodingDeclared());
         return XmlResultSet(kXmlResultNotWellFormed, message, firstEntry(handler.rootRecord()), ctx.encodingName,

@@ -348,6 +348,7 @@ bool XmlReaderHandler::recordMatches(QueryNode& node, uint64_t contentStart, uin
         XmlResultRecord& record = *child.record;
         if (record.contentRanges.size() >= child.maxResults) continue;
         record.namespaces.push_back(context_.prefixScopes.back());
+        record.inheritedNamespaces.push_back(inheritedNamespaces());
         record.contentRanges.emplace_back(buffer_ + contentStart, contentLength);
         record.elementRanges.emplace_back(buffer_ + elementStart, elementEnd - elementStart);
         if (!child.children.empty()) {
@@ -357,6 +358,15 @@ bool XmlReaderHandler::recordMatches(QueryNode& node, uint64_t contentStart, uin
         recorded = true;
     }
     return recorded;
+}
+
+// The top scope holds the declarations on the element being recorded, each one below it
+// those on one of its ancestors.
+NamespaceMap XmlReaderHandler::inheritedNamespaces() const {
+    NamespaceMap inherited;
+    const std::vector<NamespaceMap>& scopes = context_.prefixScopes;
+    for (std::size_t k = scopes.empty() ? 0 : scopes.size() - 1; k-- > 0;) inherited.insert(scopes[k].begin(), scopes[k].end());
+    return inherited;
 }
 
 void XmlReaderHandler::ensureRecord(QueryNode& node) {

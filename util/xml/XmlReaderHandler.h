@@ -66,6 +66,7 @@ private:
     bool recordMatches(QueryNode& node, uint64_t contentStart, uint64_t contentLength, uint64_t elementStart,
                        uint64_t elementEnd);
     void ensureRecord(QueryNode& node);
+    NamespaceMap inheritedNamespaces() const;
     bool isSatisfied(const QueryNode& node) const;
     void writeTransformation(const std::string& qName);
     void examineAttributes(const xc::Attributes& attributes, uint64_t contentStart);

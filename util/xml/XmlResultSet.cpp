@@ -77,6 +77,11 @@ std::vector<NamespaceMap> XmlResultSet::getNamespaces(std::size_t index) const {
     return r ? r->namespaces : std::vector<NamespaceMap>();
 }
 
+std::vector<NamespaceMap> XmlResultSet::getInheritedNamespaces(std::size_t index) const {
+    const XmlResultRecord* r = record(index);
+    return r ? r->inheritedNamespaces : std::vector<NamespaceMap>();
+}
+
 std::string XmlResultSet::valueOf(std::size_t index) const {
     const XmlResultRecord* r = record(index);
     if (!r || r->contentRanges.empty()) return std::string();

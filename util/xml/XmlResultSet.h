@@ -24,6 +24,8 @@ struct XmlResultRecord {
     SharedText path;                                          // absent while the query has no match here
     std::vector<SourceRange> contentRanges;                   // one per match
     std::vector<NamespaceMap> namespaces;                     // one per match
+    // One per match: the declarations in scope from the element's ancestors, the nearest of each prefix.
+    std::vector<NamespaceMap> inheritedNamespaces;
     std::vector<SharedText> childPathTexts;
     std::vector<std::vector<XmlResultRecord>> childRecords;   // per match: one record per child query
     std::vector<SourceRange> elementRanges;                   // one per match; (buffer, 0) for attributes
@@ -79,6 +81,10 @@ public:
     bool getElementRange(std::size_t index, std::size_t match, const char*& start, std::size_t& length) const;
     std::vector<NamespaceMap> getNamespaces(std::size_t index) const;
     std::vector<NamespaceMap> getNamespaces(const std::string& xpath) const { return getNamespaces(indexOf(xpath)); }
+    std::vector<NamespaceMap> getInheritedNamespaces(std::size_t index) const;
+    std::vector<NamespaceMap> getInheritedNamespaces(const std::string& xpath) const {
+        return getInheritedNamespaces(indexOf(xpath));
+    }
 
     // First match, references decoded and comments removed.
     std::string getValue(std::size_t index) const;

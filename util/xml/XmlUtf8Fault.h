@@ -1,13 +1,15 @@
 #pragma once
 
-// The first break of the UTF-8 encoding in a document. The parser decodes its input a
-// block ahead of its scan, so it reports a bad byte where that block began, and quotes
-// the byte through the local code page; this names the byte's own place and value.
+// The first break of the UTF-8 encoding in a document, found in one pass over its bytes
+// before any parser decodes them: the parser would report it where its block of decoding
+// began, or not at all for lead bytes of code points above U+10FFFF, which it drops.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "util/xml/XmlDeclaration.h"
 
 namespace oska::util::xml {
 
@@ -21,8 +23,13 @@ struct XmlUtf8Fault {
 // The first sequence that is not well-formed UTF-8 (RFC 3629), or none.
 std::optional<XmlUtf8Fault> findUtf8Fault(const char* text, std::size_t length);
 
-// The parser's message on the fault with each byte it quotes as a character that is
-// not ASCII written as an escape (\xFF), so the message is UTF-8 itself.
-std::string withEscapedBytes(const std::string& message, const XmlUtf8Fault& fault);
+// The same for a whole document, when the parser decodes it as UTF-8 (see decodesAsUtf8);
+// none for one that it decodes otherwise.
+std::optional<XmlUtf8Fault> findUtf8Fault(const char* document, std::size_t length, const XmlDocumentStart& start,
+                                          const std::string& forcedEncoding);
+
+// "invalid UTF-8 byte \xF5 at line 3, column 17": the sequence's first byte as an escape,
+// so the text is UTF-8 itself.
+std::string describe(const XmlUtf8Fault& fault);
 
 } // namespace oska::util::xml

@@ -1,5 +1,7 @@
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "comp/oskayuq2/adapters/HostLogger.h"
@@ -11,6 +13,7 @@
 #include "host/iface/FactoryLookup.h"
 #include "rules-runtime/meta/xml/SorvikRulesException.h"
 #include "util/xml/XmlReader.h"
+#include "util/xml/XmlStandaloneElement.h"
 
 namespace oska::yuq2 {
 namespace rt = sorvikrules_52_0;
@@ -136,6 +139,14 @@ int32_t readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& r
                 return status::KEIN_READER;
             }
             logLine(2, "Lese mit YUQ-XML Reader");
+            // A prefix bound above the payload element travels with its text.
+            const std::optional<std::string> allein =
+                vorgelesen ? std::nullopt
+                           : util::xml::standaloneElementText(start, laenge, b.getInheritedNamespaces("Nutzdaten")[0]);
+            if (allein) {
+                start = allein->data();
+                laenge = allein->size();
+            }
             const int32_t code = vorgelesen ? uebernimmXml(i + 1, *block, *vorgelesen)
                                             : readXml(context, start, laenge, i + 1, *reader, *block, tiefen.nutzdaten);
             if (code != status::OK)

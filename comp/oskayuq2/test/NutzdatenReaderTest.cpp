@@ -144,5 +144,77 @@ TEST_F(NutzdatenReader, PayloadReadDuringTheEnvelopeParseAnswersAsTheTextReadAlo
     EXPECT_EQ(sauber.bloecke[0]->getAnzahlWerte(), 2u);
 }
 
+// The prefix of an element's name, declared on an ancestor of the payload element.
+std::string mitPrefix(const std::string& text, const std::string& prefix, const std::vector<std::string>& namen)
+{
+    std::string ergebnis = text;
+    for (const std::string& name : namen)
+        for (const std::string tag : {"<" + name, "</" + name}) {
+            const std::string neu = tag.substr(0, tag.size() - name.size()) + prefix + ":" + name;
+            for (std::size_t at = ergebnis.find(tag); at != std::string::npos; at = ergebnis.find(tag, at + neu.size()))
+                if (ergebnis[at + tag.size()] == '>' || ergebnis[at + tag.size()] == ' ')
+                    ergebnis.replace(at, tag.size(), neu);
+        }
+    return ergebnis;
+}
+
+// Envelopes that bind a prefix above the payload element read as their unprefixed twins:
+// same status, same log lines, same blocks.
+TEST_F(NutzdatenReader, PrefixesBoundAboveThePayloadReadAsTheUnprefixedTwin)
+{
+    const std::string v11 = "http://www.oska.example/sorvikxml/schema/v11";
+    const std::string q41 = "http://www.oska.example/sorvik/sorvikerklaerung/zaru/q41/v2021";
+    const std::string xsi = "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+    const std::string felder = "<Vorsatz><Zeitraum>2021</Zeitraum></Vorsatz><ZARU><Allg><E6000016>Holz &amp; Lund"
+                               "</E6000016><E6000025>Hamburg</E6000025></Allg></ZARU>";
+    const std::vector<std::string> umschlagNamen = {"Sorvik", "DatenTeil", "Nutzdatenblock", "NutzdatenHeader",
+                                                    "NutzdatenTicket", "Empfaenger", "Nutzdaten"};
+    const std::vector<std::string> nutzdatenNamen = {"Q41", "Vorsatz", "Zeitraum", "ZARU", "Allg", "E6000016",
+                                                     "E6000025"};
+    const std::string zwilling = umschlag(block("T1", "<Q41 " + Q41_NS + " version=\"2021\">" + felder + "</Q41>"));
+    const std::string nurNutzdaten = umschlag(block("T1", "<Q41 version=\"2021\">" + felder + "</Q41>"));
+    std::string beide = mitPrefix(
+        mitPrefix(umschlag(block("T1", "<Q41 version=\"2021\" xsi:schemaLocation=\"a b\">" + felder + "</Q41>"),
+                           "xmlns:e=\"" + v11 + "\" xmlns:q=\"urn:other\" " + xsi),
+                  "e", umschlagNamen),
+        "q", nutzdatenNamen);
+    beide.replace(beide.find("<e:Nutzdatenblock>"), 18, "<e:Nutzdatenblock xmlns:q=\"" + q41 + "\">");
+    struct Fall {
+        const char* was;
+        std::string text;
+        std::string unprefixed;
+    };
+    const Fall faelle[] = {
+        {"the envelope's prefix, declared on its root",
+         mitPrefix(umschlag(block("T1", "<Q41 " + Q41_NS + " version=\"2021\">" + felder + "</Q41>"),
+                            "xmlns:e=\"" + v11 + "\""),
+                   "e", umschlagNamen),
+         zwilling},
+        {"the payload's prefix, declared on the envelope's root",
+         mitPrefix(umschlag(block("T1", "<Q41 version=\"2021\">" + felder + "</Q41>"), NS + " xmlns:q=\"" + q41 + "\""),
+                   "q", nutzdatenNamen),
+         nurNutzdaten},
+        {"both, the payload's declared nearer than another binding of its prefix", beide,
+         umschlag(block("T1", "<Q41 version=\"2021\" " + xsi + " xsi:schemaLocation=\"a b\">" + felder + "</Q41>"))},
+    };
+    const rt::IXMLReader& formReader = *getXmlReader(*oska_q41_2021::getMetaInstance());
+    for (const Fall& fall : faelle) {
+        ASSERT_NE(fall.text.find(":Q41"), fall.text.find("<Q41")) << fall.was;
+        // Each host logs into its own once the other's read is done.
+        auto mitPrefixen = std::make_unique<testing::PipelineHost>();
+        const Ergebnis a = lies(*mitPrefixen, fall.text, formReader);
+        auto ohne = std::make_unique<testing::PipelineHost>();
+        const Ergebnis b = lies(*ohne, fall.unprefixed, formReader);
+        EXPECT_EQ(a.status, 0) << fall.was << ": " << (a.zeilen.empty() ? "" : a.zeilen.back().second);
+        EXPECT_EQ(b.status, 0) << fall.was;
+        EXPECT_EQ(a.zeilen, b.zeilen) << fall.was;
+        ASSERT_EQ(a.bloecke.size(), 1u) << fall.was;
+        ASSERT_EQ(b.bloecke.size(), 1u) << fall.was;
+        EXPECT_TRUE(*a.bloecke[0] == *b.bloecke[0]) << fall.was;
+        EXPECT_EQ(a.bloecke[0]->getAnzahlWerte(), 3u) << fall.was;
+        EXPECT_EQ(a.bloecke[0]->getNutzdatenTicket(), "T1") << fall.was;
+    }
+}
+
 } // namespace
 } // namespace oska::yuq2

@@ -223,6 +223,32 @@ TEST_F(QXMLReaderTest, FehlerWerdenNieAlsErfolgGemeldet) {
     }
 }
 
+// A value with bytes that are not UTF-8 is refused where they stand, also where the parser
+// would drop them without a word (lead bytes of code points above U+10FFFF); no value is read.
+TEST_F(QXMLReaderTest, UngueltigesUtf8WirdMitZeileUndSpalteVerweigert) {
+    struct Fall { std::string nutzdaten; bool umhuellen; const char* meldung; };
+    const Fall faelle[] = {
+        {"<R version=\"1\">\n<F>Holz\xF5\x80\x80\x80werk</F></R>", false, "invalid UTF-8 byte \\xF5 at line 2, column 8"},
+        {"<R version=\"1\">\n<F>Holz\xF6\x80\x80\x80werk</F></R>", false, "invalid UTF-8 byte \\xF6 at line 2, column 8"},
+        {"<R version=\"1\">\n<F>Holz\xF7\xBF\xBF\xBFwerk</F></R>", true, "invalid UTF-8 byte \\xF7 at line 2, column 8"},
+        {"\xEF\xBB\xBF<R version=\"1\"><F>\xED\xA0\x80</F></R>", false, "invalid UTF-8 byte \\xED at line 1, column 19"},
+    };
+    for (const Fall& fall : faelle) {
+        daten.eintraege.clear();
+        try {
+            lies(fall.nutzdaten, QXMLReader("Q41", "", false, "", fall.umhuellen, false));
+            ADD_FAILURE() << "no exception: " << fall.meldung;
+        } catch (const XMLException& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Fehler beim Parsen des qXMLs: ") + fall.meldung);
+        }
+        EXPECT_TRUE(daten.eintraege.empty()) << fall.meldung;
+    }
+    // Well-formed four-byte sequences, and a payload the parser decodes otherwise, read as they are.
+    lies("<R version=\"1\"><F>Holz\xF0\x9F\x99\x82\xF4\x8F\xBF\xBDwerk</F></R>");
+    lies("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R version=\"1\"><G>\xF5</G></R>");
+    EXPECT_EQ(werte(), (Werte{{"/F", {1}, "Holz\xF0\x9F\x99\x82\xF4\x8F\xBF\xBDwerk"}, {"/G", {1}, "\xC3\xB5"}}));
+}
+
 TEST_F(QXMLReaderTest, AusnahmeEinesZielsWirdZumParserfehler) {
     class WerfendeDaten : public test::TestDaten {
     public:

@@ -8,6 +8,7 @@
 #include "rules-runtime/meta/xml/MemBufSequenceInputSource.h"
 #include "rules-runtime/meta/xml/QXMLNutzdatenHandler.h"
 #include "rules-runtime/meta/xml/SorvikRulesException.h"
+#include "util/xml/XmlUtf8Fault.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
@@ -88,6 +89,18 @@ void logDebugAusgabe(const XMLReaderDaten& ziele, ILogger& logger) {
 
 const XMLByte* bytes(std::string_view text) { return reinterpret_cast<const XMLByte*>(text.data()); }
 
+// Read as UTF-8, every byte must be well-formed before the parser decodes it: the parser
+// drops the lead bytes of code points above U+10FFFF without a word.
+void pruefeUtf8(std::string_view nutzdaten, bool umhuellen) {
+    namespace ux = oska::util::xml;
+    // Enclosed, the payload is read behind the wrapper's start tag, as UTF-8 from its first byte.
+    const ux::XmlDocumentStart anfang =
+        umhuellen ? ux::XmlDocumentStart() : ux::readDocumentStart(nutzdaten.data(), nutzdaten.size());
+    if (const auto fehler = ux::findUtf8Fault(nutzdaten.data(), nutzdaten.size(), anfang, "")) {
+        throw XMLException("Fehler beim Parsen des qXMLs: " + ux::describe(*fehler));
+    }
+}
+
 void pruefeZiele(const XMLReaderDaten& ziele) {
     if (ziele.steuerungsInformation == nullptr || ziele.daten == nullptr) {
         throw std::invalid_argument("Die Ziele des qXML-Readers brauchen Steuerungsinformation und Daten.");
@@ -158,6 +171,7 @@ void QXMLReader::read(std::string_view nutzdaten, XMLReaderDaten& ziele, ILogger
         throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
     }
     pruefeZiele(ziele);
+    pruefeUtf8(nutzdaten, m_einstellungen.umhuellen);
     if (xc::XMLPlatformUtils::fgMemoryManager == nullptr) {
         // The caller initialises the parser platform; without it there is nothing to parse with.
         throw std::runtime_error("Die XML-Plattform ist nicht initialisiert.");

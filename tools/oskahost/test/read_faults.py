@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""How `validate` answers statements that are read wrongly or not at all: bytes that are not
+UTF-8 in a value, documents in another encoding, envelopes that bind prefixes above the payload.
+
+usage: read_faults.py OSKAHOST SOURCE_DIR
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "test"))
+from checklist import Checklist  # noqa: E402
+
+V11 = "http://www.oska.example/sorvikxml/schema/v11"
+Q41 = "http://www.oska.example/sorvik/sorvikerklaerung/zaru/q41/v2021"
+ENVELOPE_NAMES = ["Sorvik", "TransferHeader", "Verfahren", "DatenArt", "DatenTeil", "Nutzdatenblock",
+                  "NutzdatenHeader", "NutzdatenTicket", "Empfaenger", "Nutzdaten"]
+ENCODING_MESSAGE = ('[4] Fehler beim Lesen der XML-Daten: Falsches Encoding der XML-Daten: "%s". '
+                    'Erwartetes Encoding ist "UTF-8"')
+
+
+def validate(oskahost, path, *args):
+    r = subprocess.run([oskahost, "--log", "4", "validate", path, *args], capture_output=True, timeout=120)
+    return r.returncode, r.stdout.decode("utf-8"), r.stderr.decode("utf-8")
+
+
+def prefixed(tag_names, prefix, text):
+    """Every start and end tag of the names, written with the prefix."""
+    return re.sub(r"<(/?)(%s)([ >/\n])" % "|".join(tag_names), r"<\1%s:\2\3" % prefix, text)
+
+
+def envelope_prefixed(statement):
+    """The envelope's elements prefixed, the prefix declared on its root."""
+    text = prefixed(ENVELOPE_NAMES, "e", statement)
+    return text.replace('<e:Sorvik xmlns="%s"' % V11, '<e:Sorvik xmlns:e="%s"' % V11, 1)
+
+
+def payload_prefixed(statement):
+    """The payload's elements prefixed, the prefix declared on the envelope's root."""
+    start, end = statement.index("<Nutzdaten>") + len("<Nutzdaten>"), statement.index("</Nutzdaten>")
+    names = sorted(set(re.findall(r"</?([A-Za-z_][\w.-]*)", statement[start:end])), key=len, reverse=True)
+    body = prefixed(names, "q", statement[start:end]).replace('<q:Q41 xmlns="%s"' % Q41, "<q:Q41", 1)
+    text = statement[:start] + body + statement[end:]
+    return text.replace('<Sorvik xmlns="%s"' % V11, '<Sorvik xmlns="%s" xmlns:q="%s"' % (V11, Q41), 1)
+
+
+def without_telenummer(report):
+    report = json.loads(report)
+    for entry in report["teleNummern"]:
+        entry["teleNummer"] = "#"
+    return report
+
+
+def main():
+    oskahost, source = sys.argv[1], sys.argv[2]
+    samples = [os.path.join(source, "examples", n) for n in ("zaru_2021_partnership.xml",
+                                                             "zaru_2021_with_findings.xml")]
+    with open(samples[0], encoding="utf-8") as f:
+        clean = f.read()
+    check = Checklist()
+    with tempfile.TemporaryDirectory() as tmp:
+        def write(name, data):
+            path = os.path.join(tmp, name)
+            with open(path, "wb") as f:
+                f.write(data)
+            return path
+
+        # Lead bytes past U+10FFFF in a value: refused at their line and column, nothing written.
+        field = "<E6000016>Holz"
+        line = clean[:clean.index(field)].count("\n") + 1
+        column = clean.index(field) - clean.rfind("\n", 0, clean.index(field)) + len(field)
+        for lead in (b"\xF5", b"\xF6", b"\xF7"):
+            bad = clean.encode("utf-8").replace(field.encode(), field.encode() + lead + b"\x80\x80\x80", 1)
+            out = os.path.join(tmp, "out.xml")
+            code, stdout, log = validate(oskahost, write("lead.xml", bad), "--out", out)
+            where = "in Zeile %d Spalte %d. Nachricht: \"invalid UTF-8 byte \\x%02X at line %d, column %d\"" % (
+                line, column, lead[0], line, column)
+            check("lead byte %r" % lead, code == 3 and "status: 610301006" in stdout and where in log
+                  and not os.path.exists(out), "exit %d, %r, %r" % (code, stdout[-80:], log))
+
+        # Another encoding declared: the encoding message, whatever the bytes after the declaration.
+        for encoding, data in (("ISO-8859-15", clean.replace('encoding="UTF-8"', 'encoding="ISO-8859-15"')
+                                .encode("iso-8859-15")),
+                               ("UTF-16", clean.replace('encoding="UTF-8"', 'encoding="UTF-16"').encode("utf-16"))):
+            code, stdout, log = validate(oskahost, write("encoding.xml", data))
+            check(encoding, code == 3 and "status: 610301006" in stdout and ENCODING_MESSAGE % encoding in log,
+                  "exit %d, %r" % (code, log))
+
+        # Prefixes bound above the payload: the same report as the unprefixed twin.
+        for sample in samples:
+            with open(sample, encoding="utf-8") as f:
+                twin = f.read()
+            expected = validate(oskahost, sample, "--json")
+            for how, text in (("envelope prefix", envelope_prefixed(twin)), ("payload prefix", payload_prefixed(twin))):
+                name = "%s, %s" % (os.path.basename(sample), how)
+                assert text != twin and (":Nutzdaten>" in text or ":Q41 " in text), name
+                got = validate(oskahost, write("prefixed.xml", text.encode("utf-8")), "--json")
+                check(name, got[0] == expected[0] and got[2] == expected[2] and
+                      without_telenummer(got[1]) == without_telenummer(expected[1]),
+                      "exit %d (%d), log %r" % (got[0], expected[0], got[2]))
+    return check.report()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
