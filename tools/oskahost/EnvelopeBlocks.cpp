@@ -8,6 +8,8 @@
 #include <xercesc/util/TransService.hpp>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace oska::oskahost {
 namespace {
@@ -38,10 +40,18 @@ class BlockReader : public DefaultHandler {
 public:
     explicit BlockReader(std::size_t maxDepth) : maxDepth_(maxDepth) {}
 
-    void startElement(const XMLCh*, const XMLCh* localname, const XMLCh*, const Attributes&) override
+    void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override
+    {
+        if (*prefix == 0)
+            pendingDefault_ = utf8(uri);
+    }
+    void startElement(const XMLCh* uri, const XMLCh* localname, const XMLCh*, const Attributes&) override
     {
         if (++depth_ > maxDepth_)
             throw TooDeep{};
+        const bool declaresDefault = pendingDefault_.has_value();
+        if (declaresDefault)
+            defaults_.emplace_back(depth_, *std::exchange(pendingDefault_, std::nullopt));
         // Inside the elements the plug-in reads only the ticket's own text counts.
         if (depth_ != readDepth_ + 1)
             return;
@@ -50,6 +60,11 @@ public:
             readDepth_ = ROOT;
         } else if (depth_ == DATEN_TEIL && name == "DatenTeil" && ++datenTeile == 1) {
             readDepth_ = DATEN_TEIL;
+            // The blocks written back are unprefixed: they stay in the envelope's namespace only
+            // where that is the default namespace at DatenTeil.
+            const std::string ns = utf8(uri);
+            if (!declaresDefault && (defaults_.empty() ? std::string() : defaults_.back().second) != ns)
+                datenTeilNamespaceToDeclare = ns;
         } else if (depth_ == BLOCK && name == "Nutzdatenblock") {
             blocks.emplace_back();
             readDepth_ = BLOCK;
@@ -61,6 +76,8 @@ public:
     }
     void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override
     {
+        if (!defaults_.empty() && defaults_.back().first == depth_)
+            defaults_.pop_back();
         if (depth_-- == readDepth_)
             --readDepth_;
     }
@@ -72,16 +89,21 @@ public:
 
     std::vector<Block> blocks;
     std::size_t datenTeile = 0;
+    std::string datenTeilNamespaceToDeclare;
 
 private:
     std::size_t maxDepth_;
     std::size_t depth_ = 0;
     std::size_t readDepth_ = 0;  // the deepest open element on the plug-in's path
+    // The default namespace declarations of the open elements, with the depth of each.
+    std::vector<std::pair<std::size_t, std::string>> defaults_;
+    std::optional<std::string> pendingDefault_;
 };
 
 EnvelopeBlocks described(const BlockReader& reader)
 {
     EnvelopeBlocks result;
+    result.datenTeilNamespaceToDeclare = reader.datenTeilNamespaceToDeclare;
     if (reader.datenTeile > 1)
         result.unread.push_back("the envelope holds " + std::to_string(reader.datenTeile) +
                                 " DatenTeil elements; the plug-in reads only the first");

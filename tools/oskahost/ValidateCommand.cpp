@@ -18,6 +18,7 @@
 #include "tools/oskahost/StatusCodes.h"
 #include "tools/oskahost/TaxNumberDefinitions.h"
 #include "tools/oskahost/ValidationReport.h"
+#include "util/xml/XmlEntities.h"
 
 namespace oska::oskahost {
 namespace {
@@ -25,13 +26,17 @@ namespace {
 namespace iface = plugin2::iface;
 
 // The envelope as the host hands it on: its data part replaced by the blocks the plug-in wrote.
-std::string writtenEnvelope(const host::StandInRequest& request)
+std::string writtenEnvelope(const host::StandInRequest& request, const EnvelopeBlocks& blocks)
 {
     if (!request.datenTeilSet || request.datenTeilStart > request.payload.size() ||
         request.datenTeilLength > request.payload.size() - request.datenTeilStart)
         return request.writtenText;
     std::string envelope = request.payload;
     envelope.replace(request.datenTeilStart, request.datenTeilLength, request.writtenText);
+    // The data part starts right after DatenTeil's start tag.
+    const std::size_t tagEnd = request.datenTeilStart - 1;
+    if (!blocks.datenTeilNamespaceToDeclare.empty() && request.datenTeilStart > 0 && envelope[tagEnd] == '>')
+        envelope.insert(tagEnd, " xmlns=\"" + util::xml::attributeValueText(blocks.datenTeilNamespaceToDeclare) + "\"");
     return envelope;
 }
 
@@ -78,7 +83,7 @@ int runValidate(CommandContext& c)
         std::cerr << "oskahost: warning: " << note << "\n";
     ValidationResult result{status, sink, blocks.tickets, std::nullopt};
     if (out && request.writtenTextSet) {
-        writeFile(*out, writtenEnvelope(request));
+        writeFile(*out, writtenEnvelope(request, blocks));
         result.outFile = out;
     } else if (out) {
         // As a compiler does with a failed output: no earlier file is left to pass for this run's,

@@ -10,6 +10,7 @@ import re
 import subprocess
 import sys
 import tempfile
+from xml.etree import ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "test"))
 from checklist import Checklist  # noqa: E402
@@ -51,7 +52,13 @@ def without_telenummer(report):
     report = json.loads(report)
     for entry in report["teleNummern"]:
         entry["teleNummer"] = "#"
+    report.pop("out", None)
     return report
+
+
+def element_names(path):
+    """Every element of a written envelope as {namespace}name, in document order."""
+    return [e.tag for e in ElementTree.parse(path).iter()]
 
 
 def main():
@@ -93,14 +100,18 @@ def main():
         for sample in samples:
             with open(sample, encoding="utf-8") as f:
                 twin = f.read()
-            expected = validate(oskahost, sample, "--json")
+            twin_out, out = os.path.join(tmp, "twin-out.xml"), os.path.join(tmp, "prefixed-out.xml")
+            expected = validate(oskahost, sample, "--json", "--out", twin_out)
             for how, text in (("envelope prefix", envelope_prefixed(twin)), ("payload prefix", payload_prefixed(twin))):
                 name = "%s, %s" % (os.path.basename(sample), how)
                 assert text != twin and (":Nutzdaten>" in text or ":Q41 " in text), name
-                got = validate(oskahost, write("prefixed.xml", text.encode("utf-8")), "--json")
+                got = validate(oskahost, write("prefixed.xml", text.encode("utf-8")), "--json", "--out", out)
                 check(name, got[0] == expected[0] and got[2] == expected[2] and
                       without_telenummer(got[1]) == without_telenummer(expected[1]),
                       "exit %d (%d), log %r" % (got[0], expected[0], got[2]))
+                # The envelope written back keeps every element in its namespace, as the twin's does.
+                check(name + ", written back", element_names(out) == element_names(twin_out),
+                      "%s" % sorted(set(element_names(out)) ^ set(element_names(twin_out)))[:4])
     return check.report()
 
 
