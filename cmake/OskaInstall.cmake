@@ -35,7 +35,17 @@ endif()
 
 # The installed tree, copied elsewhere, validates the shipped sample without the build tree.
 if(TARGET oskahost AND TARGET oskayuq2_zaru)
+  # A sanitizer's own records keep source file names that no compiler option maps (see the script).
+  set(_sanitized)
+  if(OSKA_SANITIZE)
+    set(_sanitized --sanitized)
+  endif()
   add_test(NAME install.relocated
            COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/test/install_relocated.py ${CMAKE_COMMAND}
-                   ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR} $<TARGET_FILE:oskahost>)
+                   ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR} $<TARGET_FILE:oskahost> ${_sanitized})
 endif()
+
+# A packager's configure without the test libraries (BUILD_TESTING=OFF) ships the same programs.
+add_test(NAME install.without_tests
+         COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/test/configure_without_tests.py ${CMAKE_COMMAND}
+                 ${PROJECT_SOURCE_DIR})

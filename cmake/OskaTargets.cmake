@@ -44,8 +44,11 @@ function(oska_library name kind)
 endfunction()
 
 # oska_tests(<name> DIRS <test-dir>... [LINK <lib>...])
-# One GoogleTest binary from all .cpp files of the given test folders.
+# One GoogleTest binary from all .cpp files of the given test folders; none without BUILD_TESTING.
 function(oska_tests name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   cmake_parse_arguments(A "" "" "DIRS;LINK" ${ARGN})
   set(srcs)
   foreach(d IN LISTS A_DIRS)

@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   g++ binutils cmake make ccache pkg-config python3
   libboost-dev libboost-date-time-dev libboost-thread-dev libboost-system-dev libboost-iostreams-dev
+  libboost-program-options-dev
   libpcre2-dev zlib1g-dev libxerces-c-dev
   nlohmann-json3-dev libxml2-utils
   libxml2-dev

@@ -4,10 +4,12 @@
     tools/gen_payload.py --partners 100 --rows 5 --sections main,av,se,avse,er --out big.xml
     tools/gen_payload.py --partners 2 --break 600302 --break 600250      # one fault per named rule
 
-A generated statement is formally valid and, without --break, breaks none of the general-data and
-operating-income rules: item lists carry their descriptions, totals equal the sums of their rows,
-the collected VAT lies between 5 and 19 percent of the taxable income. Elements are written in the
-order of the form's field metadata (read from the rule module's field records).
+A generated statement is formally valid and, without --break and with at most 500 partners (the
+form's limit), breaks none of the general-data and operating-income rules: item lists carry their
+descriptions, totals equal the sums of their rows, the collected VAT lies between 5 and 19 percent of
+the taxable income. More partners make statements for load tests that break rule 600003 alone.
+Elements are written in the order of the form's field metadata (read from the rule module's field
+records).
 """
 
 import argparse
@@ -117,6 +119,7 @@ class Statement:
 
 
 PARTNERS = ["Jens Petersen", "Maren Lund"]
+PARTNER_LIMIT = 500  # more partners than the form takes: rule 600003
 
 
 def amount(cents):
@@ -269,8 +272,10 @@ def envelope(statement):
 
 
 def main(argv):
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--partners", type=int, default=2, help="partners, each with SE, AVSE and ER (default 2)")
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--partners", type=int, default=2,
+                    help="partners, each with SE, AVSE and ER (default 2); more than %d, the form's limit, "
+                         "break rule 600003" % PARTNER_LIMIT)
     ap.add_argument("--rows", type=int, default=2, help="rows per filled item list, at most 99 (default 2)")
     ap.add_argument("--rows-all", action="store_true", help="fill all income categories, not only three")
     ap.add_argument("--sections", default="main,av,se,avse,er",

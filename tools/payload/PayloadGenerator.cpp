@@ -133,11 +133,26 @@ private:
 
 bool istPartnerBereich(const std::string& name) { return name == "SE" || name == "AVSE" || name == "ER"; }
 
+const ContainerListe& wurzelContainer()
+{
+    static const ContainerListe keine;
+    const auto* wurzeln = wert<ContainerListe>(*oska_q41_2021::getMetaInstance(), "ContainerListe");
+    return wurzeln ? *wurzeln : keine;
+}
+
 } // namespace
+
+std::vector<std::string> payloadSections()
+{
+    std::vector<std::string> names;
+    for (const rt::IMetaContainer* c : wurzelContainer())
+        if (const std::string name = letzterTeil(text(*c, "PfadName")); name != "Vorsatz")
+            names.push_back(name);
+    return names;
+}
 
 std::string generatePayload(const PayloadOptions& options)
 {
-    const rt::IMetaDatenartVZApp& meta = *oska_q41_2021::getMetaInstance();
     Writer w(options);
     std::string& out = w.text_();
     out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -150,19 +165,17 @@ std::string generatePayload(const PayloadOptions& options)
           "<Q41 xmlns=\"http://www.oska.example/sorvik/sorvikerklaerung/zaru/q41/v2021\" version=\"2021\">";
     // The sections in the order of the form's containers, which the schema's sequence follows;
     // the submission header, always written, is the last of them.
-    if (const auto* wurzeln = wert<ContainerListe>(meta, "ContainerListe")) {
-        for (const rt::IMetaContainer* c : *wurzeln) {
-            const std::string name = letzterTeil(text(*c, "PfadName"));
-            if (name == "Vorsatz")
-                out += "<Vorsatz><Unterfallart>77</Unterfallart><Vorgang>01</Vorgang><Zeitraum>2021</Zeitraum>"
-                       "<AbsName>Beispiel</AbsName><AbsStr>Hauptstr. 1</AbsStr><AbsPlz>12345</AbsPlz>"
-                       "<AbsOrt>Musterstadt</AbsOrt></Vorsatz>";
-            if (!options.sections.count(name))
-                continue;
-            const int partner = istPartnerBereich(name) ? options.partners : 1;
-            for (int p = 1; p <= partner; ++p)
-                w.container(*c, p, true);
-        }
+    for (const rt::IMetaContainer* c : wurzelContainer()) {
+        const std::string name = letzterTeil(text(*c, "PfadName"));
+        if (name == "Vorsatz")
+            out += "<Vorsatz><Unterfallart>77</Unterfallart><Vorgang>01</Vorgang><Zeitraum>2021</Zeitraum>"
+                   "<AbsName>Beispiel</AbsName><AbsStr>Hauptstr. 1</AbsStr><AbsPlz>12345</AbsPlz>"
+                   "<AbsOrt>Musterstadt</AbsOrt></Vorsatz>";
+        if (!options.sections.count(name))
+            continue;
+        const int partner = istPartnerBereich(name) ? options.partners : 1;
+        for (int p = 1; p <= partner; ++p)
+            w.container(*c, p, true);
     }
     out += "</Q41></Nutzdaten></Nutzdatenblock></DatenTeil></Sorvik>\n";
     return out;

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace oska::tools {
 
@@ -13,5 +14,8 @@ struct PayloadOptions {
 };
 
 std::string generatePayload(const PayloadOptions& options);
+
+// The sections a statement can hold, in the form's order (the submission header, always written, apart).
+std::vector<std::string> payloadSections();
 
 } // namespace oska::tools

@@ -3,7 +3,10 @@
 generator into a scratch directory and compares byte for byte.
 
 Usage: generated_current.py <repository root>
-Exit 77 (skipped) when python3's Unicode database is not the one the character table is built from.
+The character table is built from python3's Unicode database; when that is not the version the
+committed table was built from, that generator is skipped and the others are still checked.
+Exit 0 when every generator was checked and is current, 1 when an output is stale, 77 (skipped)
+when all checked outputs are current but a generator had to be skipped.
 """
 import filecmp
 import os
@@ -12,35 +15,43 @@ import sys
 import tempfile
 import unicodedata
 
-UNICODE_VERSION = "14.0.0"
+SKIPPED = 77
 
-# (generator, argument: "file" for an output file, "dir" for an output directory, committed outputs)
+# (generator, argument: "file" for an output file, "dir" for an output directory, committed outputs,
+#  the Unicode version it needs or None)
 GENERATORS = [
-    ("tools/gen_char_table.py", "file", ["util/utf8str/CharTableData.cpp"]),
+    ("tools/gen_char_table.py", "file", ["util/utf8str/CharTableData.cpp"], "14.0.0"),
     ("tools/gen_permitted_automaton.py", "dir",
-     ["util/utf8str/PermittedCharAutomatonData.cpp", "util/utf8str/PermittedCharAutomatonData.h"]),
+     ["util/utf8str/PermittedCharAutomatonData.cpp", "util/utf8str/PermittedCharAutomatonData.h"], None),
 ]
 
 
-def main():
-    root = sys.argv[1]
-    if unicodedata.unidata_version != UNICODE_VERSION:
-        print(f"python3 has Unicode {unicodedata.unidata_version}, the table is built from {UNICODE_VERSION}")
-        return 77
-    stale = []
+def stale_outputs(root, generator, kind, outputs):
     with tempfile.TemporaryDirectory() as scratch:
-        for generator, kind, outputs in GENERATORS:
-            target = os.path.join(scratch, os.path.basename(outputs[0])) if kind == "file" else scratch
-            subprocess.run([sys.executable, os.path.join(root, generator), target], check=True,
-                           stdout=subprocess.DEVNULL)
-            for out in outputs:
+        target = os.path.join(scratch, os.path.basename(outputs[0])) if kind == "file" else scratch
+        subprocess.run([sys.executable, os.path.join(root, generator), target], check=True,
+                       stdout=subprocess.DEVNULL)
+        return [f"{out} differs from what {generator} writes; run it from the repository root"
+                for out in outputs
                 if not filecmp.cmp(os.path.join(scratch, os.path.basename(out)), os.path.join(root, out),
-                                   shallow=False):
-                    stale.append(f"{out} differs from what {generator} writes; run it from the repository root")
-    for line in stale:
+                                   shallow=False)]
+
+
+def main(root, unicode_version):
+    stale = []
+    skipped = []
+    for generator, kind, outputs, needs in GENERATORS:
+        if needs and needs != unicode_version:
+            skipped.append(f"skipped {generator}: python3 has Unicode {unicode_version}, "
+                           f"its output is built from {needs}")
+            continue
+        stale += stale_outputs(root, generator, kind, outputs)
+    for line in skipped + stale:
         print(line)
-    return 1 if stale else 0
+    if stale:
+        return 1
+    return SKIPPED if skipped else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1], unicodedata.unidata_version))

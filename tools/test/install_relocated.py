@@ -2,9 +2,16 @@
 """The installed tree on its own: installs into a temporary prefix, moves the tree elsewhere and runs
 the installed command-line host there on a copy of the shipped sample, from another folder.
 
-usage: install_relocated.py CMAKE BUILD_DIR SOURCE_DIR BUILD_OSKAHOST
+usage: install_relocated.py CMAKE BUILD_DIR SOURCE_DIR BUILD_OSKAHOST [--sanitized]
+
+No installed program or library may hold a path of the build or source tree, with one exception in a
+sanitizer build (--sanitized): the address sanitizer's records of instrumented globals name each
+global's source file by its absolute path, and no compiler option maps those names (-ffile-prefix-map
+reaches neither GCC's nor clang's). There a string that is exactly the path of a C or C++ source or
+header of the trees is allowed; any other path, a data path or a folder, still fails the test.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -33,14 +40,37 @@ def is_elf(path):
         return f.read(4) == b"\x7fELF"
 
 
-def build_paths_in(path, tree_paths, scratch):
-    """The build or source paths that PATH still holds once its debug information is stripped."""
+SOURCE_FILE = re.compile(rb"\.(c|cc|cpp|cxx|h|hh|hpp|ipp|inc)$")
+
+
+def strings_naming(data, tree_path):
+    """The NUL-delimited strings of DATA that hold TREE_PATH."""
+    found, start = [], data.find(tree_path)
+    while start >= 0:
+        begin = data.rfind(b"\0", 0, start) + 1
+        end = data.find(b"\0", start)
+        end = len(data) if end < 0 else end
+        found.append(data[begin:end])
+        start = data.find(tree_path, end)
+    return found
+
+
+def sanitizer_record(string, tree_paths):
+    """A source file's own path, as the sanitizer's records of globals keep it."""
+    return (any(string.startswith(p.encode() + b"/") for p in tree_paths) and SOURCE_FILE.search(string)
+            and os.path.isfile(string))
+
+
+def build_paths_in(path, tree_paths, scratch, sanitized):
+    """The strings naming a build or source path that PATH still holds once its debug information is
+    stripped (in a sanitizer build, apart from the sanitizer's records of source files)."""
     stripped = os.path.join(scratch, os.path.basename(path) + ".stripped")
     subprocess.run(["objcopy", "--strip-debug", path, stripped], check=True)
     with open(stripped, "rb") as f:
         data = f.read()
     os.remove(stripped)
-    return [p for p in tree_paths if p.encode() in data]
+    held = sorted({s for p in tree_paths for s in strings_naming(data, p.encode())})
+    return [s.decode(errors="replace") for s in held if not (sanitized and sanitizer_record(s, tree_paths))]
 
 
 def search_paths(path):
@@ -55,6 +85,7 @@ def search_paths(path):
 
 def main():
     cmake, build, source, build_oskahost = sys.argv[1:5]
+    sanitized = "--sanitized" in sys.argv[5:]
     tree_paths = sorted({os.path.realpath(build), os.path.realpath(source)})
     check = Checklist()
 
@@ -73,7 +104,7 @@ def main():
                 rel = os.path.relpath(path, first)
                 check(rel + " searches only beside itself",
                       all(e.startswith("$ORIGIN") for e in search_paths(path)), str(search_paths(path)))
-                held = build_paths_in(path, tree_paths, tmp)
+                held = build_paths_in(path, tree_paths, tmp, sanitized)
                 check(rel + " holds no build or source path", not held, str(held))
 
         # The tree moved as a whole: the first place is gone.

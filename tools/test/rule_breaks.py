@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""End to end through the command-line host: a generated statement is clean, and
-breaking one named rule makes exactly that rule's finding appear.
+"""End to end through the command-line host: a generated statement is clean up to the form's
+partner limit, more partners report that limit alone, and breaking one named rule makes exactly
+that rule's finding appear.
 
 usage: rule_breaks.py OSKAHOST GEN_PAYLOAD
 """
@@ -19,9 +20,13 @@ RULES = ["600013", "600014", "600052", "600067", "600250", "600253", "600271"] +
          "uniqueIndex"]  # two supplements with one partner key
 
 
-def validate(oskahost, gen, breaks):
+# partners -> the rules whose findings the statement gets (the form takes 500 partners)
+PARTNER_LIMIT = [(500, set()), (501, {"600003"})]
+
+
+def validate(oskahost, gen, breaks, partners=2):
     with tempfile.NamedTemporaryFile(suffix=".xml") as f:
-        cmd = [sys.executable, gen, "--partners", "2", "--out", f.name]
+        cmd = [sys.executable, gen, "--partners", str(partners), "--out", f.name]
         for b in breaks:
             cmd += ["--break", b]
         subprocess.run(cmd, check=True)
@@ -37,6 +42,10 @@ def main():
     clean = validate(oskahost, gen, [])
     if clean["status"] != 0 or clean["findings"]:
         failures.append("clean statement: status %s, %d findings" % (clean["status"], len(clean["findings"])))
+    for partners, rules in PARTNER_LIMIT:
+        numbers = {f["regelNummer"] for f in validate(oskahost, gen, [], partners)["findings"]}
+        if numbers != rules:
+            failures.append("%d partners: findings of %s, expected %s" % (partners, sorted(numbers), sorted(rules)))
     for rule in RULES:
         result = validate(oskahost, gen, [rule])
         numbers = [f["regelNummer"] for f in result["findings"]]
@@ -46,7 +55,7 @@ def main():
             failures.append("%s: status %s" % (rule, result["status"]))
     for f in failures:
         print("FAIL", f)
-    print("%d passed, %d failed" % (len(RULES) + 1 - len(failures), len(failures)))
+    print("%d passed, %d failed" % (len(RULES) + len(PARTNER_LIMIT) + 1 - len(failures), len(failures)))
     return 1 if failures else 0
 
 
