@@ -35,6 +35,7 @@ private:
     void createAttendants();
     nlohmann::json runFixation();
     void walkVordruck(const TemplateElement& vordruck, uint32_t nummer);
+    // Recurses per level of the template, which its parse keeps within MAX_TEMPLATE_DEPTH.
     void walkChildren(const TemplateElement& element);
     void walkBlock(const TemplateElement& block);
     void walkRepetition(const TemplateElement& wiederholung);

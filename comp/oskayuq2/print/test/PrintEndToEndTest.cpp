@@ -117,4 +117,19 @@ TEST_F(PrintThroughThePlugin, ATemplateThatIsNoTemplateFailsThePrint)
                         "Wurzelelement oskaprint"));
 }
 
+// Deeper than the engine's template parser can recurse: a failed print that says why, not a crash.
+TEST_F(PrintThroughThePlugin, ATemplateNestedTooDeepFailsThePrint)
+{
+    std::string vorlage = "<?xml version=\"1.0\"?><oskaprint><laufdaten>";
+    for (int i = 0; i < 120000; ++i)
+        vorlage += "<block>";
+    env.settings[EINSTELLUNG] = vorlage;
+    StandInRequest request(leseDatei(BEISPIEL));
+    oska::print2::StandInPdfGenerator generator;
+    EXPECT_EQ(drucke(request, generator), 610001001);
+    EXPECT_TRUE(generator.getRecords().empty());
+    EXPECT_TRUE(geloggt("Es wurde eine Ausnahme beim Druck erzeugt und gefangen: Die Druckvorlage ist tiefer "
+                        "verschachtelt als 256 Ebenen"));
+}
+
 } // namespace
