@@ -36,7 +36,7 @@ std::string statusText(int32_t status)
 }
 
 // The PDF name shown as UTF-8; any other text that is not valid UTF-8 is written with replacements.
-void writeRecord(JsonStream& stream, const json& record)
+void writeRecord(JsonStream& stream, const json& record, const std::string& pdfPfad)
 {
     if (!record.is_object())
         return stream.tree(record);
@@ -44,7 +44,7 @@ void writeRecord(JsonStream& stream, const json& record)
     for (auto it = record.begin(); it != record.end(); ++it) {
         stream.key(it.key());
         if (it.key() == "pdf" && it->is_string())
-            stream.value(json(pdfNameAsUtf8(it->get_ref<const std::string&>())));
+            stream.value(json(pdfNameAsUtf8(it->get_ref<const std::string&>(), pdfPfad)));
         else
             stream.tree(*it);
     }
@@ -52,14 +52,14 @@ void writeRecord(JsonStream& stream, const json& record)
 }
 
 // The whole answer, record by record; the keys in the order of a sorted JSON object.
-void writeJson(std::ostream& out, int32_t status, const std::vector<json>& records)
+void writeJson(std::ostream& out, int32_t status, const std::vector<json>& records, const std::string& pdfPfad)
 {
     JsonStream answer(out, -1);
     answer.beginObject();
     answer.key("records");
     answer.beginArray();
     for (const json& r : records)
-        writeRecord(answer, r);
+        writeRecord(answer, r, pdfPfad);
     answer.endArray();
     answer.key("status");
     answer.value(json(status));
@@ -111,15 +111,15 @@ int runPrint(CommandContext& c)
         for (std::size_t i = 0; i < records.size(); ++i)
             writeFile(*out + "/block-" + std::to_string(i) + ".json", [&](std::ostream& file) {
                 JsonStream stream(file, 2);
-                writeRecord(stream, records[i]);
+                writeRecord(stream, records[i], request.parameters.pdfPfad);
                 file << "\n";
             });
     }
     if (jsonAusgabe) {
-        writeJson(std::cout, status, records);
+        writeJson(std::cout, status, records, request.parameters.pdfPfad);
     } else {
         for (const json& r : records)
-            std::cout << "block " << r.value("block", 0) + 1 << ": " << pdfNameAsUtf8(r.value("pdf", std::string()))
+            std::cout << "block " << r.value("block", 0) + 1 << ": " << pdfNameAsUtf8(r.value("pdf", std::string()), request.parameters.pdfPfad)
                       << ", " << r["fields"].size() << " fields printed\n";
         std::cout << records.size() << " blocks printed; " << statusText(status) << "\n";
     }
