@@ -142,6 +142,8 @@ int run(const Options& o)
     } guard;
     host::StandInEnvironment env;
     env.install();
+    // No command reads the log back: lines are echoed or dropped, never kept.
+    env.logger.keep = false;
     for (const auto& [key, value] : o.settings)
         env.settings[key] = value;
     if (o.logLevel >= 0) {
