@@ -5,6 +5,7 @@
 // the same indent (negative: compact) and invalid UTF-8 replaced.
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ namespace oska::oskahost {
 
 class JsonStream {
 public:
-    JsonStream(std::ostream& out, int indent) : out_(out), indent_(indent) {}
+    // `depth`: the levels that enclose what this stream writes, for its indentation (a value
+    // written apart, to be placed inside another document with `written`).
+    JsonStream(std::ostream& out, int indent, std::size_t depth = 0) : out_(out), indent_(indent), depth_(depth) {}
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
@@ -29,6 +32,13 @@ public:
     {
         startValue();
         writeIndented(v.dump(indent_, ' ', false, Json::error_handler_t::replace));
+    }
+
+    // One value that `write` puts out as a stream of this indent wrote it at this depth.
+    void written(const std::function<void(std::ostream&)>& write)
+    {
+        startValue();
+        write(out_);
     }
 
     // A whole tree, written container by container: only containers that hold no container
@@ -63,6 +73,7 @@ private:
     };
     std::ostream& out_;
     int indent_;
+    std::size_t depth_;
     std::vector<Level> levels_;
     bool afterKey_ = false;
 };
