@@ -136,8 +136,9 @@ void PrintPerPartner(benchmark::State& state)
         oska::host::StandInKonverter konverter;
         oska::print2::StandInPdfGenerator generator(2, counter);
         counter.fields = 0;
-        host.service.readNutzdaten(request);
-        status = host.service.print(request, &konverter, &generator);
+        status = host.service.readNutzdaten(request);
+        if (status == 0)
+            status = host.service.print(request, &konverter, &generator);
     };
     request(sample());  // the template inflated and parsed, as by the first print of a process
     for (auto _ : state)
