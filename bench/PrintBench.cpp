@@ -4,6 +4,11 @@
 // (tools/gen_payload.py). A third benchmark inflates and parses the print template
 // from scratch, which a print does only once per process: compare it with the
 // print's own time. Run with --benchmark_repetitions=N and read the medians.
+//
+// PrintPerPartner prints full statements (tools/gen_full_payload) of 100, 300 and 1,000 partners
+// and records only the field counts, as oskahost's text output does; its counter
+// time_per_partner must stay flat from 100 to 1,000 partners. Each is one print per repetition:
+//   PrintBench --benchmark_filter=PrintPerPartner --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -21,6 +26,7 @@
 #include "comp/oskayuq2/services/PluginRegistration.h"
 #include "comp/oskayuq2/zaru_q41/ZARUDataProcessingService.h"
 #include "host/print/standin/PrintTemplate.h"
+#include "host/print/standin/PrintRecorder.h"
 #include "host/print/standin/StandInPdfGenerator.h"
 #include "host/standin/JsonSteuernummerDefinitionen.h"
 #include "host/standin/RecordingResultSink.h"
@@ -28,6 +34,7 @@
 #include "host/standin/StandInPluginHost.h"
 #include "host/standin/StandInRequest.h"
 #include "bench/GeneratedStatement.h"
+#include "tools/payload/PayloadGenerator.h"
 
 namespace {
 
@@ -108,6 +115,43 @@ void Print(benchmark::State& state, int partners)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
+// Keeps what oskahost's text output needs of a print: the number of printed fields.
+struct FieldCounter : oska::print2::PrintRecorder {
+    void beginBlock() override {}
+    void field(const nlohmann::json&) override {}
+    void endBlock(nlohmann::json, std::size_t n) override { fields += n; }
+    std::size_t fields = 0;
+};
+
+void PrintPerPartner(benchmark::State& state)
+{
+    const int partners = static_cast<int>(state.range(0));
+    oska::tools::PayloadOptions options;
+    options.partners = partners;
+    const std::string text = oska::tools::generatePayload(options);
+    Host host;
+    FieldCounter counter;
+    int32_t status = 0;
+    auto request = [&](const std::string& statement) {
+        oska::host::StandInRequest request(statement);
+        request.parameters.pdfPfad = "X:\\out\\print.pdf";
+        oska::host::StandInKonverter konverter;
+        oska::print2::StandInPdfGenerator generator(2, counter);
+        counter.fields = 0;
+        status = host.service.readNutzdaten(request);
+        if (status == 0)
+            status = host.service.print(request, &konverter, &generator);
+    };
+    request(sample());  // the template inflated and parsed, as by the first print of a process
+    for (auto _ : state)
+        request(text);
+    if (status != 0)
+        state.SkipWithError("the print failed");
+    state.counters["printed_fields"] = static_cast<double>(counter.fields);
+    state.counters["time_per_partner"] =
+        benchmark::Counter(partners, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void TemplateInflateAndParse(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -125,6 +169,7 @@ BENCHMARK_CAPTURE(Print, sample, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Validate, partners100, 100)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Print, partners100, 100)->Unit(benchmark::kMillisecond);
 BENCHMARK(TemplateInflateAndParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintPerPartner)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -7,7 +7,8 @@ void RecordingLogger::log(uint32_t level, const std::string& text)
     if (level < minLevel)
         return;
     const std::lock_guard<std::mutex> lock(mutex_);
-    lines.push_back({level, text});
+    if (keep)
+        lines.push_back({level, text});
     if (echo && level >= echoLevel)
         *echo << "[" << level << "] " << text << '\n';
 }

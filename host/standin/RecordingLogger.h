@@ -21,11 +21,17 @@ struct LogLine {
 class RecordingLogger : public plugin2::iface::IHostLogger {
 public:
     void log(uint32_t level, const std::string& text) override;
-    bool isLevelEnabled(uint32_t level) const override { return level >= minLevel; }
+    // A level is enabled when its lines are kept or echoed.
+    bool isLevelEnabled(uint32_t level) const override
+    {
+        return level >= minLevel && (keep || (echo && level >= echoLevel));
+    }
 
     // Lines below this level are neither kept nor echoed.
     uint32_t minLevel = 0;
-    // When set, every kept line from `echoLevel` up is also written here.
+    // When cleared, no line is kept in `lines`: for a host that reads none of them back.
+    bool keep = true;
+    // When set, every line from `echoLevel` up is also written here.
     std::ostream* echo = nullptr;
     uint32_t echoLevel = 0;
     std::vector<LogLine> lines;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 
 #include "host/iface/FactoryLookup.h"
 #include "host/standin/JsonSteuernummerDefinitionen.h"
@@ -66,6 +67,26 @@ TEST(StandInFactories, ObjectsAnswerFromTheEnvironment)
     logger->log(4, "kept");
     ASSERT_EQ(env.logger.lines.size(), 1u);
     EXPECT_EQ(env.logger.lines[0].text, "kept");
+}
+
+// A host that reads no line back keeps none; lines it echoes are still written.
+TEST(StandInLogger, KeepsNoLineWhenNothingReadsThem)
+{
+    oska::host::RecordingLogger logger;
+    logger.keep = false;
+    EXPECT_FALSE(logger.isLevelEnabled(4)) << "a line that goes nowhere need not be made";
+    logger.log(4, "niemand liest das");
+    EXPECT_TRUE(logger.lines.empty());
+
+    std::ostringstream echo;
+    logger.echo = &echo;
+    logger.minLevel = 2;
+    EXPECT_FALSE(logger.isLevelEnabled(1));
+    EXPECT_TRUE(logger.isLevelEnabled(2));
+    logger.log(1, "zu leise");
+    logger.log(2, "gezeigt");
+    EXPECT_TRUE(logger.lines.empty());
+    EXPECT_EQ(echo.str(), "[2] gezeigt\n");
 }
 
 TEST(StandInFileSystem, CreatesOnlyNewFiles)

@@ -57,17 +57,18 @@ void JsonStream::startValue()
 void JsonStream::newline(std::size_t depth)
 {
     if (indent_ >= 0)
-        out_ << '\n' << std::string(depth * static_cast<std::size_t>(indent_), ' ');
+        out_ << '\n' << std::string((depth_ + depth) * static_cast<std::size_t>(indent_), ' ');
 }
 
 void JsonStream::writeIndented(const std::string& dumped)
 {
-    if (indent_ <= 0 || levels_.empty()) {
+    const std::size_t depth = depth_ + levels_.size();
+    if (indent_ <= 0 || depth == 0) {
         out_ << dumped;
         return;
     }
     // A dump holds line breaks only between its tokens; strings have theirs escaped.
-    const std::string pad(levels_.size() * static_cast<std::size_t>(indent_), ' ');
+    const std::string pad(depth * static_cast<std::size_t>(indent_), ' ');
     std::size_t from = 0;
     for (std::size_t nl; (nl = dumped.find('\n', from)) != std::string::npos; from = nl + 1)
         out_.write(dumped.data() + from, static_cast<std::streamsize>(nl + 1 - from)) << pad;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@ namespace oska::oskahost {
 
 class JsonStream {
 public:
-    JsonStream(std::ostream& out, int indent) : out_(out), indent_(indent) {}
+    // `depth`: the levels that enclose what this stream writes, for its indentation (a value
+    // written apart, to be placed inside another document with `written`).
+    JsonStream(std::ostream& out, int indent, std::size_t depth = 0) : out_(out), indent_(indent), depth_(depth) {}
 
     void beginObject() { open(true); }
     void endObject() { close(true); }
@@ -33,6 +36,14 @@ public:
         assert(valueMayFollow() && "a value goes after a key, into an array, or is the only top-level one");
         startValue();
         writeIndented(v.dump(indent_, ' ', false, Json::error_handler_t::replace));
+    }
+
+    // One value that `write` puts out as a stream of this indent wrote it at this depth.
+    void written(const std::function<void(std::ostream&)>& write)
+    {
+        assert(valueMayFollow() && "a value goes after a key, into an array, or is the only top-level one");
+        startValue();
+        write(out_);
     }
 
     // A whole tree, written container by container: only containers that hold no container
@@ -69,6 +80,7 @@ private:
     };
     std::ostream& out_;
     int indent_;
+    std::size_t depth_;
     std::vector<Level> levels_;
     bool afterKey_ = false;
     bool topLevelStarted_ = false;

@@ -3,66 +3,90 @@
 #include <iconv.h>
 
 #include <memory>
+#include <vector>
 
-#include "util/utf8str/Utf8Sequence.h"
+#include "util/FilePath.h"
 
 namespace oska::oskahost {
 
 namespace {
 
 constexpr const char* REPLACEMENT = "\xEF\xBF\xBD";
-
-// The length of the well-formed UTF-8 sequence that starts at `at`, or 0 when none does.
-std::size_t utf8SequenceAt(const std::string& text, std::size_t at)
-{
-    const long n = util::utf8str::wellFormedSequenceAt(reinterpret_cast<const unsigned char*>(text.data()),
-                                                      text.size(), at);
-    return n > 0 ? static_cast<std::size_t>(n) : 0;
-}
+constexpr const char* TICKET_MARK = "%t";
 
 struct IconvCloser {
     void operator()(void* cd) const { ::iconv_close(static_cast<iconv_t>(cd)); }
 };
 
-class Windows1252 {
-public:
-    Windows1252()
-    {
-        const iconv_t cd = ::iconv_open("UTF-8", "CP1252");
-        if (cd != reinterpret_cast<iconv_t>(-1))
-            cd_.reset(cd);
-    }
-
-    void append(char byte, std::string& text) const
-    {
+std::string fromWindows1252(const std::string& text)
+{
+    std::unique_ptr<void, IconvCloser> cd;
+    if (const iconv_t opened = ::iconv_open("UTF-8", "CP1252"); opened != reinterpret_cast<iconv_t>(-1))
+        cd.reset(opened);
+    std::string result;
+    for (char byte : text) {
         char out[4];
         char* in = &byte;
         char* to = out;
         std::size_t inLeft = 1, outLeft = sizeof out;
-        if (cd_ && ::iconv(static_cast<iconv_t>(cd_.get()), &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1))
-            text.append(out, to);
+        if (cd && ::iconv(static_cast<iconv_t>(cd.get()), &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1))
+            result.append(out, to);
         else
-            text += REPLACEMENT;
+            result += REPLACEMENT;
     }
+    return result;
+}
 
-private:
-    std::unique_ptr<void, IconvCloser> cd_;
-};
+// What the plug-in keeps of the configured path around the ticket: the text between the
+// ticket marks, else the path up to the stem (with "_") and the extension.
+std::vector<std::string> piecesAroundTheTicket(const util::FilePath& pfad)
+{
+    const std::string& text = pfad.str();
+    std::vector<std::string> pieces;
+    if (text.find(TICKET_MARK) != std::string::npos) {
+        std::size_t from = 0;
+        for (std::size_t at; (at = text.find(TICKET_MARK, from)) != std::string::npos; from = at + 2)
+            pieces.push_back(text.substr(from, at - from));
+        pieces.push_back(text.substr(from));
+        return pieces;
+    }
+    util::FilePath verzeichnis, stamm, endung;
+    pfad.split(verzeichnis, stamm, endung);
+    return {(verzeichnis / (stamm.str() + "_")).str(), endung.str()};
+}
+
+// The ticket when `written` is the pieces with one ticket between each two of them.
+bool ticketBetween(const std::string& written, const std::vector<std::string>& pieces, std::string& ticket)
+{
+    std::size_t fixed = 0;
+    for (const std::string& p : pieces)
+        fixed += p.size();
+    const std::size_t tickets = pieces.size() - 1;
+    if (written.size() < fixed || (written.size() - fixed) % tickets != 0)
+        return false;
+    const std::size_t length = (written.size() - fixed) / tickets;
+    ticket = written.substr(pieces[0].size(), length);
+    std::string built = pieces[0];
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+        built += ticket + pieces[i];
+    return built == written;
+}
 
 } // namespace
 
-std::string pdfNameAsUtf8(const std::string& written)
+std::string pdfNameAsUtf8(const std::string& written, const std::string& configured)
 {
-    std::string text;
-    const Windows1252 codePage;
-    for (std::size_t at = 0; at < written.size();) {
-        if (const std::size_t n = utf8SequenceAt(written, at)) {
-            text.append(written, at, n);
-            at += n;
-        } else {
-            codePage.append(written[at++], text);
-        }
-    }
+    const util::FilePath pfad(configured);
+    if (written == pfad.str())
+        return written;
+    const std::vector<std::string> pieces = piecesAroundTheTicket(pfad);
+    std::string ticket;
+    if (!ticketBetween(written, pieces, ticket))
+        return fromWindows1252(written);
+    const std::string shown = fromWindows1252(ticket);
+    std::string text = pieces[0];
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+        text += shown + pieces[i];
     return text;
 }
 

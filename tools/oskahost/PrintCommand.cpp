@@ -7,62 +7,22 @@
 #include <memory>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "host/iface/PluginServices.h"
 #include "host/print/standin/StandInPdfGenerator.h"
 #include "host/standin/StandInPluginHost.h"
 #include "host/standin/StandInRequest.h"
-#include "tools/oskahost/BlockFiles.h"
 #include "tools/oskahost/Command.h"
 #include "tools/oskahost/Files.h"
-#include "tools/oskahost/JsonStream.h"
-#include "tools/oskahost/PdfName.h"
-#include "tools/oskahost/StatusCodes.h"
+#include "tools/oskahost/PrintOutputs.h"
 #include "tools/oskahost/TaxNumberDefinitions.h"
 
 namespace oska::oskahost {
 namespace {
 
 namespace iface = plugin2::iface;
-using nlohmann::json;
 
 constexpr int32_t DRUCKMODUS_VORSCHAU = 1;
 constexpr int32_t DRUCKMODUS_LIVE = 2;
-
-// The PDF name shown as UTF-8; any other text that is not valid UTF-8 is written with replacements.
-void writeRecord(JsonStream& stream, const json& record)
-{
-    if (!record.is_object())
-        return stream.tree(record);
-    stream.beginObject();
-    for (auto it = record.begin(); it != record.end(); ++it) {
-        stream.key(it.key());
-        if (it.key() == "pdf" && it->is_string())
-            stream.value(json(pdfNameAsUtf8(it->get_ref<const std::string&>())));
-        else
-            stream.tree(*it);
-    }
-    stream.endObject();
-}
-
-// The whole answer, record by record; the keys in the order of a sorted JSON object.
-void writeJson(std::ostream& out, int32_t status, const std::vector<json>& records)
-{
-    JsonStream answer(out, -1);
-    answer.beginObject();
-    answer.key("records");
-    answer.beginArray();
-    for (const json& r : records)
-        writeRecord(answer, r);
-    answer.endArray();
-    answer.key("status");
-    answer.value(json(status));
-    answer.key("statusText");
-    answer.value(json(statusMeaning(status)));
-    answer.endObject();
-    out << "\n";
-}
 
 int runPrint(CommandContext& c)
 {
@@ -96,29 +56,12 @@ int runPrint(CommandContext& c)
             new host::StandInHostContext));
     // The tax-office names come from the stand-in host's data, as a host answers them from its own.
     host::StandInKonverter konverter(readTaxNumberDefinitions(c.defs).getFinanzamtsnamen());
-    print2::StandInPdfGenerator generator(vorschau ? DRUCKMODUS_VORSCHAU : DRUCKMODUS_LIVE);
+    PrintOutputs outputs(std::cout, {jsonAusgabe, out, request.parameters.pdfPfad});
+    print2::StandInPdfGenerator generator(vorschau ? DRUCKMODUS_VORSCHAU : DRUCKMODUS_LIVE, outputs);
     int32_t status = service->readNutzdaten(request);
     if (status == 0)
         status = service->print(request, &konverter, &generator);
-
-    const auto& records = generator.getRecords();
-    if (out) {
-        for (std::size_t i = 0; i < records.size(); ++i)
-            writeFile(*out + "/" + blockFileName(i), [&](std::ostream& file) {
-                JsonStream stream(file, 2);
-                writeRecord(stream, records[i]);
-                file << "\n";
-            });
-        removeEarlierBlockFiles(*out, records.size());
-    }
-    if (jsonAusgabe) {
-        writeJson(std::cout, status, records);
-    } else {
-        for (const json& r : records)
-            std::cout << "block " << r.value("block", 0) + 1 << ": " << pdfNameAsUtf8(r.value("pdf", std::string()))
-                      << ", " << r["fields"].size() << " fields printed\n";
-        std::cout << records.size() << " blocks printed; " << statusLine(status) << "\n";
-    }
+    outputs.finish(status);
     return status == 0 ? EXIT_CLEAN : EXIT_SERVICE_FAILED;
 }
 

@@ -190,6 +190,8 @@ int run(const Options& o)
     } guard;
     host::StandInEnvironment env;
     env.install();
+    // No command reads the log back: lines are echoed or dropped, never kept.
+    env.logger.keep = false;
     for (const auto& [key, value] : o.settings)
         env.settings[key] = value;
     // Errors are echoed unless --log chooses the level; which lines the plug-in is asked for

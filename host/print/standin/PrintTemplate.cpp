@@ -8,6 +8,7 @@
 
 #include "host/print/iface/PrintException.h"
 #include "host/print/iface/VariableNames.h"
+#include "host/print/standin/TemplateDepth.h"
 
 namespace oska::print2 {
 
@@ -126,8 +127,14 @@ PrintTemplate PrintTemplate::parse(const std::string& xml)
     while (anfang < xml.size() && (xml[anfang] == ' ' || xml[anfang] == '\t' || xml[anfang] == '\r' ||
                                     xml[anfang] == '\n' || xml.compare(anfang, 3, "\xEF\xBB\xBF") == 0))
         anfang += xml[anfang] == '\xEF' ? 3 : 1;
+    const std::string text = xml.substr(anfang);
+    // The XML parser recurses per level: a deeper text would run the stack out.
+    if (nestsDeeperThan(text, MAX_TEMPLATE_DEPTH))
+        throw PrintException("Die Druckvorlage ist tiefer verschachtelt als " + std::to_string(MAX_TEMPLATE_DEPTH) +
+                                 " Ebenen",
+                             __FILE__, __LINE__);
     try {
-        std::istringstream in(xml.substr(anfang));
+        std::istringstream in(text);
         pt::read_xml(in, tree);
     } catch (const pt::ptree_error& e) {
         throw PrintException(std::string("Die Druckvorlage ist kein gueltiges XML: ") + e.what(), __FILE__, __LINE__);

@@ -10,8 +10,10 @@ int32_t StandInPdfGenerator::generatePdf(plugin2::iface::IProcessingRequest&, pl
                                          const std::string& druckvorlage, bool, void*, bool)
 {
     const auto vorlage = PrintTemplate::cached(druckvorlage);
-    TemplateWalk walk(*vorlage, factory, daten, druckmodus_);
-    records_.push_back(walk.run());
+    recorder_.beginBlock();
+    TemplateWalk walk(*vorlage, factory, daten, druckmodus_, recorder_);
+    nlohmann::json record = walk.run();
+    recorder_.endBlock(std::move(record), walk.printedFields());
     return 0;
 }
 

@@ -23,8 +23,9 @@ bool startsWith(const std::string& text, const std::string& prefix) { return tex
 } // namespace
 
 TemplateWalk::TemplateWalk(const PrintTemplate& vorlage, ObjectFactory& factory, iface::IPrintDaten& daten,
-                           int32_t druckmodus)
-    : vorlage_(vorlage), factory_(factory), daten_(daten), service_(new DataSetServiceOSKaDataImpl(&daten))
+                           int32_t druckmodus, PrintRecorder& recorder)
+    : vorlage_(vorlage), factory_(factory), daten_(daten), service_(new DataSetServiceOSKaDataImpl(&daten)),
+      recorder_(recorder)
 {
     state_.registerService(DataSetServiceOSKaDataImpl::getDataSetServiceName(), service_);
     setUpGlobals(druckmodus);
@@ -95,7 +96,6 @@ json TemplateWalk::run()
         a->endDokument(&state_);
 
     record["globals"] = state_.globals()->getOwnVariablesAsText();
-    record["fields"] = std::move(felder_);
     json texte = json::array();
     for (const auto& [kontext, context] : blockTexte_) {
         std::string text;
@@ -221,7 +221,8 @@ void TemplateWalk::walkField(const TemplateElement& feld)
     for (const auto& [name, value] : lokal.getOwnVariablesAsText())
         if (startsWith(name, FELD_PREFIX))
             variablen[name] = value;
-    felder_.push_back({{"id", pfad}, {"indices", indizes}, {"variables", std::move(variablen)}});
+    recorder_.field({{"id", pfad}, {"indices", indizes}, {"variables", std::move(variablen)}});
+    ++gedruckteFelder_;
 }
 
 void TemplateWalk::evaluateLayout(const std::string& vorlage)
@@ -259,24 +260,36 @@ bool TemplateWalk::hasData(const std::string& prefix) const
     return it != eintraege.end() && startsWith(it->first.first, prefix);
 }
 
-std::vector<int32_t> TemplateWalk::instancesOf(const std::string& kontext) const
+const std::set<int32_t>& TemplateWalk::instancesOf(const std::string& kontext)
 {
-    const std::string prefix = kontext + "/";
     const std::size_t position = levels(kontext) - 1;
-    std::set<int32_t> instanzen;
-    const auto& eintraege = service_->eintraege();
-    for (auto it = eintraege.lower_bound(DataSetServiceOSKaDataImpl::Schluessel(prefix, {}));
-         it != eintraege.end() && startsWith(it->first.first, prefix); ++it) {
-        const std::vector<int32_t>& indizes = it->first.second;
-        if (indizes.size() <= position)
-            continue;
-        const bool passt = std::all_of(fixedIndices_.begin(), fixedIndices_.end(), [&](const auto& fest) {
-            return fest.first >= position || (fest.first < indizes.size() && indizes[fest.first] == fest.second);
-        });
-        if (passt)
-            instanzen.insert(indizes[position]);
+    // Only the enclosing repetitions' instances select; the positions they fix, and their values.
+    std::vector<std::size_t> positionen;
+    std::vector<int32_t> werte;
+    for (const auto& [p, instanz] : fixedIndices_) {
+        if (p < position) {
+            positionen.push_back(p);
+            werte.push_back(instanz);
+        }
     }
-    return {instanzen.begin(), instanzen.end()};
+    auto [index, neu] = instanzen_.try_emplace(InstanzSchluessel(kontext, positionen));
+    if (neu) {
+        const std::string prefix = kontext + "/";
+        const auto& eintraege = service_->eintraege();
+        for (auto it = eintraege.lower_bound(DataSetServiceOSKaDataImpl::Schluessel(prefix, {}));
+             it != eintraege.end() && startsWith(it->first.first, prefix); ++it) {
+            const std::vector<int32_t>& indizes = it->first.second;
+            if (indizes.size() <= position)
+                continue;
+            std::vector<int32_t> umgebung;
+            for (const std::size_t p : positionen)
+                umgebung.push_back(indizes[p]);
+            index->second[umgebung].insert(indizes[position]);
+        }
+    }
+    static const std::set<int32_t> keine;
+    const auto it = index->second.find(werte);
+    return it == index->second.end() ? keine : it->second;
 }
 
 std::vector<int32_t> TemplateWalk::indicesFor(const std::string& pfad) const

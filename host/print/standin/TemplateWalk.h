@@ -3,11 +3,13 @@
 // the fixation, the page outputs, then vordruck -> block -> wiederholungsblock
 // (once per container instance) -> statischerinhalt -> feld, with the attendants'
 // events in the template's order and the conditions of each layout. Instead of
-// drawing, it records every variable it is handed.
+// drawing, it records every variable it is handed: each printed field's go to the
+// recorder as the field is printed, the rest make the block's record.
 
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "host/print/iface/FormatState.h"
 #include "host/print/iface/IteratorAttendant.h"
 #include "host/print/iface/ObjectFactory.h"
+#include "host/print/standin/PrintRecorder.h"
 #include "host/print/standin/PrintTemplate.h"
 
 namespace oska::print2 {
@@ -25,16 +28,18 @@ namespace oska::print2 {
 class TemplateWalk {
 public:
     TemplateWalk(const PrintTemplate& vorlage, ObjectFactory& factory, plugin2::iface::IPrintDaten& daten,
-                 int32_t druckmodus);
+                 int32_t druckmodus, PrintRecorder& recorder);
 
-    // The record of the block.
+    // The record of the block, all but its fields.
     nlohmann::json run();
+    std::size_t printedFields() const { return gedruckteFelder_; }
 
 private:
     void setUpGlobals(int32_t druckmodus);
     void createAttendants();
     nlohmann::json runFixation();
     void walkVordruck(const TemplateElement& vordruck, uint32_t nummer);
+    // Recurses per level of the template, which its parse keeps within MAX_TEMPLATE_DEPTH.
     void walkChildren(const TemplateElement& element);
     void walkBlock(const TemplateElement& block);
     void walkRepetition(const TemplateElement& wiederholung);
@@ -43,7 +48,7 @@ private:
     void evaluateLayout(const std::string& vorlage);
     bool evaluateCondition(const TemplateAlternative& alternative);
     bool hasData(const std::string& prefix) const;
-    std::vector<int32_t> instancesOf(const std::string& kontext) const;
+    const std::set<int32_t>& instancesOf(const std::string& kontext);
     std::vector<int32_t> indicesFor(const std::string& pfad) const;
     FormatStateVariables& local() const;
 
@@ -58,7 +63,12 @@ private:
     uint32_t vordruckNummer_ = 0;
     std::optional<uint32_t> mzi_;
     std::vector<std::pair<std::string, BaseIntrusivePtr<FormatContext>>> blockTexte_;
-    nlohmann::json felder_ = nlohmann::json::array();
+    PrintRecorder& recorder_;
+    std::size_t gedruckteFelder_ = 0;
+    // The instances of a repetition (its context and the index positions fixed around it),
+    // by the instances of the enclosing repetitions: built in one pass over its entries.
+    using InstanzSchluessel = std::pair<std::string, std::vector<std::size_t>>;
+    std::map<InstanzSchluessel, std::map<std::vector<int32_t>, std::set<int32_t>>> instanzen_;
     nlohmann::json bedingungen_ = nlohmann::json::object();
 };
 

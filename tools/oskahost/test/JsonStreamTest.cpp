@@ -103,5 +103,30 @@ TEST(JsonStreamDeathTest, CallsOutOfNestingAreCaught)
     }
 }
 
+// A value written apart, with the depth it will stand at, and placed later: the document reads
+// as its dump, for each value of a document and every indent.
+TEST(JsonStream, AValueWrittenApartIsPlacedAsItsDumpWouldHaveIt)
+{
+    const Json document = Json::parse(R"({"a": [1, {"b": []}], "f": [{"id": "x", "i": [1, 2]}, {"v": {}}], "z": {}})");
+    for (int indent : {-1, 0, 2})
+        for (const char* apart : {"a", "f", "z"}) {
+            std::ostringstream out;
+            JsonStream whole(out, indent);
+            whole.beginObject();
+            for (auto it = document.begin(); it != document.end(); ++it) {
+                whole.key(it.key());
+                if (it.key() != apart) {
+                    whole.tree(*it);
+                    continue;
+                }
+                std::ostringstream written;
+                JsonStream(written, indent, 1).tree(*it);
+                whole.written([&](std::ostream& o) { o << written.str(); });
+            }
+            whole.endObject();
+            EXPECT_EQ(out.str(), document.dump(indent)) << "indent " << indent << ", apart " << apart;
+        }
+}
+
 } // namespace
 } // namespace oska::oskahost

@@ -7,6 +7,7 @@
 #include "comp/oskayuq2/base/StatusCodes.h"
 #include "comp/oskayuq2/payload/YUQDaten.h"
 #include "comp/oskayuq2/print/data/PrintDaten.h"
+#include "comp/oskayuq2/print/run/Windows1252Case.h"
 #include "comp/oskayuq2/steps/PdfFileName.h"
 
 namespace oska::yuq2 {
@@ -19,15 +20,6 @@ uint32_t beendeMitFehler(int32_t code)
 {
     logLine(2, "Beende PDF-Erstellung: Fehler sind aufgetreten");
     return static_cast<uint32_t>(code);
-}
-
-// PDF names go to a file system that does not tell the case of letters apart.
-std::string ohneGrossbuchstaben(std::string name)
-{
-    for (char& c : name)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return name;
 }
 
 } // namespace
@@ -45,7 +37,8 @@ uint32_t printNutzdatenBlocks(iface::IProcessingRequest& request, iface::IPdfGen
     const std::size_t n = liste->size();
     logText(2, "Beginne PDF-Erstellung von ", n, " Nutzdatenbloecken");
     iface::IPrintParameters& parameter = request.getParameter().getPrintParameters();
-    // A block under a name given before in this call would overwrite that block's PDF.
+    // A block under a name given before in this call would overwrite that block's PDF; the
+    // names go to a file system that does not tell the case of letters apart.
     std::set<std::string> vergebeneNamen;
     for (std::size_t i = 0; i < n; ++i) {
         int32_t rc = 0;
@@ -58,7 +51,7 @@ uint32_t printNutzdatenBlocks(iface::IProcessingRequest& request, iface::IPdfGen
                 logLine(4, "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden");
                 return beendeMitFehler(status::LAUFZEITFEHLER);
             }
-            if (!vergebeneNamen.insert(ohneGrossbuchstaben(name)).second) {
+            if (!vergebeneNamen.insert(foldCaseWindows1252(name)).second) {
                 logText(4, "PDF-Dateiname des Nutzdatenblocks mit Ticket ", block.getNutzdatenTicket(),
                         " ist schon an einen frueheren Nutzdatenblock vergeben");
                 return beendeMitFehler(status::LAUFZEITFEHLER);

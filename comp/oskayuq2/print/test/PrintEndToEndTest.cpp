@@ -62,6 +62,47 @@ TEST_F(PrintThroughThePlugin, ThePrintOfTheSampleLogsNoError)
     EXPECT_NE(generator.getRecords().at(0)["exports"]["export.meta.finanzamtname"], "2801");
 }
 
+// With a recorder, the engine hands each field on as it is printed and keeps no record itself:
+// the pieces make the record that it keeps without one.
+TEST_F(PrintThroughThePlugin, ARecorderGetsTheRecordPieceByPieceAndNothingIsKept)
+{
+    struct Aufzeichnung : oska::print2::PrintRecorder {
+        void beginBlock() override { ereignisse.push_back("begin"); }
+        void field(const nlohmann::json& f) override
+        {
+            ereignisse.push_back("field");
+            felder.push_back(f);
+        }
+        void endBlock(nlohmann::json record, std::size_t anzahl) override
+        {
+            ereignisse.push_back("end " + std::to_string(anzahl));
+            ohneFelder = std::move(record);
+        }
+        std::vector<std::string> ereignisse;
+        nlohmann::json felder = nlohmann::json::array();
+        nlohmann::json ohneFelder;
+    } aufzeichnung;
+    StandInRequest request(leseDatei(BEISPIEL));
+    oska::print2::StandInPdfGenerator aufzeichnend(2, aufzeichnung);
+    ASSERT_EQ(drucke(request, aufzeichnend), 0);
+    EXPECT_TRUE(aufzeichnend.getRecords().empty());
+
+    StandInRequest nochmals(leseDatei(BEISPIEL));
+    oska::print2::StandInPdfGenerator behaltend;
+    ASSERT_EQ(drucke(nochmals, behaltend), 0);
+    nlohmann::json behalten = behaltend.getRecords().at(0);
+    const std::size_t anzahl = behalten["fields"].size();
+    ASSERT_GT(anzahl, 0u);
+    std::vector<std::string> erwartet{"begin"};
+    erwartet.insert(erwartet.end(), anzahl, "field");
+    erwartet.push_back("end " + std::to_string(anzahl));
+    EXPECT_EQ(aufzeichnung.ereignisse, erwartet);
+    EXPECT_EQ(aufzeichnung.felder, behalten["fields"]);
+    behalten.erase("fields");
+    // The issue date is the day's; both prints ran on one.
+    EXPECT_EQ(aufzeichnung.ohneFelder, behalten);
+}
+
 TEST_F(PrintThroughThePlugin, PrintingLeavesThePayloadAsItWasRead)
 {
     StandInRequest nurGelesen(leseDatei(BEISPIEL));
@@ -115,6 +156,21 @@ TEST_F(PrintThroughThePlugin, ATemplateThatIsNoTemplateFailsThePrint)
     EXPECT_EQ(drucke(request, generator), 610001001);
     EXPECT_TRUE(geloggt("Es wurde eine Ausnahme beim Druck erzeugt und gefangen: Die Druckvorlage hat kein "
                         "Wurzelelement oskaprint"));
+}
+
+// Deeper than the engine's template parser can recurse: a failed print that says why, not a crash.
+TEST_F(PrintThroughThePlugin, ATemplateNestedTooDeepFailsThePrint)
+{
+    std::string vorlage = "<?xml version=\"1.0\"?><oskaprint><laufdaten>";
+    for (int i = 0; i < 120000; ++i)
+        vorlage += "<block>";
+    env.settings[EINSTELLUNG] = vorlage;
+    StandInRequest request(leseDatei(BEISPIEL));
+    oska::print2::StandInPdfGenerator generator;
+    EXPECT_EQ(drucke(request, generator), 610001001);
+    EXPECT_TRUE(generator.getRecords().empty());
+    EXPECT_TRUE(geloggt("Es wurde eine Ausnahme beim Druck erzeugt und gefangen: Die Druckvorlage ist tiefer "
+                        "verschachtelt als 256 Ebenen"));
 }
 
 } // namespace

@@ -140,8 +140,15 @@ TEST(PrintRunNames, ANameGivenTwiceStopsThePrintBeforeTheSecondBlock)
         {{"T1", "T1"}, "X:\\out\\print.pdf", {"X:\\out\\print_T1.pdf"}, "T1"},
         {{"T1", "T2", "T1"}, "X:\\out\\print.pdf", {"X:\\out\\print_T1.pdf", "X:\\out\\print_T2.pdf"}, "T1"},
         {{"T1", "T2", "T2"}, "X:\\out\\%t.pdf", {"X:\\out\\T1.pdf", "X:\\out\\T2.pdf"}, "T2"},
-        // Names that differ in case only name the same file there.
+        // Names that differ in case only name the same file there, for every letter of the code page.
         {{"t1", "T1"}, "X:\\out\\%t.pdf", {"X:\\out\\t1.pdf"}, "T1"},
+        {{"\xC3\x9C" "1", "\xC3\xBC" "1"}, "X:\\out\\%t.pdf", {"X:\\out\\\xDC" "1.pdf"}, "\xC3\xBC" "1"},
+        {{"\xC3\xA9" "a", "\xC3\x89" "a"}, "X:\\out\\print.pdf", {"X:\\out\\print_\xE9" "a.pdf"}, "\xC3\x89" "a"},
+        {{"\xC5\xA0", "\xC5\xA1"}, "X:\\out\\%t.pdf", {"X:\\out\\\x8A.pdf"}, "\xC5\xA1"},
+        {{"\xC5\xB8", "\xC3\xBF"}, "X:\\out\\%t.pdf", {"X:\\out\\\x9F.pdf"}, "\xC3\xBF"},
+        {{"\xC5\x93", "\xC5\x92"}, "X:\\out\\%t.pdf", {"X:\\out\\\x9C.pdf"}, "\xC5\x92"},
+        {{"\xC5\xBD", "\xC5\xBE"}, "X:\\out\\%t.pdf", {"X:\\out\\\x8E.pdf"}, "\xC5\xBE"},
+        {{"\xC3\x80\xC3\x9E", "\xC3\xA0\xC3\xBE"}, "X:\\out\\%t.pdf", {"X:\\out\\\xC0\xDE.pdf"}, "\xC3\xA0\xC3\xBE"},
     };
     for (const Case& c : cases) {
         testing::PipelineHost host;
@@ -158,6 +165,18 @@ TEST(PrintRunNames, ANameGivenTwiceStopsThePrintBeforeTheSecondBlock)
                                                            " ist schon an einen frueheren Nutzdatenblock vergeben"});
         EXPECT_EQ(host.zeilen(2).back(), "Beende PDF-Erstellung: Fehler sind aufgetreten");
     }
+}
+
+// Signs, and letters without a partner in the code page, are not letters of another case.
+TEST_F(PrintRun, NamesThatDifferOutsideLetterCaseAreDistinct)
+{
+    // ×/÷, ß/ss, µ/M, ƒ/F, ª/A
+    for (const char* t : {"\xC3\x97", "\xC3\xB7", "\xC3\x9F", "ss", "\xC2\xB5", "M", "\xC6\x92", "F", "\xC2\xAA", "A"})
+        host.addBlock(t);
+    host.parameter().pdfPfad = "X:\\out\\%t.pdf";
+    EXPECT_EQ(drucke(), 0u);
+    EXPECT_EQ(erstellung.namen.size(), 10u);
+    EXPECT_TRUE(host.zeilen(4).empty());
 }
 
 TEST_F(PrintRun, AnOutputObjectTakesTheTicketAsName)
