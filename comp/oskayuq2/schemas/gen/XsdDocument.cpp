@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "util/xml/XmlEntities.h"
+
 namespace oska::yuq2::schemagen {
 
 XsdDocument::XsdDocument() : out("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") {}
@@ -72,23 +74,6 @@ void XsdDocument::startTag(std::string_view tag, const XsdAttributes& attributes
 
 void XsdDocument::indent() { out.append(2 * openTags.size(), ' '); }
 
-std::string escapeXml(std::string_view text)
-{
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\n': escaped += "&#xA;"; break;
-        case '\r': escaped += "&#xD;"; break;
-        case '\t': escaped += "&#x9;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
+std::string escapeXml(std::string_view text) { return util::xml::attributeValueText(std::string(text)); }
 
 }  // namespace oska::yuq2::schemagen

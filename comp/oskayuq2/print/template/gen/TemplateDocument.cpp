@@ -10,6 +10,7 @@
 
 #include "comp/oskayuq2/print/template/gen/TemplateParts.h"
 #include "util/PathLevels.h"
+#include "util/xml/XmlEntities.h"
 
 namespace oska::yuq2::templategen {
 
@@ -26,20 +27,7 @@ constexpr int FORMAT_JA = 4;
 constexpr int FORMAT_JANEIN = 5;
 constexpr int FORMAT_ENUMERATION = 7;
 
-std::string xml(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
+std::string xml(const std::string& text) { return util::xml::attributeValueText(text); }
 
 std::string letzterTeil(const std::string& pfad) { return pfad.substr(pfad.rfind('/') + 1); }
 std::string elternPfad(const std::string& pfad) { return pfad.substr(0, pfad.rfind('/')); }
