@@ -52,7 +52,8 @@ std::ostream& operator<<(std::ostream& out, const Version& version);
 Version* createFileVersion();
 Version* createProductVersion();
 std::string getPluginInterfaceVersion();
-// The texts the plug-in reports to the host, as written: "42, 3, 2, 0" and "2025, 42, 3, 2".
+// The texts the plug-in reports to the host, made from the project version and release year at the
+// top of CMakeLists.txt: "MAJOR, MINOR, PATCH, TWEAK" and "YEAR, MAJOR, MINOR, PATCH".
 std::string getProductVersionText();
 std::string getFileVersionText();
 
