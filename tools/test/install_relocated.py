@@ -7,8 +7,9 @@ usage: install_relocated.py CMAKE BUILD_DIR SOURCE_DIR BUILD_OSKAHOST [--sanitiz
 No installed program or library may hold a path of the build or source tree, with one exception in a
 sanitizer build (--sanitized): the address sanitizer's records of instrumented globals name each
 global's source file by its absolute path, and no compiler option maps those names (-ffile-prefix-map
-reaches neither GCC's nor clang's). There a string that is exactly the path of a C or C++ source or
-header of the trees is allowed; any other path, a data path or a folder, still fails the test.
+reaches neither GCC's nor clang's). There a string that is exactly the path of a C or C++ source,
+header or included table (the rule groups' .def files) of the trees is allowed; any other path, a data
+path or a folder, still fails the test.
 """
 import os
 import re
@@ -40,7 +41,7 @@ def is_elf(path):
         return f.read(4) == b"\x7fELF"
 
 
-SOURCE_FILE = re.compile(rb"\.(c|cc|cpp|cxx|h|hh|hpp|ipp|inc)$")
+SOURCE_FILE = re.compile(rb"\.(c|cc|cpp|cxx|h|hh|hpp|ipp|inc|def)$")
 
 
 def strings_naming(data, tree_path):
