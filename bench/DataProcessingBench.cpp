@@ -60,12 +60,17 @@ void* operator new(std::size_t n)
     noteAlloc(p);
     return p;
 }
+// This operator new takes its memory from malloc, so free is the right release; GCC, inlining
+// both into the standard containers, takes the pair for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept
 {
     if (p)
         g_inUse -= static_cast<long long>(malloc_usable_size(p));
     std::free(p);
 }
+#pragma GCC diagnostic pop
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {

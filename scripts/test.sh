@@ -9,4 +9,5 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 # The fuzz targets under address and undefined-behaviour sanitizers: every seed, then
 # FUZZ_SECONDS (60) of fuzzing per target. The whole suite under sanitizers is
 # scripts/test-asan.sh (too long for every run).
+# Their build is the run's clang build, which fails on a dropped status code (CMakeLists.txt).
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
+#include "rules-q41-2021/frame/lists/InstanceCaps.h"
 
 namespace oska_q41_2021 {
 
@@ -18,7 +19,6 @@ using namespace engine;  // the rule notation
 
 namespace {
 
-constexpr int32_t kPartnerKappe = 99999;
 constexpr int32_t kZeilenKappe = 99;
 
 // ---- messages -----------------------------------------------------------------------------------
@@ -108,7 +108,7 @@ Bereich bereichAn(const OperandRef& gemeldet) {
     std::vector<int32_t> unten(gemeldet->ebenen.size() + 1, 1);
     unten[0] = kKeinSubbereich;
     std::vector<Obergrenze> oben(unten.begin(), unten.end());
-    oben[1] = anzahl(0, kPartnerKappe);
+    oben[1] = anzahl(0, kPartnerInstanceCap);
     for (std::size_t e = 1; e < gemeldet->ebenen.size(); ++e)
         if (gemeldet->ebenen[e].von == kAusZustand) oben[e + 1] = anzahl(static_cast<int32_t>(e), kZeilenKappe);
     return gruppenBereich(std::move(unten), std::move(oben));

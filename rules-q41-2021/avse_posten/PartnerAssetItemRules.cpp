@@ -11,6 +11,7 @@
 
 #include "rules-q41-2021/engine/AssetColumnCaptions.h"
 #include "rules-q41-2021/engine/RuleFamilies.h"
+#include "rules-q41-2021/frame/lists/InstanceCaps.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -18,8 +19,6 @@ namespace oska_q41_2021 {
 using namespace engine;  // the rule notation
 
 namespace {
-
-constexpr int32_t kPartnerKappe = 99999;
 
 // The movable classes name their special depreciation short before the parenthesis.
 const char* const kSonderAfAKurz = "Sonderabschreibung";
@@ -151,7 +150,7 @@ std::vector<int32_t> unten(std::size_t dimensionen) {
 std::vector<Obergrenze> oben(std::size_t dimensionen) {
     std::vector<Obergrenze> o(dimensionen, 1);
     o[0] = kKeinSubbereich;
-    o[1] = anzahl(0, kPartnerKappe);
+    o[1] = anzahl(0, kPartnerInstanceCap);
     return o;
 }
 

@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
+#include "rules-q41-2021/frame/lists/InstanceCaps.h"
 
 namespace oska_q41_2021 {
 
 using namespace engine;  // the rule notation
 
 namespace {
-
-constexpr int32_t kPartnerKappe = 99999;
 
 const char* const kPfad = "/AVSE/Bet/";
 
@@ -75,7 +74,7 @@ void pflichtfelder(std::vector<RegelBeschreibung>& regeln) {
         regeln.push_back(
             regel(p.name, std::string(kPfad) + p.name)
                 .bereich(gruppenBereich({kKeinSubbereich, 1, 1, 1},
-                                        {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1}))
+                                        {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1}))
                 .wenn(und({containerVorhandenAusZustand("AVSE", 1, kKeinSubbereich, container("/AVSE", {kAusZustand})),
                            sindAlleLeer({feld(p.feld, {kAusZustand, 1, 1})})}))
                 .meldung(p.feld, p.meldung));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
+#include "rules-q41-2021/frame/lists/InstanceCaps.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -17,8 +18,6 @@ namespace oska_q41_2021 {
 using namespace engine;  // the rule notation
 
 namespace {
-
-constexpr int32_t kPartnerKappe = 99999;
 
 const char* const kHerkunftFehlt =
     "Zur Ermittlung des eingetragenen Buchwertes am Ende des Gewinnermittlungszeitraums muss entweder eine Angabe "
@@ -221,7 +220,7 @@ Adresse adresse(const Zeilenliste& l, Schicht schicht) {
     unten[0] = kKeinSubbereich;
     std::vector<Obergrenze> oben(dimensionen, 1);
     oben[0] = kKeinSubbereich;
-    oben[1] = anzahl(0, kPartnerKappe);
+    oben[1] = anzahl(0, kPartnerInstanceCap);
     if (schicht == Schicht::Zeilen) oben[tiefe + 1] = anzahl(static_cast<int32_t>(tiefe), 99);
     const char* block = schicht == Schicht::Zeilen ? "/Einz/" : schicht == Schicht::Summe ? "/Sum/" : "/";
     return {std::move(ebenen), gruppenBereich(unten, oben), pfad + block};

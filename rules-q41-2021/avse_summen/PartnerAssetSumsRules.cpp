@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
+#include "rules-q41-2021/frame/lists/InstanceCaps.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -15,8 +16,6 @@ namespace oska_q41_2021 {
 using namespace engine;  // the rule notation
 
 namespace {
-
-constexpr int32_t kPartnerKappe = 99999;
 
 enum class Art { Summe, OhneSumme };
 
@@ -380,7 +379,7 @@ Bereich partnerBereich(std::size_t tiefe) {
     std::vector<Obergrenze> oben(tiefe + 1, 1);
     unten[0] = kKeinSubbereich;
     oben[0] = kKeinSubbereich;
-    oben[1] = anzahl(0, kPartnerKappe);
+    oben[1] = anzahl(0, kPartnerInstanceCap);
     return gruppenBereich(unten, oben);
 }
 

@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
+#include "rules-q41-2021/frame/lists/InstanceCaps.h"
 
 namespace oska_q41_2021 {
 
 using namespace engine;  // the rule notation
 
 namespace {
-
-constexpr int32_t kPartnerKappe = 99999;
 
 // The three amounts in form order, as the messages name them.
 const char* const kStufen[3] = {
@@ -110,7 +109,7 @@ const Zeilenregel kZeilenregeln[] = {
 
 void minderbetraegeDazu(std::vector<RegelBeschreibung>& regeln) {
     const Bereich bereich = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1},
-                                           {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, 1});
+                                           {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, 1});
     for (const Klasse& k : kKlassen) {
         const std::string pfad = std::string("/ER/Minderbetraege/") + k.container + "/";
         for (int32_t s = 0; s < 3; ++s) {
@@ -147,7 +146,7 @@ void minderbetraegeDazu(std::vector<RegelBeschreibung>& regeln) {
 // One state per item row of the partner instance; the row layer of every operand follows the state.
 void zeilenDazu(std::vector<RegelBeschreibung>& regeln) {
     const Bereich bereich = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1},
-                                           {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, anzahl(3, 99), 1});
+                                           {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, anzahl(3, 99), 1});
     const std::vector<Ebene> zeile = {kAusZustand, 1, 1, kAusZustand, 1};
     for (const Zeilenregel& z : kZeilenregeln) {
         const Klasse& k = kKlassen[z.klasse];
@@ -169,9 +168,9 @@ void zeilenDazu(std::vector<RegelBeschreibung>& regeln) {
 // the effect on profit, the taxable profit and the two correction pairs.
 void abschlussDazu(std::vector<RegelBeschreibung>& regeln) {
     const Bereich gesamtBereich =
-        gruppenBereich({kKeinSubbereich, 1, 1, 1, 1}, {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1});
+        gruppenBereich({kKeinSubbereich, 1, 1, 1, 1}, {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1});
     const Bereich zeilenBereich =
-        gruppenBereich({kKeinSubbereich, 1, 1, 1}, {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1});
+        gruppenBereich({kKeinSubbereich, 1, 1, 1}, {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1});
     const auto klassenSumme = [](const char* id) { return feld(id, {kAusZustand, 1, 1, 1, 1}); };
     const auto gesamt = [](const char* id) { return feld(id, {kAusZustand, 1, 1, 1}); };
     const auto zeile = [](const char* id) { return feld(id, {kAusZustand, 1, 1}); };

@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
+#include "rules-q41-2021/frame/lists/InstanceCaps.h"
 
 namespace oska_q41_2021 {
 
 using namespace engine;  // the rule notation
 
 namespace {
-
-constexpr int32_t kPartnerKappe = 99999;
 
 // The three amount columns as the messages name them.
 struct Spalte {
@@ -90,7 +89,7 @@ const Klasse kKlassen[] = {
       {"E6607384", "E6607393", 669075, 669076}},
      "E6607381", 666514},
     {"Geringwertiges_WG", "geringwertige Wirtschaftsgüter nach § 6 Absatz 2 EStG",
-     {{nullptr, nullptr},
+     {{nullptr, nullptr, 0, 0},
       {"E6607634", "E6607635", 669083, 669084},
       {"E6607636", "E6607637", 669085, 669086}},
      "E6607631", 666520},
@@ -158,7 +157,7 @@ RegelBeschreibung bezeichnungsRegel(const std::string& block, const std::string&
     const std::string name = "ER_" + std::to_string(nummer);
     return regel(name, "/ER/" + block + "/" + segment + "/Einz/" + name)
         .bereich(gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1},
-                                {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, anzahl(3, 99), 1}))
+                                {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, anzahl(3, 99), 1}))
         .wenn(und({sindAlleLeer({feld(bezeichnung, zeile)}), istVorhanden(spalten)}))
         .meldung(bezeichnung, "Bei der Einzelaufstellung zu " + seite + " für " + klasse(segment).wortlaut +
                                   " ist jeweils die Bezeichnung des Wirtschaftsguts anzugeben.");
@@ -179,7 +178,7 @@ void bezeichnungenDazu(std::vector<RegelBeschreibung>& regeln) {
 void spaltensummenDazu(std::vector<RegelBeschreibung>& regeln) {
     // kind, ER instance, Mehrbetrag, class, Sum, repetition: one state per ER instance.
     const Bereich bereich = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1},
-                                           {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, 1});
+                                           {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, 1});
     for (const Klasse& k : kKlassen) {
         const std::string pfad = std::string("/ER/Mehrbetrag/") + k.segment + "/";
         const std::string wortlaut = k.wortlaut;
@@ -214,9 +213,9 @@ void geringwertigeDazu(std::vector<RegelBeschreibung>& regeln) {
     const OperandRef zugaenge = feld("E6607635", {kAusZustand, 1, 1, 1, 1});
     const OperandRef minderungen = feld("E6607637", {kAusZustand, 1, 1, 1, 1});
     const Bereich summen = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1},
-                                          {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, 1});
+                                          {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, 1});
     const Bereich zeilen = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1},
-                                          {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, anzahl(3, 99), 1});
+                                          {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, anzahl(3, 99), 1});
     const auto nichtNegativ = [](const OperandRef& f) {
         return und({sindAlleVorhanden({f}), vergleiche(kGroesserGleich, zahl(f), konst("0"))});
     };
@@ -257,7 +256,7 @@ void beteiligterDazu(std::vector<RegelBeschreibung>& regeln) {
     for (const Pflicht& p : pflichten) {
         regeln.push_back(
             regel(p.name, std::string("/ER/Bet/") + p.name)
-                .bereich(gruppenBereich({kKeinSubbereich, 1, 1, 1}, {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1}))
+                .bereich(gruppenBereich({kKeinSubbereich, 1, 1, 1}, {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1}))
                 .wenn(und({containerVorhandenAusZustand("ER", 1, kKeinSubbereich, er),
                            sindAlleLeer({feld(p.feld, {kAusZustand, 1, 1})})}))
                 .meldung(p.feld, std::string("Wird eine Anlage ER für einen Beteiligten erklärt, muss ") + p.was +

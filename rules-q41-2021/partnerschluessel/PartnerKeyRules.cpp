@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleNotation.h"
+#include "rules-q41-2021/frame/lists/InstanceCaps.h"
 #include "rules-runtime/meta/FormaleFehlerDokument.h"
 
 namespace oska_q41_2021 {
@@ -16,8 +17,6 @@ using namespace engine;  // the rule notation
 namespace formalerfehler = sorvikrules_52_0::formalerfehler;
 
 namespace {
-
-constexpr int32_t kPartnerKappe = 99999;
 
 // The three checks of a section's key, by rule name.
 struct Pruefungen {
@@ -48,7 +47,7 @@ void abschnittDazu(std::vector<RegelBeschreibung>& regeln, const Abschnitt& a) {
     const std::string schluessel = "Beteiligter_" + a.kennung;
     const std::string pfad = "/" + a.name + "/";
     const OperandRef key = feld(schluessel, {kAusZustand, 1});
-    const Bereich instanzen = gruppenBereich({kKeinSubbereich, 1, 1}, {kKeinSubbereich, anzahl(0, kPartnerKappe), 1});
+    const Bereich instanzen = gruppenBereich({kKeinSubbereich, 1, 1}, {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1});
 
     Liste bereiche;
     for (const std::string& b : a.bereiche) bereiche.push_back(container(pfad + b, {kAusZustand, 1}));

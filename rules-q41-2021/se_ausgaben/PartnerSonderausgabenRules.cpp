@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
+#include "rules-q41-2021/frame/lists/InstanceCaps.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -19,8 +20,6 @@ namespace oska_q41_2021 {
 using namespace engine;  // the rule notation
 
 namespace {
-
-constexpr int32_t kPartnerKappe = 99999;
 
 struct SePosten {
     const char* container;  // below "/SE/Sonderberechnung/"
@@ -287,7 +286,7 @@ std::vector<Ebene> ebenenVon(const std::string& pfad) {
 }
 std::vector<Obergrenze> obenVon(const std::string& pfad) {
     std::vector<Obergrenze> oben(ebenenVon(pfad).size(), 1);
-    oben[0] = anzahl(0, kPartnerKappe);
+    oben[0] = anzahl(0, kPartnerInstanceCap);
     return oben;
 }
 
@@ -358,7 +357,7 @@ void summenVergleicheDazu(std::vector<RegelBeschreibung>& regeln) {
         unten[0] = kKeinSubbereich;
         std::vector<Obergrenze> oben(tiefe + 1, 1);
         oben[0] = kKeinSubbereich;
-        oben[1] = anzahl(0, kPartnerKappe);
+        oben[1] = anzahl(0, kPartnerInstanceCap);
         return gruppenBereich(unten, oben);
     };
     const auto summenFeld = [](const char* id, std::size_t ebenen) {
@@ -469,7 +468,7 @@ void ausgabenSummeDazu(std::vector<RegelBeschreibung>& regeln) {
     const std::string pfad = "/SE/Sonderberechnung/Sonder_BAus/Summe_BAus/";
     const char* const summeFeld = "E6305301";
     const Bereich bereich = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1},
-                                           {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, 1});
+                                           {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, 1});
     const auto einzelFeld = [](const char* id, std::size_t ebenen) {
         std::vector<Ebene> e(ebenen, 1);
         e[0] = kAusZustand;
@@ -523,7 +522,7 @@ void gewinnDazu(std::vector<RegelBeschreibung>& regeln) {
         unten[0] = kKeinSubbereich;
         std::vector<Obergrenze> oben(positionen, 1);
         oben[0] = kKeinSubbereich;
-        oben[1] = anzahl(0, kPartnerKappe);
+        oben[1] = anzahl(0, kPartnerInstanceCap);
         return gruppenBereich(unten, oben);
     };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
+#include "rules-q41-2021/frame/lists/InstanceCaps.h"
 #include "util/PathLevels.h"
 
 namespace oska_q41_2021 {
@@ -17,8 +18,6 @@ namespace oska_q41_2021 {
 using namespace engine;  // the rule notation
 
 namespace {
-
-constexpr int32_t kPartnerKappe = 99999;
 
 struct SePosten {
     const char* container;  // below "/SE/Sonderberechnung/"
@@ -114,7 +113,7 @@ void postenDazu(std::vector<RegelBeschreibung>& regeln) {
         std::vector<Ebene> ebenen(tiefe, 1);
         ebenen[0] = kAusZustand;
         std::vector<Obergrenze> oben(tiefe, 1);
-        oben[0] = anzahl(0, kPartnerKappe);
+        oben[0] = anzahl(0, kPartnerInstanceCap);
         const std::string w = a.wortlaut;
         const Posten p{pfad,
                        ebenen,
@@ -136,7 +135,7 @@ void gesamtsummeDazu(std::vector<RegelBeschreibung>& regeln) {
     const std::string pfad = "/SE/Sonderberechnung/Sonder_BEin/GesamtSum/";
     const std::string summeFeld = "E6301201";
     const Bereich bereich = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1},
-                                           {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, 1});
+                                           {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, 1});
     const OperandRef gesamt = feld(summeFeld, {kAusZustand, 1, 1, 1, 1});
     Liste teile;
     for (const char* id : {"E6300010", "E6300011", "E6300012", "E6300013", "E6300601", "E6300701", "E6300801",
@@ -187,7 +186,7 @@ void beteiligterDazu(std::vector<RegelBeschreibung>& regeln) {
     for (const Pflicht& p : pflichten) {
         regeln.push_back(
             regel(p.name, std::string("/SE/Bet/") + p.name)
-                .bereich(gruppenBereich({kKeinSubbereich, 1, 1, 1}, {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1}))
+                .bereich(gruppenBereich({kKeinSubbereich, 1, 1, 1}, {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1}))
                 .wenn(und({containerVorhandenAusZustand("SE", 1, kKeinSubbereich, se),
                            sindAlleLeer({feld(p.feld, {kAusZustand, 1, 1})})}))
                 .meldung(p.feld, p.meldung));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleFamilies.h"
+#include "rules-q41-2021/frame/lists/InstanceCaps.h"
 
 namespace oska_q41_2021 {
 
@@ -17,7 +18,6 @@ using namespace engine;  // the rule notation
 
 namespace {
 
-constexpr int32_t kPartnerKappe = 99999;
 const std::string kReserven = "/SE/Sonderberechnung/Erg_Angabe/Rueckl_stille_Reserve/";
 
 struct ReserveListe {
@@ -52,7 +52,7 @@ void listenDazu(std::vector<RegelBeschreibung>& regeln) {
         const std::string w = l.wortlaut;
         const Posten p{kReserven + l.container,
                        kBlockEbenen,
-                       {anzahl(0, kPartnerKappe), 1, 1, 1, 1, 1},
+                       {anzahl(0, kPartnerInstanceCap), 1, 1, 1, 1, 1},
                        l.summe,
                        l.bezeichnung,
                        l.betrag,
@@ -104,7 +104,7 @@ void gesamtsummenDazu(std::vector<RegelBeschreibung>& regeln) {
          "entspricht nicht der Summe der Einzelwerte."},
     };
     const Bereich bereich = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1, 1, 1},
-                                           {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, 1, 1, 1});
+                                           {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, 1, 1, 1});
     for (const Seite& s : seiten) {
         const std::string pfad = kReserven + s.seite + "/GesamtSum/";
         const OperandRef g = gesamtSumme(s.gesamt);
@@ -129,7 +129,7 @@ void gesamtsummenDazu(std::vector<RegelBeschreibung>& regeln) {
 // the formed items less one cent; the formed items stay within the fixed-asset disposal income.
 void ausgleichspostenDazu(std::vector<RegelBeschreibung>& regeln) {
     const Bereich bereich = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1, 1, 1, 1},
-                                           {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, 1, 1, 1, 1});
+                                           {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, 1, 1, 1, 1});
     const OperandRef gebildet = listenSumme("E6305401");
     const OperandRef aufgeloest = listenSumme("E6305402");
     const OperandRef anlagevermoegen = feld("E6300801", {kAusZustand, 1, 1, 1, 1, 1});
@@ -195,9 +195,9 @@ const Abzugsjahr kAbzugsjahre[] = {
 
 void abzugsjahreDazu(std::vector<RegelBeschreibung>& regeln) {
     const Bereich zeilenBereich = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1, 1},
-                                                 {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, anzahl(4, 99), 1});
+                                                 {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, anzahl(4, 99), 1});
     const Bereich abschnittBereich = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1, 1},
-                                                    {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, 1, 1});
+                                                    {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, 1, 1});
     const std::string basis = "/SE/Sonderberechnung/Ermittlung_Gewinn/";
     const std::string paragraf = "nach § 7g Absatz 2 Satz 1 EStG ";
     for (const Abzugsjahr& a : kAbzugsjahre) {
@@ -299,7 +299,7 @@ void uebertraegeDazu(std::vector<RegelBeschreibung>& regeln) {
         std::vector<int32_t> unten(static_cast<size_t>(u.tTiefe) + 1, 1);
         unten[0] = kKeinSubbereich;
         std::vector<Obergrenze> oben(unten.begin(), unten.end());
-        oben[1] = anzahl(0, kPartnerKappe);
+        oben[1] = anzahl(0, kPartnerInstanceCap);
         const Bereich bereich = gruppenBereich(unten, oben);
         const OperandRef t = amPartner(u.t, u.tTiefe);
         const OperandRef s = amPartner(u.s, u.sTiefe);
@@ -328,11 +328,11 @@ void uebertraegeDazu(std::vector<RegelBeschreibung>& regeln) {
 void gewinnermittlungDazu(std::vector<RegelBeschreibung>& regeln) {
     const std::string basis = "/SE/Sonderberechnung/Ermittlung_Gewinn/";
     const Bereich partner = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1, 1},
-                                           {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, 1, 1});
+                                           {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, 1, 1});
     const Bereich proZeile = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1, 1},
-                                            {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, anzahl(4, 99), 1});
+                                            {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, anzahl(4, 99), 1});
     const Bereich kurz = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1},
-                                        {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, 1});
+                                        {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, 1});
     // Fields with four or five layers below the partner; row fields in the state's row or over
     // every row.
     const auto f4 = [](const char* id) { return feld(id, {kAusZustand, 1, 1, 1, 1}); };
@@ -449,7 +449,7 @@ const Grenze kGrenzen[] = {
 
 void grenzenDazu(std::vector<RegelBeschreibung>& regeln) {
     const Bereich bereich = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1, 1},
-                                           {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, anzahl(4, 99), 1});
+                                           {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, anzahl(4, 99), 1});
     const OperandRef einkunftsart = feld("E6000603", {1, 1, 1});
     const Liste daten = {feld("E6000302", {1, 1, 1}), feld("E6000303", {1, 1, 1})};
     for (const Grenze& g : kGrenzen) {
@@ -479,7 +479,7 @@ void grenzenDazu(std::vector<RegelBeschreibung>& regeln) {
 // agriculture with a fiscal year from 1 January to 31 December of the tax year.
 void jahr2016Dazu(std::vector<RegelBeschreibung>& regeln) {
     const Bereich bereich = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1, 1},
-                                           {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, 1, 1});
+                                           {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, 1, 1});
     const OperandRef summe = feld("E6309607", {kAusZustand, 1, 1, 1, 1, 1});
     const OperandRef einkunftsart = feld("E6000603", {1, 1, 1});
     const OperandRef beginn = feld("E6000302", {1, 1, 1});
@@ -503,7 +503,7 @@ void jahr2016Dazu(std::vector<RegelBeschreibung>& regeln) {
 // go on the corporation's own forms. Runs once for the statement, over every partner.
 void sanierungDazu(std::vector<RegelBeschreibung>& regeln) {
     const Bereich bereich = gruppenBereich({kKeinSubbereich, 1, 1, 1, 1, 1},
-                                           {kKeinSubbereich, anzahl(0, kPartnerKappe), 1, 1, 1, 1});
+                                           {kKeinSubbereich, anzahl(0, kPartnerInstanceCap), 1, 1, 1, 1});
     const OperandRef ertraege = feld("E6307205", {kAusZustand, 1, 1, 1, 1});
     const OperandRef kosten = feld("E6307208", {kAusZustand, 1, 1, 1, 1});
     const OperandRef rechtsform = feld("E6000602", {1, 1, 1});

@@ -6,7 +6,9 @@ usage: include_layers.py ROOT TREE
 TREE (relative to ROOT, e.g. comp/oskayuq2) has a README.md whose first table after "Each folder
 uses only itself and the folders above it" lists its folders, top first. A file of a listed folder
 may include from its own folder and from folders above it, never from one further down, and no
-file of the tree includes from tools/. Tests (any test/ folder) are apart. Every failure is named
+file of the tree includes from tools/ or from the stand-ins of the host (host/standin/,
+host/print/standin/), which only the command-line host and the tests build on. Tests (any test/
+folder) are apart. Every failure is named
 by file and line; the exit code is 1 when there is one.
 """
 
@@ -19,6 +21,12 @@ ROW = re.compile(r"^\|\s*`([^`/]+)/`\s*\|")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp", ".inc", ".def", ".ipp")
 TESTS = "test"
+# Folders no file of a tree includes from, with the reason the fault names.
+OUT_OF_REACH = (
+    (("tools",), "the libraries never reach into tools/"),
+    (("host", "standin"), "the libraries never include the stand-in host"),
+    (("host", "print", "standin"), "the libraries never include the stand-in print engine"),
+)
 
 
 def folder_list(readme):
@@ -61,6 +69,12 @@ def included_path(root, source, text):
     return os.path.normpath(text)
 
 
+def out_of_reach(path):
+    """Why the included path is out of every tree's reach, or None."""
+    parts = tuple(path.split(os.sep))
+    return next((why for folder, why in OUT_OF_REACH if parts[:len(folder)] == folder), None)
+
+
 def folder_in_tree(tree, path):
     """The first folder below the tree, or None when the path is not inside a folder of it."""
     parts = os.path.relpath(path, tree).split(os.sep)
@@ -87,8 +101,9 @@ def check(root, tree):
                 if not match:
                     continue
                 target = included_path(root, source, match.group(1))
-                if target.split(os.sep)[0] == "tools":
-                    faults.append(f"{source}:{number}: includes {target}: the libraries never reach into tools/")
+                why = out_of_reach(target)
+                if why:
+                    faults.append(f"{source}:{number}: includes {target}: {why}")
                     continue
                 other = folder_in_tree(tree, target)
                 if own not in rank or other is None or other == own:

@@ -2,10 +2,10 @@
 
 #include <iconv.h>
 
-#include <memory>
 #include <vector>
 
 #include "util/FilePath.h"
+#include "util/platform/Iconv.h"
 
 namespace oska::oskahost {
 
@@ -14,15 +14,9 @@ namespace {
 constexpr const char* REPLACEMENT = "\xEF\xBF\xBD";
 constexpr const char* TICKET_MARK = "%t";
 
-struct IconvCloser {
-    void operator()(void* cd) const { ::iconv_close(static_cast<iconv_t>(cd)); }
-};
-
 std::string fromWindows1252(const std::string& text)
 {
-    std::unique_ptr<void, IconvCloser> cd;
-    if (const iconv_t opened = ::iconv_open("UTF-8", "CP1252"); opened != reinterpret_cast<iconv_t>(-1))
-        cd.reset(opened);
+    const util::platform::Iconv cd = util::platform::openIconv("UTF-8", util::platform::kWindows1252);
     std::string result;
     for (char byte : text) {
         char out[4];

@@ -4,22 +4,17 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <memory>
 
 #include "comp/oskayuq2/adapters/HostLogger.h"
 #include "util/platform/CodePageConversion.h"
+#include "util/platform/Iconv.h"
 #include "util/utf8str/Utf8Sequence.h"
 
 namespace oska::yuq2 {
 
 namespace {
 
-constexpr const char* ZIEL_CODEPAGE = "CP1252";
 constexpr const char* CODEPAGE_NAME = "ANSI";
-
-struct IconvSchliesser {
-    void operator()(void* cd) const { ::iconv_close(static_cast<iconv_t>(cd)); }
-};
 
 // False when the text cannot be converted at all.
 bool konvertiere(const std::string& text, std::string& ergebnis, bool& ersetzt)
@@ -27,10 +22,10 @@ bool konvertiere(const std::string& text, std::string& ergebnis, bool& ersetzt)
     std::u16string pruefung;
     if (util::platform::utf8ToUtf16(text, pruefung) != 0)
         return false;
-    const iconv_t cd = ::iconv_open(ZIEL_CODEPAGE, "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    const util::platform::Iconv offen = util::platform::openIconv(util::platform::kWindows1252, "UTF-8");
+    if (!offen)
         return false;
-    std::unique_ptr<void, IconvSchliesser> schliesser(cd);
+    const auto cd = static_cast<iconv_t>(offen.get());
 
     std::string eingabe = text;
     char* ein = eingabe.data();

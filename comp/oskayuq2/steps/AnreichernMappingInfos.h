@@ -11,8 +11,9 @@ namespace oska::yuq2 {
 
 class AnreichernMappingInfos : public INutzdatenProcessingStep {
 public:
-    // Throws std::runtime_error for metadata without a qXML schema specification
-    // version, and boost::bad_any_cast for a value of the wrong type.
+    // Throws std::runtime_error when the metadata gives no schema version of its tax XML (only a
+    // data type read as tax XML gets the mapping information), and boost::bad_any_cast for a
+    // value of the wrong type.
     explicit AnreichernMappingInfos(const sorvikrules_52_0::IMetaDatenartVZApp& meta);
 
     int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,

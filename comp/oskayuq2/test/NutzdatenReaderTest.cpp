@@ -149,7 +149,7 @@ std::string mitPrefix(const std::string& text, const std::string& prefix, const 
 {
     std::string ergebnis = text;
     for (const std::string& name : namen)
-        for (const std::string tag : {"<" + name, "</" + name}) {
+        for (const std::string& tag : {"<" + name, "</" + name}) {
             const std::string neu = tag.substr(0, tag.size() - name.size()) + prefix + ":" + name;
             for (std::size_t at = ergebnis.find(tag); at != std::string::npos; at = ergebnis.find(tag, at + neu.size()))
                 if (ergebnis[at + tag.size()] == '>' || ergebnis[at + tag.size()] == ' ')

@@ -37,8 +37,7 @@ TEST(TemplateDepth, CountsOnlyWhatOpensAnElement)
         {"an empty element opens nothing", "<a><b><c/><c x='1'/></b></a>", false},
         {"comment, CDATA, instruction and declaration", "<a><b><!-- <c> --><![CDATA[<c>]]><?p <c>?><!x <c>></b></a>",
          false},
-        {"document type with an internal subset",
-         "<!DOCTYPE a [<!ELEMENT a ANY> [<c>]]><a><b></b></a>", false},
+        {"document type with an internal subset", "<!DOCTYPE a [<!ELEMENT a ANY> [<c>]]><a><b></b></a>", false},
         {"attribute values", "<a x=\"<b>\"><b y='/>' z = \"'\"></b></a>", false},
         // The parser takes a quote and '<' into a name; the scan must not skip what follows.
         {"a quote in an element name", "<a\"><b><c></c></b></a\">", true},

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "rules-q41-2021/frame/lists/InstanceCaps.h"
 #include "rules-q41-2021/frame/lists/RuleEntry.h"
 
 namespace oska_q41_2021 {
@@ -68,9 +69,5 @@ struct RuleSelection {
 inline constexpr RuleSelection kErrorSelection{true, false};     // rule kind 0
 inline constexpr RuleSelection kHintSelection{false, true};      // rule kind 1
 inline constexpr RuleSelection kAllRulesSelection{true, true};   // rule kind 3
-
-// Instances visited at most per single-instance section and per per-partner section.
-inline constexpr int32_t kSingleInstanceCap = 1;
-inline constexpr int32_t kPartnerInstanceCap = 99999;
 
 }  // namespace oska_q41_2021

@@ -13,6 +13,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleDescription.h"
@@ -96,41 +98,113 @@ TEST(RuleIdentity, EveryRuleStandsOnceInCatalogueTableAndRunList) {
                 std::regex_search(r.name, m, std::regex("_([0-9]+)$"));
                 return m;
             }();
-            if (!digits.empty() && !r.formalerFehler) EXPECT_EQ(r.nummer, digits[1].str()) << r.name;
-        }
-}
-
-// The text of a source file with its line comments blanked, so that a number named only in a
-// comment does not count.
-std::string codeOf(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    for (std::string line; std::getline(in, line);) {
-        bool inText = false;
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            if (line[i] == '"' && (i == 0 || line[i - 1] != '\\')) inText = !inText;
-            if (!inText && line.compare(i, 2, "//") == 0) {
-                line.resize(i);
-                break;
+            if (!digits.empty() && !r.formalerFehler) {
+                EXPECT_EQ(r.nummer, digits[1].str()) << r.name;
             }
         }
-        text << line << '\n';
-    }
-    return text.str();
 }
 
-// Whether `token` stands in `text` as a whole: a number not inside a longer one ("Zaru_600323" holds
-// 600323), a name not inside a longer name.
-bool standsIn(const std::string& text, const std::string& token) {
-    const bool number = std::isdigit(static_cast<unsigned char>(token.front())) != 0;
-    const auto isPart = [number](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return number ? std::isdigit(u) != 0 : std::isalnum(u) != 0 || c == '_';
-    };
-    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + 1)) {
-        const bool freeBefore = at == 0 || !isPart(text[at - 1]);
-        const bool freeAfter = at + token.size() == text.size() || !isPart(text[at + token.size()]);
-        if (freeBefore && freeAfter) return true;
+// The code of a source file: its comments, line and block, blanked to spaces (line breaks kept), so
+// that a number named only in a comment does not count. Text and character literals stay.
+std::string codeOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream read;
+    read << in.rdbuf();
+    std::string code = read.str();
+    char literal = 0;  // the quote of the literal we are in
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (literal != 0) {
+            if (code[i] == '\\') ++i;
+            else if (code[i] == literal) literal = 0;
+        } else if (code[i] == '"' || code[i] == '\'') {
+            literal = code[i];
+        } else if (code.compare(i, 2, "//") == 0) {
+            for (; i < code.size() && code[i] != '\n'; ++i) code[i] = ' ';
+        } else if (code.compare(i, 2, "/*") == 0) {
+            const std::size_t close = code.find("*/", i + 2);
+            const std::size_t stop = close == std::string::npos ? code.size() : close + 2;
+            for (; i < stop; ++i)
+                if (code[i] != '\n') code[i] = ' ';
+            --i;
+        }
+    }
+    return code;
+}
+
+// A group's table sources and their brace pairs, innermost first around any place.
+struct TableCode {
+    std::string code;
+    std::vector<std::pair<std::size_t, std::size_t>> braces;  // '{' and its '}', outside literals
+
+    explicit TableCode(std::string text) : code(std::move(text)) {
+        std::vector<std::size_t> open;
+        char literal = 0;
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            const char c = code[i];
+            if (literal != 0) {
+                if (c == '\\') ++i;
+                else if (c == literal) literal = 0;
+            } else if (c == '"' || c == '\'') {
+                literal = c;
+            } else if (c == '{') {
+                open.push_back(i);
+            } else if (c == '}' && !open.empty()) {
+                braces.emplace_back(open.back(), i);
+                open.pop_back();
+            }
+        }
+    }  // pairs close inner before outer, so those around a place come innermost first
+};
+
+// Whether the text between two braces is only a list of braced elements: a table, not a row.
+bool onlyBracedElements(std::string_view inner) {
+    int depth = 0;
+    bool any = false;
+    for (char c : inner) {
+        if (c == '{') ++depth, any = true;
+        else if (c == '}') --depth;
+        else if (depth == 0 && c != ',' && !std::isspace(static_cast<unsigned char>(c))) return false;
+    }
+    return any;
+}
+
+// The text literals of a piece of code, unescaped.
+std::vector<std::string> literalsIn(const std::string& code) {
+    std::vector<std::string> found;
+    const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it)
+        found.push_back(std::regex_replace((*it)[1].str(), std::regex(R"(\\(.))"), "$1"));
+    return found;
+}
+
+// Whether a row is the rule's own: it names the rule's reported field, or a text of its message.
+bool rowOf(const std::string& row, const engine::RegelBeschreibung& r) {
+    for (const std::string& text : literalsIn(row))
+        if (text == r.feld || (text.size() >= 12 && r.meldung.find(text) != std::string::npos)) return true;
+    return false;
+}
+
+// Whether the rule's number stands in the rule's own row: in a literal of its whole name, or as a
+// number in the element of a table (an initializer with no statement in it) that names the rule's
+// field or a text of its message. A row's inner lists (of numbers, of columns) are part of the row.
+bool numberStandsInItsRow(const TableCode& tables, const std::string& number, const engine::RegelBeschreibung& r) {
+    const std::string& code = tables.code;
+    const std::string prefix = r.name.substr(0, r.name.size() - number.size());
+    for (std::size_t at = code.find(number); at != std::string::npos; at = code.find(number, at + 1)) {
+        const std::size_t after = at + number.size();
+        if ((at > 0 && std::isdigit(static_cast<unsigned char>(code[at - 1]))) ||
+            (after < code.size() && std::isdigit(static_cast<unsigned char>(code[after]))))
+            continue;  // inside a longer number
+        if (at > prefix.size() && code.compare(at - prefix.size() - 1, prefix.size() + 1, '"' + prefix) == 0 &&
+            after < code.size() && code[after] == '"')
+            return true;
+        for (const auto& [open, close] : tables.braces) {
+            if (open > at || close < at) continue;
+            const std::string_view inner(code.data() + open + 1, close - open - 1);
+            if (inner.find(';') != std::string_view::npos) break;  // a block, not a table
+            if (onlyBracedElements(inner)) continue;
+            if (rowOf(code.substr(open, close - open + 1), r)) return true;
+        }
     }
     return false;
 }
@@ -143,19 +217,22 @@ std::string searchedFor(const std::string& name) {
     return name;
 }
 
-TEST(RuleIdentity, EveryRuleNumberStandsInTheTableOfItsGroup) {
+TEST(RuleIdentity, EveryRuleNumberStandsInItsOwnRow) {
     namespace fs = std::filesystem;
     const fs::path rules = fs::path(OSKA_SOURCE_DIR) / "rules-q41-2021";
+    std::map<std::string, const RuleBodyInfo*> catalogue;
+    for (const RuleBodyInfo& body : ruleBodyCatalogue()) catalogue.emplace(body.name, &body);
     std::set<std::string> named;
     const std::regex line("^OSKA_[A-Z_]+_RULE\\(([A-Za-z0-9_]+)\\)");
     for (const fs::directory_entry& group : fs::directory_iterator(rules)) {
         if (!group.is_directory() || group.path().filename() == "frame") continue;
-        std::string tables;  // the group's sources beside its .def files
+        std::string sources;  // the group's sources beside its .def files
         std::vector<fs::path> defs;
         for (const fs::directory_entry& f : fs::directory_iterator(group.path())) {
-            if (f.path().extension() == ".cpp") tables += codeOf(f.path());
+            if (f.path().extension() == ".cpp") sources += codeOf(f.path()) + '\n';
             if (f.path().extension() == ".def") defs.push_back(f.path());
         }
+        const TableCode tables(std::move(sources));
         for (const fs::path& def : defs) {
             std::ifstream in(def);
             for (std::string text; std::getline(in, text);) {
@@ -163,15 +240,21 @@ TEST(RuleIdentity, EveryRuleNumberStandsInTheTableOfItsGroup) {
                 if (!std::regex_search(text, m, line)) continue;
                 const std::string name = m[1].str();
                 named.insert(name);
-                EXPECT_TRUE(standsIn(tables, searchedFor(name)))
-                    << searchedFor(name) << " (" << name << ", " << def.filename().string()
-                    << ") stands in no row of the tables in " << group.path().filename().string();
+                const auto body = catalogue.find(name);
+                if (body == catalogue.end()) continue;  // the comparison below names it
+                const engine::RegelBeschreibung& r = body->second->table().regel(name);
+                const std::string token = searchedFor(name);
+                const bool found = token == name ? tables.code.find('"' + name + '"') != std::string::npos
+                                                 : numberStandsInItsRow(tables, token, r);
+                EXPECT_TRUE(found) << token << " (" << name << ", " << def.filename().string()
+                                   << ") stands in no row of the tables in " << group.path().filename().string()
+                                   << " that names its field " << r.feld << " or a text of its message";
             }
         }
     }
-    std::set<std::string> catalogue;
-    for (const RuleBodyInfo& body : ruleBodyCatalogue()) catalogue.insert(body.name);
-    EXPECT_EQ(named, catalogue) << "the .def files read here are not the catalogue's";
+    std::set<std::string> inCatalogue;
+    for (const auto& [name, body] : catalogue) inCatalogue.insert(name);
+    EXPECT_EQ(named, inCatalogue) << "the .def files read here are not the catalogue's";
 }
 
 }  // namespace

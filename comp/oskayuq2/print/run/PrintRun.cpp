@@ -4,10 +4,10 @@
 #include <set>
 
 #include "comp/oskayuq2/adapters/HostLogger.h"
+#include "comp/oskayuq2/adapters/Windows1252Case.h"
 #include "comp/oskayuq2/base/StatusCodes.h"
 #include "comp/oskayuq2/payload/YUQDaten.h"
 #include "comp/oskayuq2/print/data/PrintDaten.h"
-#include "comp/oskayuq2/print/run/Windows1252Case.h"
 #include "comp/oskayuq2/steps/PdfFileName.h"
 
 namespace oska::yuq2 {

@@ -82,12 +82,19 @@ TEST_F(PrintThroughThePlugin, ARecorderGetsTheRecordPieceByPieceAndNothingIsKept
         nlohmann::json felder = nlohmann::json::array();
         nlohmann::json ohneFelder;
     } aufzeichnung;
+    // The issue date is the case's transmission day, not the clock's, so both prints bear one
+    // date even when midnight falls between them.
+    const auto uebermittelt = [](StandInRequest& r) {
+        r.parameters.printParameters.steuerfall.uebermittlungszeitpunkt = "20210615123000";
+    };
     StandInRequest request(leseDatei(BEISPIEL));
+    uebermittelt(request);
     oska::print2::StandInPdfGenerator aufzeichnend(2, aufzeichnung);
     ASSERT_EQ(drucke(request, aufzeichnend), 0);
     EXPECT_TRUE(aufzeichnend.getRecords().empty());
 
     StandInRequest nochmals(leseDatei(BEISPIEL));
+    uebermittelt(nochmals);
     oska::print2::StandInPdfGenerator behaltend;
     ASSERT_EQ(drucke(nochmals, behaltend), 0);
     nlohmann::json behalten = behaltend.getRecords().at(0);
@@ -99,7 +106,7 @@ TEST_F(PrintThroughThePlugin, ARecorderGetsTheRecordPieceByPieceAndNothingIsKept
     EXPECT_EQ(aufzeichnung.ereignisse, erwartet);
     EXPECT_EQ(aufzeichnung.felder, behalten["fields"]);
     behalten.erase("fields");
-    // The issue date is the day's; both prints ran on one.
+    EXPECT_EQ(behalten["globals"]["export.meta.ausfertigungsdatum"], "15.06.2021");
     EXPECT_EQ(aufzeichnung.ohneFelder, behalten);
 }
 

@@ -1,4 +1,4 @@
-#include "comp/oskayuq2/print/run/Windows1252Case.h"
+#include "comp/oskayuq2/adapters/Windows1252Case.h"
 
 namespace oska::yuq2 {
 
@@ -9,10 +9,10 @@ unsigned char lowerCase(unsigned char c)
     if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
         return static_cast<unsigned char>(c + 0x20);
     switch (c) {
-    case 0x8A: return 0x9A;  // Š š
-    case 0x8C: return 0x9C;  // Œ œ
-    case 0x8E: return 0x9E;  // Ž ž
-    case 0x9F: return 0xFF;  // Ÿ ÿ
+    case 0x8A: return 0x9A; // Š š
+    case 0x8C: return 0x9C; // Œ œ
+    case 0x8E: return 0x9E; // Ž ž
+    case 0x9F: return 0xFF; // Ÿ ÿ
     default: return c;
     }
 }
