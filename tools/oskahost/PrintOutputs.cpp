@@ -51,7 +51,7 @@ PrintOutputs::PrintOutputs(std::ostream& standardOut, Options options) : stdout_
         jsonFields_ = std::make_unique<SpooledFields>(ANSWER_INDENT, ANSWER_FIELDS_DEPTH);
     if (options_.out) {
         fileFields_ = std::make_unique<SpooledFields>(FILE_INDENT, FILE_FIELDS_DEPTH);
-        firstBlockFile_ = std::make_unique<OutputFile>(blockFilePath(0), AtLink::Replace);
+        nextBlockFile_ = std::make_unique<OutputFile>(blockFilePath(0), AtLink::Replace);
     }
 }
 
@@ -132,12 +132,18 @@ void PrintOutputs::writeBlockFile(const json& record)
     const std::string path = blockFilePath(blocks_);
     refuseToReplace(options_.statement, path);
     std::unique_ptr<OutputFile> file =
-        blocks_ == 0 ? std::move(firstBlockFile_) : std::make_unique<OutputFile>(path, AtLink::Replace);
+        nextBlockFile_ ? std::move(nextBlockFile_) : std::make_unique<OutputFile>(path, AtLink::Replace);
     file->write([&](std::ostream& out) {
         JsonStream stream(out, FILE_INDENT);
         writeRecord(stream, record, *fileFields_);
         out << "\n";
     });
+    // The next block's place is opened before its block is printed; where that fails, the
+    // block's own write says why, should there be one.
+    try {
+        nextBlockFile_ = std::make_unique<OutputFile>(blockFilePath(blocks_ + 1), AtLink::Replace);
+    } catch (const FileError&) {
+    }
 }
 
 // The keys in the order of a sorted JSON object, the fields in their place; the PDF name shown

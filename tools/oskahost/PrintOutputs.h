@@ -57,7 +57,7 @@ private:
     Options options_;
     std::unique_ptr<SpooledFields> jsonFields_;
     std::unique_ptr<SpooledFields> fileFields_;
-    std::unique_ptr<OutputFile> firstBlockFile_;
+    std::unique_ptr<OutputFile> nextBlockFile_;  // opened before its block is printed
     std::optional<JsonStream> answer_;
     std::vector<Summary> summaries_;
     std::size_t blocks_ = 0;
