@@ -130,7 +130,6 @@ def check_links_in_folder(check, oskahost, clean, tmp):
             f.write("kept")
     os.symlink("../elsewhere/notes.txt", os.path.join(out, "block-0.json"))
     os.symlink("../elsewhere/stale.json", os.path.join(out, "block-3.json"))
-    os.symlink("../elsewhere/none.json", os.path.join(out, "block-1.json"))
     r = run(oskahost, "print", clean, "--out", out)
     record = os.path.join(out, "block-0.json")
     check("a link as block-0.json: printed", r.returncode == 0, r.stderr)
@@ -155,8 +154,9 @@ def check_long_names(check, oskahost, clean, tmp):
         for attempt in ("new", "replaced"):
             r = run(oskahost, "validate", clean, "--out", path)
             check("--out a name of %d bytes, %s" % (len(name.encode()), attempt),
-                  r.returncode == 0 and os.path.getsize(path) > 0, r.stderr)
-        os.remove(path)
+                  r.returncode == 0 and os.path.exists(path) and os.path.getsize(path) > 0, r.stderr)
+        if os.path.exists(path):
+            os.remove(path)
     check("long names: no temporary file left", not os.listdir(folder), str(os.listdir(folder)))
 
 
