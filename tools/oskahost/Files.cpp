@@ -67,8 +67,8 @@ OutputFile::OutputFile(const std::string& path, AtLink atLink) : named_(path)
     // as named; in place of the tool's own file, anything is replaced.
     if (atLink == AtLink::Follow && (target_.empty() || (exists && !S_ISREG(replaced.st_mode))))
         return;
-    temporary_ = std::make_unique<TemporaryFile>(target_, named_,
-                                                 exists && S_ISREG(replaced.st_mode) ? &replaced : nullptr);
+    temporary_ =
+        std::make_unique<TemporaryFile>(target_, named_, exists && S_ISREG(replaced.st_mode) ? &replaced : nullptr);
 }
 
 OutputFile::~OutputFile() = default;
@@ -124,7 +124,8 @@ void writeFile(const std::string& path, const std::function<void(std::ostream&)>
 
 bool sameFile(const std::string& a, const std::string& b)
 {
-    struct stat first {}, second {};
+    struct stat first {};
+    struct stat second {};
     if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
         return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
     std::error_code error, otherError;

@@ -42,7 +42,7 @@ public:
 private:
     std::string named_;
     std::filesystem::path target_;
-    std::unique_ptr<TemporaryFile> temporary_;  // none for a device or pipe
+    std::unique_ptr<TemporaryFile> temporary_; // none for a device or pipe
 };
 
 void writeFile(const std::string& path, const std::string& text);

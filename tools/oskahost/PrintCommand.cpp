@@ -98,7 +98,7 @@ const bool registered = registerCommand(
      "stand-in print engine records, per block, the global and exported print variables, every\n"
      "printed field's variables, the block texts, the condition answers and the PDF name.\n"
      "  --out DIR   write each block's record to DIR/block-N.json (and name the PDFs in DIR); the\n"
-     "              block-N.json files of an earlier run are removed\n"
+     "              block-N.json files of an earlier run are removed, never the statement\n"
      "  --preview   print as a preview instead of a live print\n"
      "  --json      one JSON object with the status and the records instead of the text\n"
      "Exit status 0 when every block was printed, 1 when the print failed, 2 on usage or I/O errors.\n",

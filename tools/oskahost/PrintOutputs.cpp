@@ -45,7 +45,8 @@ constexpr int ANSWER_INDENT = -1;
 constexpr const char* FIELDS = "fields";
 } // namespace
 
-PrintOutputs::PrintOutputs(std::ostream& standardOut, Options options) : stdout_(standardOut), options_(std::move(options))
+PrintOutputs::PrintOutputs(std::ostream& standardOut, Options options)
+    : stdout_(standardOut), options_(std::move(options))
 {
     if (options_.json)
         jsonFields_ = std::make_unique<SpooledFields>(ANSWER_INDENT, ANSWER_FIELDS_DEPTH);
@@ -122,10 +123,7 @@ void PrintOutputs::finish(int32_t status)
     stdout_ << blocks_ << (blocks_ == 1 ? " block" : " blocks") << " printed; " << statusLine(status) << "\n";
 }
 
-std::string PrintOutputs::blockFilePath(std::size_t block) const
-{
-    return *options_.out + "/" + blockFileName(block);
-}
+std::string PrintOutputs::blockFilePath(std::size_t block) const { return *options_.out + "/" + blockFileName(block); }
 
 void PrintOutputs::writeBlockFile(const json& record)
 {

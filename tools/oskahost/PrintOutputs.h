@@ -24,10 +24,10 @@ class SpooledFields;
 class PrintOutputs : public print2::PrintRecorder {
 public:
     struct Options {
-        bool json = false;                // the JSON answer instead of the text
-        std::optional<std::string> out;   // the folder of the block files
-        std::string pdfPfad;              // the PDF path configured for the print
-        std::string statement;            // the file being read, which no block file replaces
+        bool json = false;              // the JSON answer instead of the text
+        std::optional<std::string> out; // the folder of the block files
+        std::string pdfPfad;            // the PDF path configured for the print
+        std::string statement;          // the file being read, which no block file replaces
     };
     // Opens the place of the first block file, so that a folder that cannot take it fails first.
     PrintOutputs(std::ostream& standardOut, Options options);
@@ -57,7 +57,7 @@ private:
     Options options_;
     std::unique_ptr<SpooledFields> jsonFields_;
     std::unique_ptr<SpooledFields> fileFields_;
-    std::unique_ptr<OutputFile> nextBlockFile_;  // opened before its block is printed
+    std::unique_ptr<OutputFile> nextBlockFile_; // opened before its block is printed
     std::optional<JsonStream> answer_;
     std::vector<Summary> summaries_;
     std::size_t blocks_ = 0;

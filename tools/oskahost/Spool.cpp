@@ -59,7 +59,8 @@ void Spool::copyTo(std::ostream& out)
         throw failure("cannot read " + named_, errno);
     char buffer[1 << 16];
     for (off_t at = 0; at < length;) {
-        const ssize_t n = ::pread(fd_, buffer, static_cast<std::size_t>(std::min<off_t>(length - at, sizeof buffer)), at);
+        const ssize_t n =
+            ::pread(fd_, buffer, static_cast<std::size_t>(std::min<off_t>(length - at, sizeof buffer)), at);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

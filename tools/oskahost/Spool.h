@@ -26,7 +26,7 @@ public:
     void copyTo(std::ostream& out);
 
 private:
-    std::string named_;  // the folder, as messages name the file
+    std::string named_; // the folder, as messages name the file
     int fd_ = -1;
     std::optional<DescriptorStream> stream_;
 };

@@ -137,8 +137,8 @@ const Command* findCommand(const std::string& name)
 bool takesValue(const std::vector<std::string>& commandArgs, const std::string& option)
 {
     const Command* command = commandArgs.empty() ? nullptr : findCommand(commandArgs[0]);
-    return command && std::find(command->valueOptions.begin(), command->valueOptions.end(), option) !=
-                          command->valueOptions.end();
+    return command &&
+           std::find(command->valueOptions.begin(), command->valueOptions.end(), option) != command->valueOptions.end();
 }
 
 Options parseOptions(const std::vector<std::string>& argv)
