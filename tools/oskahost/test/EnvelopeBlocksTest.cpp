@@ -1,8 +1,12 @@
 #include "tools/oskahost/EnvelopeBlocks.h"
 
 #include <gtest/gtest.h>
+#include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
+#include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
@@ -12,9 +16,27 @@
 namespace oska::oskahost {
 namespace {
 
+// The parser's own memory, kept apart from the failing allocations: a failure inside it leaves
+// what it had allocated unreleased, which is the parser's, not the envelope reader's.
+class ParserMemory : public xercesc::MemoryManager {
+public:
+    xercesc::MemoryManager* getExceptionMemoryManager() override { return this; }
+    void* allocate(XMLSize_t size) override
+    {
+        if (void* memory = std::malloc(size != 0 ? size : 1))
+            return memory;
+        throw xercesc::OutOfMemoryException();
+    }
+    void deallocate(void* memory) override { std::free(memory); }
+};
+
 class EnvelopeBlocksTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { xercesc::XMLPlatformUtils::Initialize(); }
+    static void SetUpTestSuite()
+    {
+        static ParserMemory parserMemory;
+        xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale, nullptr, nullptr, &parserMemory);
+    }
     static void TearDownTestSuite() { xercesc::XMLPlatformUtils::Terminate(); }
 };
 
@@ -43,7 +65,8 @@ TEST_F(EnvelopeBlocksTest, TicketIsItsOwnTextOnly)
     }
 }
 
-// Running out of memory is not a fault of the text: it is thrown, never taken for the end of the blocks.
+// Running out of memory while the blocks are read is not a fault of the text: it is thrown, never
+// taken for the end of the blocks.
 TEST_F(EnvelopeBlocksTest, RunningOutOfMemoryIsThrown)
 {
     const std::string text = envelope("T-1");
