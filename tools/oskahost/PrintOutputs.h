@@ -46,7 +46,8 @@ private:
         std::string pdf;
         std::size_t fields;
     };
-    // A failure inside the print is kept for finish(), so that the engine runs no further into it.
+    // An output's failure inside the print is kept for finish(), which fails the command with it;
+    // thrown into the engine, it would pass for a failure of the print itself.
     void deferFailures(const std::function<void()>& step);
     std::string blockFilePath(std::size_t block) const;
     void writeBlockFile(const nlohmann::json& record);

@@ -1,7 +1,6 @@
 // oskahost validate FILE: one data-processing request on a statement envelope, as the host
 // client library makes it: read the payload, process it, write it back.
 
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
