@@ -1,11 +1,11 @@
 #include "host/standin/StandInEnvironment.h"
 
-#include <fstream>
-#include <sstream>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace oska::host {
@@ -48,20 +48,32 @@ private:
     std::map<std::string, std::string> values_;
 };
 
-// Plain POSIX file access; paths are used as given.
+// Plain POSIX file access; paths are used as given. A read that fails says why in a host log
+// line of level 4 and leaves the text as it was.
 class PosixFileSystem : public iface::IFileSystem {
 public:
-    explicit PosixFileSystem(const StandInEnvironment&) {}
+    explicit PosixFileSystem(StandInEnvironment& env) : env_(env) {}
     void setPfad(const std::string& path) override { path_ = path; }
     std::string getPfad() const override { return path_; }
     bool leseInhalt(std::string& inhalt) override
     {
-        std::ifstream in(path_, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in)
+        std::string text;
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        int reason = fd < 0 ? errno : 0;
+        char buffer[1 << 16];
+        for (ssize_t n; fd >= 0 && reason == 0 && (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+            if (n > 0)
+                text.append(buffer, static_cast<std::size_t>(n));
+            else if (errno != EINTR)
+                reason = errno;
+        }
+        if (fd >= 0)
+            ::close(fd);
+        if (reason != 0) {
+            env_.logger.log(4, "cannot read " + path_ + ": " + std::strerror(reason));
             return false;
-        inhalt = text.str();
+        }
+        inhalt = std::move(text);
         return true;
     }
     bool pruefeZugriff(int32_t mode) override
@@ -79,6 +91,7 @@ public:
     void schliesse(int32_t) override {}
 
 private:
+    StandInEnvironment& env_;
     std::string path_;
 };
 

@@ -9,7 +9,13 @@ namespace oska::oskahost {
 
 std::string blockFileName(std::size_t block) { return "block-" + std::to_string(block) + ".json"; }
 
-void removeEarlierBlockFiles(const std::string& folder, std::size_t written)
+void refuseBlockFilesOverStatement(const std::string& folder, std::size_t blocks, const std::string& statement)
+{
+    for (std::size_t block = 0; block < blocks; ++block)
+        refuseToReplace(statement, folder + "/" + blockFileName(block));
+}
+
+void removeEarlierBlockFiles(const std::string& folder, std::size_t written, const std::string& statement)
 {
     // The names blockFileName gives: a number without leading zeros.
     static const std::regex blockName(R"(block-(0|[1-9][0-9]*)\.json)");
@@ -21,7 +27,8 @@ void removeEarlierBlockFiles(const std::string& folder, std::size_t written)
         if (!std::regex_match(name, number, blockName))
             continue;
         // Numbers too long for a count are never this run's.
-        if (number[1].length() > 9 || std::stoul(number[1]) >= written)
+        const bool earlier = number[1].length() > 9 || std::stoul(number[1]) >= written;
+        if (earlier && !sameFile(entry->path().string(), statement))
             removeRegularFile(entry->path().string());
     }
     if (error)

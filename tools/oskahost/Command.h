@@ -38,6 +38,8 @@ struct Command {
     const char* synopsis;  // the arguments, as the usage shows them
     const char* help;      // what `oskahost NAME --help` adds below the synopsis
     int (*run)(CommandContext&);
+    // The command's options that take a value: what follows one is its value, even "-h".
+    std::vector<std::string> valueOptions;
 };
 
 // The value of the option at args[i], which moves i onto it; a usage error when none follows.

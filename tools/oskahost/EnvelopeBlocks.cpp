@@ -4,10 +4,12 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/TransService.hpp>
 
 #include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -83,7 +85,8 @@ public:
     }
     void characters(const XMLCh* chars, const XMLSize_t) override
     {
-        if (readDepth_ == TICKET)
+        // The ticket's own text, not that of an element inside it.
+        if (readDepth_ == TICKET && depth_ == TICKET)
             blocks.back().ticket += utf8(chars);
     }
 
@@ -126,26 +129,41 @@ EnvelopeBlocks described(const BlockReader& reader)
 
 EnvelopeBlocks envelopeBlocks(const std::string& envelope)
 {
-    std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
-    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
-    // Nothing outside the text is fetched: no external DTD, no external entities.
-    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-    // An internal DTD cannot blow up into a flood of entity expansions.
-    SecurityManager limits;
-    limits.setEntityExpansionLimit(100);
-    reader->setProperty(XMLUni::fgXercesSecurityManager, &limits);
-    BlockReader blocks(ENVELOPE_MAX_DEPTH);
-    reader->setContentHandler(&blocks);
-    reader->setErrorHandler(&blocks);
-    MemBufInputSource source(reinterpret_cast<const XMLByte*>(envelope.data()), envelope.size(), "envelope");
     try {
-        reader->parse(source);
-    } catch (...) {
-        // The plug-in reports what is wrong with the text; the host keeps the blocks it saw.
+        std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
+        reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+        reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
+        // Nothing outside the text is fetched: no external DTD, no external entities.
+        reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+        reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+        // An internal DTD cannot blow up into a flood of entity expansions.
+        SecurityManager limits;
+        limits.setEntityExpansionLimit(100);
+        reader->setProperty(XMLUni::fgXercesSecurityManager, &limits);
+        BlockReader blocks(ENVELOPE_MAX_DEPTH);
+        reader->setContentHandler(&blocks);
+        reader->setErrorHandler(&blocks);
+        MemBufInputSource source(reinterpret_cast<const XMLByte*>(envelope.data()), envelope.size(), "envelope");
+        try {
+            reader->parse(source);
+        } catch (const OutOfMemoryException&) {
+            throw;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (...) {
+            // The plug-in reports what is wrong with the text; the host keeps the blocks it saw.
+        }
+        return described(blocks);
+    } catch (const OutOfMemoryException&) {
+        // Not a fault of the text: the host is out of memory.
+        throw std::bad_alloc();
     }
-    return described(blocks);
+}
+
+void warnAboutUnread(const EnvelopeBlocks& blocks, std::ostream& err)
+{
+    for (const std::string& note : blocks.unread)
+        err << "oskahost: warning: " << note << "\n";
 }
 
 } // namespace oska::oskahost

@@ -3,13 +3,13 @@
 // DatenTeil, each with the first ticket of its first header.
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
-namespace oska::oskahost {
+#include "tools/oskahost/EnvelopeDepth.h"
 
-// How deep the plug-in lets this form's envelope nest; it refuses a deeper one as the elements open.
-inline constexpr std::size_t ENVELOPE_MAX_DEPTH = 17;
+namespace oska::oskahost {
 
 struct EnvelopeBlocks {
     // One entry per Nutzdatenblock of the first DatenTeil, its NutzdatenTicket (empty when it has none).
@@ -23,7 +23,10 @@ struct EnvelopeBlocks {
 };
 
 // Text that is not well-formed XML, or nests deeper than ENVELOPE_MAX_DEPTH, gives the blocks
-// before the fault. Needs an initialised Xerces.
+// before the fault; running out of memory throws std::bad_alloc. Needs an initialised Xerces.
 EnvelopeBlocks envelopeBlocks(const std::string& envelope);
+
+// Names on `err` what the plug-in does not read, one warning line each.
+void warnAboutUnread(const EnvelopeBlocks& blocks, std::ostream& err);
 
 } // namespace oska::oskahost

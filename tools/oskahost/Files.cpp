@@ -1,5 +1,6 @@
 #include "tools/oskahost/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,10 +8,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <system_error>
+
+#include "tools/oskahost/DescriptorStream.h"
+#include "tools/oskahost/TemporaryFile.h"
 
 namespace oska::oskahost {
 
@@ -29,69 +31,69 @@ FileError failure(const char* what, const std::string& path)
     return failure(what + path, std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
 }
 
-void writeStream(const std::string& written, const std::string& named,
-                 const std::function<void(std::ostream&)>& write)
+// An empty path, named as what it is: the system would call it "No such file or directory".
+void refuseEmpty(const std::string& path, const char* what)
 {
-    errno = 0;
-    std::ofstream out(written, std::ios::binary);
-    if (!out)
-        throw failure("cannot write ", named);
-    write(out);
-    out.close();
-    if (!out)
-        throw failure("cannot write ", named);
+    if (path.empty())
+        throw FileError(std::string("cannot write \"\": an empty path names no ") + what);
 }
 
-// The file that a write to `path` replaces: the target of a link, else the path itself.
-fs::path replacedFile(const std::string& path)
+// The file that a write to `path` replaces: the target of a followed link, else the path itself.
+fs::path replacedFile(const std::string& path, AtLink atLink)
 {
     std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error)))
+    if (atLink == AtLink::Replace || !fs::is_symlink(fs::symlink_status(path, error)))
         return path;
     const fs::path target = fs::canonical(path, error);
     return error ? fs::path() : target;
 }
 
-// A new file beside `target`, removed again unless it was renamed into place.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const fs::path& target, const std::string& named)
-    {
-        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-        std::string name = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-        errno = 0;
-        const int fd = ::mkstemp(name.data());
-        if (fd < 0)
-            throw failure("cannot write ", named);
-        // The mode a newly created file gets, not mkstemp's private one.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-        ::close(fd);
-        path_ = name;
-    }
-    ~TemporaryFile()
-    {
-        if (!path_.empty())
-            ::unlink(path_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    const std::string& path() const { return path_; }
-    void renameTo(const fs::path& target, const std::string& named)
-    {
-        errno = 0;
-        if (std::rename(path_.c_str(), target.c_str()) != 0)
-            throw failure("cannot write ", named);
-        path_.clear();
-    }
-
-private:
-    std::string path_;
-};
+void streamInto(int fd, const std::string& named, const std::function<void(std::ostream&)>& write)
+{
+    DescriptorStream out(fd, named);
+    write(out);
+    out.flush();
+}
 
 } // namespace
+
+OutputFile::OutputFile(const std::string& path, AtLink atLink) : named_(path)
+{
+    refuseEmpty(path, "file");
+    target_ = replacedFile(path, atLink);
+    struct stat replaced {};
+    const bool exists = !target_.empty() && ::lstat(target_.c_str(), &replaced) == 0;
+    // A device, a pipe, a folder (which fails) or a followed link that leads nowhere is written
+    // as named; in place of the tool's own file, anything is replaced.
+    if (atLink == AtLink::Follow && (target_.empty() || (exists && !S_ISREG(replaced.st_mode))))
+        return;
+    temporary_ =
+        std::make_unique<TemporaryFile>(target_, named_, exists && S_ISREG(replaced.st_mode) ? &replaced : nullptr);
+}
+
+OutputFile::~OutputFile() = default;
+
+void OutputFile::write(const std::function<void(std::ostream&)>& write)
+{
+    if (temporary_) {
+        streamInto(temporary_->fd(), named_, write);
+        temporary_->renameTo(target_);
+        temporary_.reset();
+        return;
+    }
+    errno = 0;
+    struct Descriptor {
+        int fd;
+        ~Descriptor()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } direct{::open(named_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+    if (direct.fd < 0)
+        throw failure("cannot write ", named_);
+    streamInto(direct.fd, named_, write);
+}
 
 std::string readFile(const std::string& path)
 {
@@ -115,17 +117,26 @@ void writeFile(const std::string& path, const std::string& text)
     writeFile(path, [&](std::ostream& out) { out << text; });
 }
 
-void writeFile(const std::string& path, const std::function<void(std::ostream&)>& write)
+void writeFile(const std::string& path, const std::function<void(std::ostream&)>& write, AtLink atLink)
 {
-    const fs::path target = replacedFile(path);
-    std::error_code error;
-    const fs::file_status status = fs::status(target, error);
-    // A device, a pipe, a folder (which fails) or a link that leads nowhere: written as named.
-    if (target.empty() || (fs::exists(status) && !fs::is_regular_file(status)))
-        return writeStream(path, path, write);
-    TemporaryFile temporary(target, path);
-    writeStream(temporary.path(), path, write);
-    temporary.renameTo(target, path);
+    OutputFile(path, atLink).write(write);
+}
+
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {};
+    struct stat second {};
+    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    std::error_code error, otherError;
+    const fs::path resolved = fs::weakly_canonical(a, error);
+    return !error && resolved == fs::weakly_canonical(b, otherError) && !otherError;
+}
+
+void refuseToReplace(const std::string& statement, const std::string& output)
+{
+    if (sameFile(statement, output))
+        throw FileError("cannot write " + output + ": it is the statement being read");
 }
 
 bool removeRegularFile(const std::string& path)
@@ -140,8 +151,15 @@ bool removeRegularFile(const std::string& path)
 
 void makeWritableFolder(const std::string& path)
 {
+    refuseEmpty(path, "folder");
     std::error_code error;
-    std::filesystem::create_directories(path, error);
+    const fs::file_status link = fs::symlink_status(path, error);
+    if (fs::is_symlink(link) && !fs::exists(fs::status(path, error)))
+        throw FileError("cannot write " + path + ": it is a symbolic link to " +
+                        fs::read_symlink(path, error).string() + ", which does not exist");
+    if (fs::exists(fs::status(path, error)) && !fs::is_directory(fs::status(path, error)))
+        throw FileError("cannot write " + path + ": it is not a folder");
+    fs::create_directories(path, error);
     if (error)
         throw failure("cannot write " + path, error);
     errno = 0;

@@ -48,7 +48,7 @@ int runInfo(CommandContext& c)
 const bool registered = registerCommand(
     {"info", "info", "Prints the plug-in's versions, its service registrations, its processing information\n"
                      "and how many of the form's rule bodies are built.\n",
-     &runInfo});
+     &runInfo, {}});
 
 } // namespace
 } // namespace oska::oskahost

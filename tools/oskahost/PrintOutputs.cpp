@@ -1,7 +1,6 @@
 #include "tools/oskahost/PrintOutputs.h"
 
 #include "tools/oskahost/BlockFiles.h"
-#include "tools/oskahost/Files.h"
 #include "tools/oskahost/PdfName.h"
 #include "tools/oskahost/Spool.h"
 #include "tools/oskahost/StatusCodes.h"
@@ -46,54 +45,60 @@ constexpr int ANSWER_INDENT = -1;
 constexpr const char* FIELDS = "fields";
 } // namespace
 
-PrintOutputs::PrintOutputs(std::ostream& standardOut, Options options) : stdout_(standardOut), options_(std::move(options))
+PrintOutputs::PrintOutputs(std::ostream& standardOut, Options options)
+    : stdout_(standardOut), options_(std::move(options))
 {
     if (options_.json)
         jsonFields_ = std::make_unique<SpooledFields>(ANSWER_INDENT, ANSWER_FIELDS_DEPTH);
-    if (options_.out)
+    if (options_.out) {
         fileFields_ = std::make_unique<SpooledFields>(FILE_INDENT, FILE_FIELDS_DEPTH);
+        nextBlockFile_ = std::make_unique<OutputFile>(blockFilePath(0), AtLink::Replace);
+    }
 }
 
 PrintOutputs::~PrintOutputs() = default;
 
-void PrintOutputs::beginBlock()
+void PrintOutputs::deferFailures(const std::function<void()>& step)
 {
     if (failure_)
         return;
     try {
-        for (SpooledFields* f : {jsonFields_.get(), fileFields_.get()})
-            if (f)
-                f->begin();
+        step();
     } catch (...) {
         failure_ = std::current_exception();
     }
 }
 
+void PrintOutputs::beginBlock()
+{
+    deferFailures([&] {
+        for (SpooledFields* f : {jsonFields_.get(), fileFields_.get()})
+            if (f)
+                f->begin();
+    });
+}
+
 void PrintOutputs::field(const json& field)
 {
-    if (failure_)
-        return;
-    for (SpooledFields* f : {jsonFields_.get(), fileFields_.get()})
-        if (f)
-            f->add(field);
+    deferFailures([&] {
+        for (SpooledFields* f : {jsonFields_.get(), fileFields_.get()})
+            if (f)
+                f->add(field);
+    });
 }
 
 void PrintOutputs::endBlock(json record, std::size_t fields)
 {
-    if (failure_)
-        return;
-    try {
+    deferFailures([&] {
         if (fileFields_)
             writeBlockFile(record);
         if (jsonFields_)
             writeRecord(answer(), record, *jsonFields_);
         else
-            summaries_.push_back({record.value("block", 0) + 1,
+            summaries_.push_back({record.value("block", 0),
                                   pdfNameAsUtf8(record.value("pdf", std::string()), options_.pdfPfad), fields});
         ++blocks_;
-    } catch (...) {
-        failure_ = std::current_exception();
-    }
+    });
 }
 
 void PrintOutputs::finish(int32_t status)
@@ -101,7 +106,7 @@ void PrintOutputs::finish(int32_t status)
     if (failure_)
         std::rethrow_exception(failure_);
     if (options_.out)
-        removeEarlierBlockFiles(*options_.out, blocks_);
+        removeEarlierBlockFiles(*options_.out, blocks_, options_.statement);
     if (jsonFields_) {
         JsonStream& a = answer();
         a.endArray();
@@ -115,16 +120,28 @@ void PrintOutputs::finish(int32_t status)
     }
     for (const Summary& s : summaries_)
         stdout_ << "block " << s.block << ": " << s.pdf << ", " << s.fields << " fields printed\n";
-    stdout_ << blocks_ << " blocks printed; " << statusLine(status) << "\n";
+    stdout_ << blocks_ << (blocks_ == 1 ? " block" : " blocks") << " printed; " << statusLine(status) << "\n";
 }
+
+std::string PrintOutputs::blockFilePath(std::size_t block) const { return *options_.out + "/" + blockFileName(block); }
 
 void PrintOutputs::writeBlockFile(const json& record)
 {
-    writeFile(*options_.out + "/" + blockFileName(blocks_), [&](std::ostream& file) {
-        JsonStream stream(file, FILE_INDENT);
+    const std::string path = blockFilePath(blocks_);
+    refuseToReplace(options_.statement, path);
+    std::unique_ptr<OutputFile> file =
+        nextBlockFile_ ? std::move(nextBlockFile_) : std::make_unique<OutputFile>(path, AtLink::Replace);
+    file->write([&](std::ostream& out) {
+        JsonStream stream(out, FILE_INDENT);
         writeRecord(stream, record, *fileFields_);
-        file << "\n";
+        out << "\n";
     });
+    // The next block's place is opened before its block is printed; where that fails, the
+    // block's own write says why, should there be one.
+    try {
+        nextBlockFile_ = std::make_unique<OutputFile>(blockFilePath(blocks_ + 1), AtLink::Replace);
+    } catch (const FileError&) {
+    }
 }
 
 // The keys in the order of a sorted JSON object, the fields in their place; the PDF name shown

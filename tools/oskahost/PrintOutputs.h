@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "host/print/standin/PrintRecorder.h"
+#include "tools/oskahost/Files.h"
 #include "tools/oskahost/JsonStream.h"
 
 namespace oska::oskahost {
@@ -22,10 +24,12 @@ class SpooledFields;
 class PrintOutputs : public print2::PrintRecorder {
 public:
     struct Options {
-        bool json = false;                // the JSON answer instead of the text
-        std::optional<std::string> out;   // the folder of the block files
-        std::string pdfPfad;              // the PDF path configured for the print
+        bool json = false;              // the JSON answer instead of the text
+        std::optional<std::string> out; // the folder of the block files
+        std::string pdfPfad;            // the PDF path configured for the print
+        std::string statement;          // the file being read, which no block file replaces
     };
+    // Opens the place of the first block file, so that a folder that cannot take it fails first.
     PrintOutputs(std::ostream& standardOut, Options options);
     ~PrintOutputs() override;
 
@@ -42,6 +46,10 @@ private:
         std::string pdf;
         std::size_t fields;
     };
+    // An output's failure inside the print is kept for finish(), which fails the command with it;
+    // thrown into the engine, it would pass for a failure of the print itself.
+    void deferFailures(const std::function<void()>& step);
+    std::string blockFilePath(std::size_t block) const;
     void writeBlockFile(const nlohmann::json& record);
     void writeRecord(JsonStream& stream, const nlohmann::json& record, SpooledFields& fields) const;
     JsonStream& answer();
@@ -50,6 +58,7 @@ private:
     Options options_;
     std::unique_ptr<SpooledFields> jsonFields_;
     std::unique_ptr<SpooledFields> fileFields_;
+    std::unique_ptr<OutputFile> nextBlockFile_; // opened before its block is printed
     std::optional<JsonStream> answer_;
     std::vector<Summary> summaries_;
     std::size_t blocks_ = 0;

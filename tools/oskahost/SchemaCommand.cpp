@@ -98,7 +98,7 @@ const bool registered = registerCommand(
     {"schema", "schema [NAME] [-o FILE]",
      "Prints the schema NAME as the plug-in's resolver hands it out, or writes it to FILE;\n"
      "without NAME, lists the names of the schemas. A name the resolver does not know exits with 2.\n",
-     &runSchema});
+     &runSchema, {"-o"}});
 
 } // namespace
 } // namespace oska::oskahost

@@ -29,7 +29,7 @@ const bool registered = registerCommand(
     {"selectlist", "selectlist FIELD",
      "Prints the select list of the field (an open enumeration) and the service's status code;\n"
      "without FIELD, the lists of all fields.\n",
-     &runSelectList});
+     &runSelectList, {}});
 
 } // namespace
 } // namespace oska::oskahost

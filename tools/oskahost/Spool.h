@@ -2,8 +2,11 @@
 // An unnamed temporary file: text that has to wait for what is written after it, held on
 // disk rather than in memory.
 
-#include <fstream>
+#include <optional>
 #include <ostream>
+#include <string>
+
+#include "tools/oskahost/DescriptorStream.h"
 
 namespace oska::oskahost {
 
@@ -11,17 +14,21 @@ class Spool {
 public:
     // In the system's temporary folder; throws FileError when none can be made.
     Spool();
+    ~Spool();
     Spool(const Spool&) = delete;
     Spool& operator=(const Spool&) = delete;
 
-    std::ostream& out() { return file_; }
+    // Throws FileError with the system's reason at the first write that fails.
+    std::ostream& out() { return *stream_; }
     // Starts over: what was written before is gone.
     void clear();
     // Everything written since the last clear; throws FileError when the file failed.
     void copyTo(std::ostream& out);
 
 private:
-    std::fstream file_;
+    std::string named_; // the folder, as messages name the file
+    int fd_ = -1;
+    std::optional<DescriptorStream> stream_;
 };
 
 } // namespace oska::oskahost

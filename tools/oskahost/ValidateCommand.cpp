@@ -1,7 +1,6 @@
 // oskahost validate FILE: one data-processing request on a statement envelope, as the host
 // client library makes it: read the payload, process it, write it back.
 
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -45,12 +44,13 @@ int runValidate(CommandContext& c)
     if (c.args.empty() || c.args[0].rfind("--", 0) == 0)
         throw UsageError("validate needs a file");
     bool json = false;
+    bool hinweise = true;
+    bool testfall = false;
     std::optional<std::string> out;
-    host::StandInRequest request(readFile(c.args[0]));
     for (std::size_t i = 1; i < c.args.size(); ++i) {
         const std::string& a = c.args[i];
         if (a == "--no-hints") {
-            request.parameters.hinweise = false;
+            hinweise = false;
         } else if (a == "--json") {
             json = true;
         } else if (a == "--test-date") {
@@ -58,13 +58,24 @@ int runValidate(CommandContext& c)
             if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string::npos)
                 throw UsageError("--test-date takes YYYYMMDD");
             c.env.settings["test.datum"] = d + "000000";
-            request.parameters.testfall = true;
+            testfall = true;
         } else if (a == "--out") {
             out = optionValue(c.args, i);
         } else {
             throw UsageError("unknown option " + a);
         }
     }
+    const std::string& statement = c.args[0];
+    // The output's place is opened before the request runs, so that it fails first; the
+    // statement is never its own output, which could not be validated again.
+    std::optional<OutputFile> output;
+    if (out) {
+        refuseToReplace(statement, *out);
+        output.emplace(*out);
+    }
+    host::StandInRequest request(readFile(statement));
+    request.parameters.hinweise = hinweise;
+    request.parameters.testfall = testfall;
     auto defs = readTaxNumberDefinitions(c.defs);
     host::RecordingResultSink sink;
     std::unique_ptr<iface::ISorvikDataProcessingService> service(
@@ -79,17 +90,15 @@ int runValidate(CommandContext& c)
             status = written;
     }
     const EnvelopeBlocks blocks = envelopeBlocks(request.payload);
-    for (const std::string& note : blocks.unread)
-        std::cerr << "oskahost: warning: " << note << "\n";
+    warnAboutUnread(blocks, std::cerr);
     ValidationResult result{status, sink, blocks.tickets, std::nullopt};
-    if (out && request.writtenTextSet) {
-        writeFile(*out, writtenEnvelope(request, blocks));
+    if (output && request.writtenTextSet) {
+        output->write([&](std::ostream& file) { file << writtenEnvelope(request, blocks); });
         result.outFile = out;
     } else if (out) {
-        // As a compiler does with a failed output: no earlier file is left to pass for this run's,
-        // but the statement itself is never removed.
-        std::error_code notSame;
-        const bool removed = !std::filesystem::equivalent(*out, c.args[0], notSame) && removeRegularFile(*out);
+        // As a compiler does with a failed output: no earlier file is left to pass for this run's.
+        output.reset();
+        const bool removed = removeRegularFile(*out);
         std::cerr << "oskahost: no payload written to " << *out << (removed ? " (the earlier file removed)" : "")
                   << "\n";
     }
@@ -106,10 +115,11 @@ const bool registered = registerCommand(
      "  --test-date YYYYMMDD  run as a test case on that date\n"
      "  --json                one JSON object instead of the text (see the README for its shape)\n"
      "  --out FILE            write the envelope with the payload as the plug-in writes it back;\n"
-     "                        when it writes none back, an earlier FILE is removed\n"
+     "                        when it writes none back, an earlier FILE is removed; FILE is never\n"
+     "                        the statement itself\n"
      "Exit status 0 when no error was found, 3 when errors were found or the statement was refused\n"
      "before its validation, 1 when a service operation failed, 2 on usage or I/O errors.\n",
-     &runValidate});
+     &runValidate, {"--test-date", "--out"}});
 
 } // namespace
 } // namespace oska::oskahost

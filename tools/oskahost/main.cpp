@@ -16,6 +16,7 @@
 #include "tools/oskahost/Files.h"
 #include "tools/oskahost/InstallLayout.h"
 #include "tools/oskahost/Plugin.h"
+#include "tools/oskahost/SignalCleanup.h"
 #include "tools/oskahost/StandardStreams.h"
 
 namespace oska::oskahost {
@@ -124,12 +125,30 @@ std::string pluginFile(const std::string& named)
     return named;
 }
 
+const Command* findCommand(const std::string& name)
+{
+    for (const Command& c : commands())
+        if (name == c.name)
+            return &c;
+    return nullptr;
+}
+
+// Whether `option` is one of the command's (the first of its arguments) that take a value.
+bool takesValue(const std::vector<std::string>& commandArgs, const std::string& option)
+{
+    const Command* command = commandArgs.empty() ? nullptr : findCommand(commandArgs[0]);
+    return command &&
+           std::find(command->valueOptions.begin(), command->valueOptions.end(), option) != command->valueOptions.end();
+}
+
 Options parseOptions(const std::vector<std::string>& argv)
 {
     Options o;
     for (std::size_t i = 0; i < argv.size(); ++i) {
         const std::string& a = argv[i];
-        if (a == "--plugin" || a == "--defs")
+        if (takesValue(o.args, a) && i + 1 < argv.size())
+            o.args.insert(o.args.end(), {a, argv[++i]});
+        else if (a == "--plugin" || a == "--defs")
             (a == "--plugin" ? o.plugin : o.defs) = optionValue(argv, i);
         else if (a == "--setting")
             addSetting(optionValue(argv, i), o.settings);
@@ -144,14 +163,6 @@ Options parseOptions(const std::vector<std::string>& argv)
     if (o.defs.empty())
         o.defs = defaultDefsPath();
     return o;
-}
-
-const Command* findCommand(const std::string& name)
-{
-    for (const Command& c : commands())
-        if (name == c.name)
-            return &c;
-    return nullptr;
 }
 
 // The command's own failures are the request's; a wrong command line or a file stays the host's.
@@ -216,6 +227,7 @@ int main(int argc, char** argv)
 {
     using namespace oska::oskahost;
     occupyClosedStandardStreams();
+    removeTemporaryFilesOnSignal();
     int status = EXIT_USAGE;
     try {
         status = run(parseOptions({argv + 1, argv + argc}));

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The blocks that the validate report counts and names are those the plug-in reads: the blocks of the
 first DatenTeil, each with the first ticket of its first header; what it does not read is said on
-standard error.
+standard error, by print as by validate.
 
 usage: oskahost_blocks.py OSKAHOST SOURCE_DIR
 """
@@ -71,6 +71,10 @@ def main():
             check(name + ": note on standard error",
                   (note is None and not warned) or (note is not None and len(warned) == 1 and note in warned[0]),
                   text.stderr)
+            printed = run(oskahost, "print", path)
+            check(name + ": print warns as validate does",
+                  [l for l in printed.stderr.splitlines() if l.startswith("oskahost: warning: ")] == warned,
+                  printed.stderr)
     return check.report()
 
 

@@ -202,10 +202,15 @@ def main():
             check(" ".join(args[:1] + args[2:]) + " on " + args[1], r.returncode == 2 and message in r.stderr and
                   r.stdout == "", "exit %d, stdout %r, stderr %r" % (r.returncode, r.stdout[:80], r.stderr))
 
-        # print counts its blocks from 1, as validate does.
-        lines = run(oskahost, "print", two_blocks).stdout.splitlines()
-        check("print numbers blocks from 1", [l.split(",")[0] for l in lines[:2]] ==
-              ["block 1: envelope_two_blocks_T-0001.pdf", "block 2: envelope_two_blocks_T-0002.pdf"], str(lines))
+        # The text numbers the blocks as their files are numbered; one block is one.
+        numbered = os.path.join(tmp, "numbered")
+        lines = run(oskahost, "print", two_blocks, "--out", numbered).stdout.splitlines()
+        files = sorted(n for n in os.listdir(numbered) if n.endswith(".json"))
+        check("print numbers blocks as their files", [l.split(":")[0] for l in lines[:2]] ==
+              ["block %s" % n[len("block-"):-len(".json")] for n in files] and files == ["block-0.json", "block-1.json"],
+              "%s %s" % (lines, files))
+        lines = run(oskahost, "print", clean).stdout.splitlines()
+        check("one block printed", lines[-1:] and lines[-1].startswith("1 block printed; status: 0"), str(lines))
 
         # A PDF name: the folder as given (UTF-8), the ticket as the plug-in converts it into Windows-1252;
         # the output shows it as UTF-8.
@@ -218,7 +223,7 @@ def main():
         with open(os.path.join(folder, "block-1.json"), encoding="utf-8", errors="replace") as f:
             check("PDF name in the block file", json.load(f)["pdf"] == name)
         lines = run(oskahost, "print", umlaut).stdout.splitlines()
-        check("PDF name in the text", lines[1:2] == ["block 2: umlaut_Ü1.pdf, 1 fields printed"], str(lines))
+        check("PDF name in the text", lines[1:2] == ["block 1: umlaut_Ü1.pdf, 1 fields printed"], str(lines))
 
         out = run(oskahost, "--plugin", "/nonexistent.so", "validate", clean)
         check("plug-in that does not load", out.returncode == 2 and "cannot load" in out.stderr, out.stderr)

@@ -5,7 +5,9 @@ lines, settings that nothing read, options without their value, plug-ins that do
 usage: oskahost_messages.py OSKAHOST SOURCE_DIR
 """
 import os
+import resource
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -24,6 +26,49 @@ def error_lines(stderr):
     return [l for l in stderr.splitlines() if l.startswith("[4] ")]
 
 
+def file_size_limit(limit):
+    """For preexec_fn: files grow to `limit` bytes only; a write beyond fails with "File too large"."""
+    def apply():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+    return apply
+
+
+def check_reasons(check, oskahost, clean, big, tmp):
+    """Each failure says what is wrong: the system's reason, or what is wrong with the path."""
+    # A temporary file that cannot grow, found while the fields are printed: the system's reason, exit 2.
+    for args in (["print", big, "--json"], ["print", big, "--out", os.path.join(tmp, "limited")]):
+        r = run(oskahost, *args, preexec_fn=file_size_limit(1 << 20))
+        check("temporary file full, %s: the reason" % " ".join(args[2:3]), r.returncode == 2 and
+              "cannot write a temporary file in " in r.stderr and "File too large" in r.stderr,
+              "exit %d, stderr %r" % (r.returncode, r.stderr[-300:]))
+    # A template file that cannot be read is named, with the reason.
+    for template, reason in (("/no/such/file", "No such file or directory"), ("/proc/self/mem", "Input/output error")):
+        r = run(oskahost, "--setting", TEMPLATE_KEY + "=" + template, "print", clean)
+        check("template %s: named with the reason" % template, r.returncode == 1 and
+              any(template in l and reason in l for l in r.stderr.splitlines()), r.stderr)
+    # Paths that cannot be an output, named as what they are.
+    dangling = os.path.join(tmp, "dangling")
+    os.symlink("nowhere", dangling)
+    a_file = os.path.join(tmp, "a_file")
+    with open(a_file, "w") as f:
+        f.write("x")
+    for args, message in ((["print", clean, "--out", dangling], "a symbolic link to nowhere, which does not exist"),
+                          (["print", clean, "--out", a_file], "it is not a folder"),
+                          (["print", clean, "--out", ""], "an empty path names no folder"),
+                          (["validate", clean, "--out", ""], "an empty path names no file"),
+                          (["schema", "-o", ""], "an empty path names no file")):
+        r = run(oskahost, *args)
+        check("%s %r: what is wrong" % (args[0], args[-1]), r.returncode == 2 and message in r.stderr, r.stderr)
+    check("no link followed", sorted(os.listdir(tmp)).count("nowhere") == 0, str(os.listdir(tmp)))
+    # An option's value is its value, even one that looks like an option of the host.
+    for value in ("-h", "--help", "--log"):
+        out = os.path.join(tmp, value)
+        r = run(oskahost, "validate", os.path.abspath(clean), "--out", value, cwd=tmp)
+        check("validate --out %s: written there" % value, r.returncode == 0 and os.path.isfile(out) and
+              "usage" not in r.stdout, "exit %d, stdout %r" % (r.returncode, r.stdout[:200]))
+
+
 def main():
     oskahost, source = os.path.abspath(sys.argv[1]), sys.argv[2]
     clean = os.path.join(source, "examples/zaru_2021_partnership.xml")
@@ -31,7 +76,14 @@ def main():
     two_blocks = os.path.join(source, "comp/oskayuq2/test/data/envelope_two_blocks.xml")
     check = Checklist()
 
+    gen_payload = os.path.join(source, "tools/gen_payload.py")
     with tempfile.TemporaryDirectory() as tmp:
+        big = os.path.join(tmp, "big.xml")
+        subprocess.run([sys.executable, gen_payload, "--partners", "300", "--rows", "5", "--sections",
+                        "main,av,se,avse,er", "--out", big], check=True, timeout=120)
+        os.makedirs(os.path.join(tmp, "reasons"))
+        check_reasons(check, oskahost, clean, big, os.path.join(tmp, "reasons"))
+
         # The shipped samples validate and print without a word on standard error.
         for args in (["validate", clean], ["validate", faulty], ["print", clean], ["print", faulty],
                      ["print", clean, "--json"]):

@@ -166,11 +166,13 @@ def check_refused_payload(check, oskahost, clean, two_blocks, tmp):
     r = run(oskahost, "validate", two_blocks, "--out", stale)
     check("refused: no stale payload", r.returncode == 3 and not os.path.exists(stale), "exit %d" % r.returncode)
     check("refused: said on standard error", "no payload written to %s" % stale in r.stderr, r.stderr)
-    # Neither the statement itself nor a pipe is a file of an earlier run: both stay.
+    # Neither the statement itself nor a pipe is a file of an earlier run: both stay (the statement as
+    # its own output is refused before the request runs).
     statement = os.path.join(tmp, "statement.xml")
     shutil.copy2(two_blocks, statement)
     r = run(oskahost, "validate", statement, "--out", statement)
-    check("refused: the statement stays", r.returncode == 3 and os.path.exists(statement), r.stderr)
+    with open(statement, "rb") as kept, open(two_blocks, "rb") as given:
+        check("refused: the statement stays", r.returncode == 2 and kept.read() == given.read(), r.stderr)
     fifo = os.path.join(tmp, "pipe")
     os.mkfifo(fifo)
     r = run(oskahost, "validate", two_blocks, "--out", fifo)

@@ -48,8 +48,8 @@ class PrintEdges(unittest.TestCase):
         lines = r.stdout.splitlines()
         self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
         self.assertEqual(len(lines), 2, r.stdout)
-        self.assertTrue(lines[0].startswith("block 1: slash.pdf, "), lines[0])
-        self.assertTrue(lines[1].startswith("1 blocks printed; status: 0"), lines[1])
+        self.assertTrue(lines[0].startswith("block 0: slash.pdf, "), lines[0])
+        self.assertTrue(lines[1].startswith("1 block printed; status: 0"), lines[1])
 
     def test_a_repeated_pdf_name_stops_the_print_before_its_block(self):
         for tickets in (["T1", "T1"], ["T1", "T2", "T1"]):
@@ -58,8 +58,10 @@ class PrintEdges(unittest.TestCase):
                 lines = r.stdout.splitlines()
                 self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
                 self.assertEqual([l.split(",")[0] for l in lines[:-1]],
-                                 ["block %d: same_%s.pdf" % (i, t) for i, t in enumerate(tickets[:-1], start=1)])
-                self.assertTrue(lines[-1].startswith("%d blocks printed; status: 610001001" % (len(tickets) - 1)),
+                                 ["block %d: same_%s.pdf" % (i, t) for i, t in enumerate(tickets[:-1])])
+                printed = len(tickets) - 1
+                self.assertTrue(lines[-1].startswith("%d block%s printed; status: 610001001" %
+                                                     (printed, "" if printed == 1 else "s")),
                                 lines[-1])
                 self.assertIn("[4] PDF-Dateiname des Nutzdatenblocks mit Ticket T1 ist schon an einen frueheren "
                               "Nutzdatenblock vergeben", r.stderr.splitlines())

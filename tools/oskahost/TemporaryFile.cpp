@@ -1,0 +1,130 @@
+#include "tools/oskahost/TemporaryFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <system_error>
+
+#include "tools/oskahost/Files.h"
+
+namespace oska::oskahost {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t RANDOM_CHARS = 6;
+// ".", "." and the random characters.
+constexpr std::size_t ADDED = 2 + RANDOM_CHARS;
+constexpr std::size_t DEFAULT_NAME_MAX = 255;
+constexpr int ATTEMPTS = 100;
+
+FileError failure(const std::string& named, int reason)
+{
+    return FileError("cannot write " + named + ": " + std::generic_category().message(reason));
+}
+
+std::size_t nameMaxOf(const fs::path& folder)
+{
+    const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return max > 0 ? static_cast<std::size_t>(max) : DEFAULT_NAME_MAX;
+}
+
+std::string randomChars()
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 2);
+    std::string chars;
+    for (std::size_t i = 0; i < RANDOM_CHARS; ++i)
+        chars += alphabet[pick(random)];
+    return chars;
+}
+
+// The mode and owner of the replaced file, set by the descriptor; the owner first, as a change
+// of owner clears the set-user-ID bits.
+void keepModeAndOwner(int fd, const struct stat& replaced, const std::string& named)
+{
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+    if (::fchmod(fd, replaced.st_mode & 07777) != 0)
+        throw failure(named, errno);
+}
+
+} // namespace
+
+std::string temporaryNamePattern(const std::string& filename, std::size_t nameMax)
+{
+    std::string base = filename;
+    if (base.size() + ADDED > nameMax) {
+        base.resize(nameMax > ADDED ? nameMax - ADDED : 0);
+        // Not half a UTF-8 character.
+        while (!base.empty() && (static_cast<unsigned char>(base.back()) & 0xC0) == 0x80)
+            base.pop_back();
+        if (!base.empty() && static_cast<unsigned char>(base.back()) >= 0xC0)
+            base.pop_back();
+    }
+    return "." + base + "." + std::string(RANDOM_CHARS, 'X');
+}
+
+TemporaryFile::TemporaryFile(const fs::path& target, const std::string& named, const struct stat* replaced)
+    : named_(named)
+{
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string pattern = temporaryNamePattern(target.filename().string(), nameMaxOf(folder));
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        const std::string name = (folder / (pattern.substr(0, pattern.size() - RANDOM_CHARS) + randomChars())).string();
+        // In the table before it exists, so that no signal finds it unlisted.
+        cleanup_.emplace(name);
+        // Created as any new file is, with the umask applied.
+        fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            path_ = name;
+            break;
+        }
+        const int reason = errno;
+        cleanup_.reset();
+        if (reason != EEXIST)
+            throw failure(named_, reason);
+    }
+    if (fd_ < 0)
+        throw failure(named_, EEXIST);
+    if (!replaced)
+        return;
+    try {
+        keepModeAndOwner(fd_, *replaced, named_);
+    } catch (...) {
+        ::close(fd_);
+        ::unlink(path_.c_str());
+        throw;
+    }
+}
+
+TemporaryFile::~TemporaryFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!path_.empty())
+        ::unlink(path_.c_str());
+}
+
+void TemporaryFile::closeFile()
+{
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        throw failure(named_, errno);
+}
+
+void TemporaryFile::renameTo(const fs::path& target)
+{
+    closeFile();
+    if (std::rename(path_.c_str(), target.c_str()) != 0)
+        throw failure(named_, errno);
+    path_.clear();
+    cleanup_.reset();
+}
+
+} // namespace oska::oskahost
