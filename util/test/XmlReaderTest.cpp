@@ -257,22 +257,22 @@ TEST_F(XmlReaderTest, BadUtf8IsRefusedWhereItStandsWhateverTheParserWouldDo) {
     for (int i = 0; i < 100000; ++i) many += "<a>\xc3\xa4\xf0\x9f\x99\x82</a>\n";
     struct Case { std::string doc; const char* encoding; int line; int column; const char* byte; };
     const Case cases[] = {
-        {"<r>\n<v>Holz\xF5\x80\x80\x80werk</v></r>", "UTF-8", 2, 8, "\\xF5"},
-        {"<r>\n<v>Holz\xF6\x80\x80\x80werk</v></r>", "UTF-8", 2, 8, "\\xF6"},
-        {"<r>\n<v>Holz\xF7\xBF\xBF\xBFwerk</v></r>", "", 2, 8, "\\xF7"},
-        {"<r a='\xF5\x80\x80\x80'/>", "UTF-8", 1, 7, "\\xF5"},
-        {"<r>\n<a/>\r\n  <b>x\xffy</b>\n</r>", "UTF-8", 3, 7, "\\xFF"},
-        {"<r>\n<a/>\r  <b>\xc3\xa4x\xed\xa0\x80</b>\n</r>", "UTF-8", 3, 8, "\\xED"},
-        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\n\xe2\x82(</r>", "UTF-8", 3, 1, "\\xE2"},
-        {"<r>\xF4\x90\x80\x80</r>", "UTF-8", 1, 4, "\\xF4"},
-        {"<r>\xF8\x88\x80\x80\x80</r>", "UTF-8", 1, 4, "\\xF8"},
-        {"<r>\xC0\x80</r>", "", 1, 4, "\\xC0"},
-        {"<r>\xF0\x9F\x99</r>", "UTF-8", 1, 4, "\\xF0"},
-        {"\xEF\xBB\xBF<r>\xF5\x80\x80\x80</r>", "UTF-8", 1, 4, "\\xF5"},
-        {wide("<r/>", 2, false, true), "UTF-8", 1, 1, "\\xFF"},
-        {"<r>\n" + many + "<b>\x80</b></r>", "UTF-8", 100002, 4, "\\x80"},
+        {"<r>\n<v>Holz\xF5\x80\x80\x80werk</v></r>", "UTF-8", 2, 9, "\\xF5"},
+        {"<r>\n<v>Holz\xF6\x80\x80\x80werk</v></r>", "UTF-8", 2, 9, "\\xF6"},
+        {"<r>\n<v>Holz\xF7\xBF\xBF\xBFwerk</v></r>", "", 2, 9, "\\xF7"},
+        {"<r a='\xF5\x80\x80\x80'/>", "UTF-8", 1, 8, "\\xF5"},
+        {"<r>\n<a/>\r\n  <b>x\xffy</b>\n</r>", "UTF-8", 3, 8, "\\xFF"},
+        {"<r>\n<a/>\r  <b>\xc3\xa4x\xed\xa0\x80</b>\n</r>", "UTF-8", 3, 9, "\\xED"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\n\xe2\x82(</r>", "UTF-8", 3, 2, "\\xE2"},
+        {"<r>\xF4\x90\x80\x80</r>", "UTF-8", 1, 5, "\\xF4"},
+        {"<r>\xF8\x88\x80\x80\x80</r>", "UTF-8", 1, 5, "\\xF8"},
+        {"<r>\xC0\x80</r>", "", 1, 5, "\\xC0"},
+        {"<r>\xF0\x9F\x99</r>", "UTF-8", 1, 5, "\\xF0"},
+        {"\xEF\xBB\xBF<r>\xF5\x80\x80\x80</r>", "UTF-8", 1, 5, "\\xF5"},
+        {wide("<r/>", 2, false, true), "UTF-8", 1, 2, "\\xFF"},
+        {"<r>\n" + many + "<b>\x80</b></r>", "UTF-8", 100002, 5, "\\x80"},
         // Decided before the parser, which would stop at the wrong end tag first.
-        {"<r>\n</s>\xF5\x80\x80\x80", "", 2, 5, "\\xF5"},
+        {"<r>\n</s>\xF5\x80\x80\x80", "", 2, 6, "\\xF5"},
     };
     for (const Case& c : cases) {
         XmlResultSet set = readAll(c.doc, XPathQuery::makeRoot("r"), c.encoding);
@@ -288,6 +288,73 @@ TEST_F(XmlReaderTest, BadUtf8IsRefusedWhereItStandsWhateverTheParserWouldDo) {
         << set.getErrorMessage();
     set = readAll("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>\xF5</r>", XPathQuery::makeRoot("r"));
     EXPECT_FALSE(set.hasError()) << set.getErrorMessage();
+}
+
+// "Zeile L Spalte C" of a refusal's message.
+std::string placeIn(const std::string& message) {
+    const std::size_t from = message.find("Zeile ");
+    const std::size_t to = message.find('.', from);
+    return from == std::string::npos || to == std::string::npos ? message : message.substr(from, to - from);
+}
+
+// A bad byte that the check refuses and a bare '&' that the parser refuses, each at the same
+// place of one text, are named alike: lines end as the document's version says, columns count
+// UTF-16 units and name the place behind the character.
+TEST_F(XmlReaderTest, TheCheckNamesAPlaceAsTheParserNamesIt) {
+    const std::string v11 = "<?xml version=\"1.1\"?>\n";
+    const std::string nel = "\xc2\x85", ls = "\xe2\x80\xa8", emoji = "\xf0\x9f\x99\x82";
+    struct Case { const char* what; std::string before; const char* place; };
+    const Case cases[] = {
+        {"ASCII", "<r>ab", "Zeile 1 Spalte 7"},
+        {"LF, CR LF, CR", "<r>\nx\r\ny\rz", "Zeile 4 Spalte 3"},
+        {"tab, two- and three-byte characters", "<r>\t\xc3\xa4\xe2\x82\xac", "Zeile 1 Spalte 8"},
+        {"two four-byte characters", "<r>" + emoji + "x" + emoji, "Zeile 1 Spalte 10"},
+        {"NEL and LS in XML 1.0", "<?xml version=\"1.0\"?>\n<r>" + nel + "x" + ls + "y", "Zeile 2 Spalte 9"},
+        {"NEL and LS in XML 1.1", v11 + "<r>" + nel + "x" + ls + "y", "Zeile 4 Spalte 3"},
+        {"CR NEL once, CR LF once, LF NEL twice, CR LS twice in XML 1.1",
+         v11 + "<r>\r" + nel + "a\r\nb\n" + nel + "c\r" + ls + "d", "Zeile 8 Spalte 3"},
+        {"four-byte characters in XML 1.1", v11 + "<r>" + emoji + emoji, "Zeile 2 Spalte 9"},
+    };
+    for (const Case& c : cases) {
+        const XmlResultSet ours = readAll(c.before + "\xF5\x80\x80\x80</r>", XPathQuery::makeRoot("r"), "UTF-8");
+        const XmlResultSet parsers = readAll(c.before + "& </r>", XPathQuery::makeRoot("r"), "UTF-8");
+        EXPECT_NE(ours.getErrorMessage().find("invalid UTF-8 byte"), std::string::npos) << c.what;
+        EXPECT_EQ(parsers.getErrorMessage().find("invalid UTF-8 byte"), std::string::npos) << c.what;
+        EXPECT_EQ(placeIn(ours.getErrorMessage()), c.place) << c.what;
+        EXPECT_EQ(placeIn(parsers.getErrorMessage()), c.place) << c.what;
+    }
+}
+
+// What XML never allows raw is refused at its place, the declaration included, where the
+// parser lets some of it pass; what the document's version allows is read.
+TEST_F(XmlReaderTest, CharactersXmlDoesNotAllowAreRefusedWhereverTheyStand) {
+    const std::string nul(1, '\0');
+    const std::string v11 = "<?xml version=\"1.1\"?>";
+    struct Case { const char* where; std::string doc; const char* fault; };
+    const Case cases[] = {
+        {"NULs in the declaration", "<?xml version" + std::string(7, '\0') + "7=\"1.0\" encoding=\"UTF-8\"?><r/>",
+         "invalid character U+0000 at line 1, column 15"},
+        {"U+0001 in the declaration", "<?xml version=\"1.0\"\x01?><r/>", "invalid character U+0001 at line 1, column 21"},
+        {"NUL in text", "<r>a" + nul + "</r>", "invalid character U+0000 at line 1, column 6"},
+        {"U+001F in an attribute value", "<r a='\x1f'/>", "invalid character U+001F at line 1, column 8"},
+        {"U+000B in a comment", "<r><!--\x0b--></r>", "invalid character U+000B at line 1, column 9"},
+        {"U+000C in a processing instruction", "<r><?p \x0c?></r>", "invalid character U+000C at line 1, column 9"},
+        {"U+0008 in a CDATA section", "<r><![CDATA[\x08]]></r>", "invalid character U+0008 at line 1, column 14"},
+        {"U+FFFE in text", "<r>\xef\xbf\xbe</r>", "invalid character U+FFFE at line 1, column 5"},
+        {"U+FFFF after the root", "<r/>\n\xef\xbf\xbf", "invalid character U+FFFF at line 2, column 2"},
+        {"U+0001 in XML 1.1", v11 + "<r>\x01</r>", "invalid character U+0001 at line 1, column 26"},
+        {"DEL in XML 1.1", v11 + "<r>\x7f</r>", "invalid character U+007F at line 1, column 26"},
+        {"U+0080 in XML 1.1", v11 + "<r>\xc2\x80</r>", "invalid character U+0080 at line 1, column 26"},
+    };
+    for (const Case& c : cases) {
+        XmlResultSet set = readAll(c.doc, XPathQuery::makeRoot("r"), "UTF-8");
+        EXPECT_EQ(set.getErrorCode(), kXmlResultNotWellFormed) << c.where;
+        EXPECT_NE(set.getErrorMessage().find(std::string("Nachricht: \"") + c.fault + "\""), std::string::npos)
+            << c.where << ": " << set.getErrorMessage();
+    }
+    const std::string allowed[] = {"<r a='\t\n\r'>\t\n\r\xc2\x85\xe2\x80\xa8</r>", "<r>\x7f\xc2\x80\xc2\x9f</r>",
+                                   v11 + "<r>\xc2\x85\xe2\x80\xa8</r>"};
+    for (const std::string& doc : allowed) EXPECT_FALSE(readAll(doc, XPathQuery::makeRoot("r"), "UTF-8").hasError()) << doc;
 }
 
 // The declaration decides on the encoding first: a document declared in another encoding is

@@ -7,33 +7,91 @@
 
 namespace oska::util::xml {
 
-std::optional<XmlUtf8Fault> findUtf8Fault(const char* text, std::size_t length) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-    XmlUtf8Fault fault;
-    for (std::size_t i = 0; i < length;) {
-        // Most of a document is printable ASCII: such a run is only counted.
-        const std::size_t run = i;
-        while (i < length && static_cast<unsigned char>(bytes[i] - 0x20) < 0x60) ++i;
-        fault.column += i - run;
-        if (i == length) break;
-        const unsigned char c = bytes[i];
-        if (c >= 0x80) {
-            const long n = utf8str::wellFormedSequenceAt(bytes, length, i);
-            if (n < 0) {
-                fault.offset = i;
-                fault.bytes.assign(text + i, static_cast<std::size_t>(-n));
-                return fault;
-            }
-            ++fault.column;
-            i += static_cast<std::size_t>(n);
-        } else if (c == '\n' || (c == '\r' && (i + 1 >= length || bytes[i + 1] != '\n'))) {
-            ++fault.line;
-            fault.column = 1;
-            ++i;
-        } else {
-            fault.column += c != '\r';
-            ++i;
+namespace {
+
+constexpr uint32_t kNextLine = 0x85;
+constexpr uint32_t kLineSeparator = 0x2028;
+
+uint32_t codePointOf(const unsigned char* bytes, std::size_t length) {
+    if (length == 1) return bytes[0];
+    uint32_t c = bytes[0] & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (bytes[k] & 0x3F);
+    return c;
+}
+
+// XML 1.1 allows the C0 controls but tab and the line ends, DEL and the C1 controls but NEL
+// only as references; neither version allows NUL, U+FFFE or U+FFFF.
+bool isAllowed(uint32_t c, XmlVersion version) {
+    if (c == 0 || c == 0xFFFE || c == 0xFFFF) return false;
+    const bool control = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    if (version == XmlVersion::V1_0) return !control;
+    return !control && !(c >= 0x7F && c <= 0x9F && c != kNextLine);
+}
+
+// Counts lines and columns as the parser does while the text is read.
+class Position {
+public:
+    explicit Position(XmlVersion version) : xml11_(version == XmlVersion::V1_1) {}
+
+    void advance(std::size_t columns) { column_ += columns; }
+    // A CR just read before a line end that the parser takes as one with it ends no line.
+    void character(uint32_t c) {
+        const bool crBefore = lastWasCr_;
+        lastWasCr_ = c == '\r';
+        const bool lineEnd =
+            c == '\n' || c == '\r' || (xml11_ && (c == kNextLine || c == kLineSeparator));
+        if (!lineEnd) {
+            column_ += c > 0xFFFF ? 2 : 1;
+            return;
         }
+        if (crBefore && (c == '\n' || (xml11_ && c == kNextLine))) return;
+        ++line_;
+        column_ = 1;
+    }
+    XmlUtf8Fault faultBehind(XmlUtf8Fault fault) const {
+        fault.line = line_;
+        fault.column = column_ + 1;
+        return fault;
+    }
+    void endRun() { lastWasCr_ = false; }
+
+private:
+    bool xml11_;
+    bool lastWasCr_ = false;
+    uint64_t line_ = 1;
+    uint64_t column_ = 1;
+};
+
+} // namespace
+
+std::optional<XmlUtf8Fault> findUtf8Fault(const char* text, std::size_t length, XmlVersion version) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    Position position(version);
+    for (std::size_t i = 0; i < length;) {
+        // Most of a document is printable ASCII, which every version allows: such a run is only counted.
+        const std::size_t run = i;
+        while (i < length && static_cast<unsigned char>(bytes[i] - 0x20) < 0x5F) ++i;
+        if (i > run) {
+            position.advance(i - run);
+            position.endRun();
+        }
+        if (i == length) break;
+        const long n = utf8str::wellFormedSequenceAt(bytes, length, i);
+        if (n < 0) {
+            XmlUtf8Fault fault;
+            fault.bytes.assign(text + i, static_cast<std::size_t>(-n));
+            return position.faultBehind(std::move(fault));
+        }
+        const uint32_t c = codePointOf(bytes + i, static_cast<std::size_t>(n));
+        if (!isAllowed(c, version)) {
+            XmlUtf8Fault fault;
+            fault.kind = XmlUtf8Fault::Kind::NotAllowed;
+            fault.bytes.assign(text + i, static_cast<std::size_t>(n));
+            fault.codePoint = c;
+            return position.faultBehind(std::move(fault));
+        }
+        position.character(c);
+        i += static_cast<std::size_t>(n);
     }
     return std::nullopt;
 }
@@ -42,13 +100,18 @@ std::optional<XmlUtf8Fault> findUtf8Fault(const char* document, std::size_t leng
                                           const std::string& forcedEncoding) {
     if (!decodesAsUtf8(start, forcedEncoding)) return std::nullopt;
     const std::size_t from = std::min(utf8TextStart(start), length);
-    return findUtf8Fault(document + from, length - from);
+    const XmlVersion version = start.version == "1.1" ? XmlVersion::V1_1 : XmlVersion::V1_0;
+    return findUtf8Fault(document + from, length - from, version);
 }
 
 std::string describe(const XmlUtf8Fault& fault) {
-    char byte[5];
-    std::snprintf(byte, sizeof byte, "\\x%02X", static_cast<unsigned char>(fault.bytes.at(0)));
-    return std::string("invalid UTF-8 byte ") + byte + " at line " + std::to_string(fault.line) + ", column " +
+    char code[16];
+    if (fault.kind == XmlUtf8Fault::Kind::NotAllowed)
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(fault.codePoint));
+    else
+        std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(fault.bytes.at(0)));
+    const char* what = fault.kind == XmlUtf8Fault::Kind::NotAllowed ? "invalid character " : "invalid UTF-8 byte ";
+    return what + std::string(code) + " at line " + std::to_string(fault.line) + ", column " +
            std::to_string(fault.column);
 }
 

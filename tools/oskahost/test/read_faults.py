@@ -75,10 +75,11 @@ def main():
                 f.write(data)
             return path
 
-        # Lead bytes past U+10FFFF in a value: refused at their line and column, nothing written.
+        # Lead bytes past U+10FFFF in a value: refused at their line and column (behind the sequence, as
+        # the parser names a place), nothing written.
         field = "<E6000016>Holz"
         line = clean[:clean.index(field)].count("\n") + 1
-        column = clean.index(field) - clean.rfind("\n", 0, clean.index(field)) + len(field)
+        column = clean.index(field) - clean.rfind("\n", 0, clean.index(field)) + len(field) + 1
         for lead in (b"\xF5", b"\xF6", b"\xF7"):
             bad = clean.encode("utf-8").replace(field.encode(), field.encode() + lead + b"\x80\x80\x80", 1)
             out = os.path.join(tmp, "out.xml")
@@ -87,6 +88,19 @@ def main():
                 line, column, lead[0], line, column)
             check("lead byte %r" % lead, code == 3 and "status: 610301006" in stdout and where in log
                   and not os.path.exists(out), "exit %d, %r, %r" % (code, stdout[-80:], log))
+
+        # A character XML does not allow, in the declaration too: refused at its place, nothing written.
+        nuls = clean.replace('<?xml version="1.0"', '<?xml version' + "\0" * 7 + '7="1.0"', 1)
+        assert nuls != clean
+        for name, text, where in (("NUL in the declaration", nuls, "Zeile 1 Spalte 15. Nachricht: \"invalid "
+                                   "character U+0000 at line 1, column 15\""),
+                                  ("U+0001 in a value", clean.replace(field, field + "\x01", 1),
+                                   "Zeile %d Spalte %d. Nachricht: \"invalid character U+0001 at line %d, column %d\""
+                                   % (line, column, line, column))):
+            out = os.path.join(tmp, "out.xml")
+            code, stdout, log = validate(oskahost, write("nul.xml", text.encode("utf-8")), "--out", out)
+            check(name, code == 3 and "status: 610301006" in stdout and where in log and not os.path.exists(out),
+                  "exit %d, %r, %r" % (code, stdout[-80:], log))
 
         # Another encoding declared: the encoding message, whatever the bytes after the declaration.
         for encoding, data in (("ISO-8859-15", clean.replace('encoding="UTF-8"', 'encoding="ISO-8859-15"')
