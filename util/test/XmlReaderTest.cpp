@@ -396,12 +396,37 @@ TEST_F(XmlReaderTest, MatchesCarryTheNamespacesTheyInherit) {
     XmlResultSet set = readAll(doc, root);
     ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
     const NamespaceMap inN = {{"", "urn:d"}, {"e", "urn:e"}, {"q", "urn:q2"}};
+    auto inherited = [&set](std::size_t index) {
+        std::vector<NamespaceMap> maps;
+        for (const XmlNamespaceScope& scope : set.getInheritedNamespaces(index)) maps.push_back(scope.bindings());
+        return maps;
+    };
     EXPECT_EQ(set.getNamespaces(0), std::vector<NamespaceMap>({{{"e", "urn:e2"}}}));
-    EXPECT_EQ(set.getInheritedNamespaces(0), std::vector<NamespaceMap>({inN}));
-    EXPECT_EQ(set.getInheritedNamespaces(1), std::vector<NamespaceMap>({inN})) << "an attribute: its element's";
-    EXPECT_EQ(set.getInheritedNamespaces(2),
-              std::vector<NamespaceMap>({{{"", "urn:d"}, {"e", "urn:e"}, {"q", "urn:q1"}}}));
-    EXPECT_EQ(set.getInheritedNamespaces(3), std::vector<NamespaceMap>({NamespaceMap()}));
+    EXPECT_EQ(inherited(0), std::vector<NamespaceMap>({inN}));
+    EXPECT_EQ(inherited(1), std::vector<NamespaceMap>({inN})) << "an attribute: its element's";
+    EXPECT_EQ(inherited(2), std::vector<NamespaceMap>({{{"", "urn:d"}, {"e", "urn:e"}, {"q", "urn:q1"}}}));
+    EXPECT_EQ(inherited(3), std::vector<NamespaceMap>({NamespaceMap()}));
+    EXPECT_EQ(*set.getInheritedNamespaces(0)[0].find("q"), "urn:q2");
+    EXPECT_EQ(set.getInheritedNamespaces(0)[0].find("x"), nullptr);
+}
+
+// The declarations above many matches are held once, not once per match: a copy per match
+// made 2,000 declarations over 5,000 matches cost gigabytes.
+TEST_F(XmlReaderTest, MatchesShareTheDeclarationsAboveThem) {
+    std::string doc = "<S";
+    for (int k = 0; k < 2000; ++k) doc += " xmlns:n" + std::to_string(k) + "=\"urn:n:" + std::to_string(k) + "\"";
+    doc += "><H>";
+    for (int k = 0; k < 5000; ++k) doc += "<Info>i</Info>";
+    doc += "</H></S>";
+    XmlResultSet set = readAll(doc, XPathQuery::makeRoot(XPathQuery("S/H/Info", XPathQuery::kUnlimited)));
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    const std::vector<XmlNamespaceScope> scopes = set.getInheritedNamespaces(0);
+    ASSERT_EQ(scopes.size(), 5000u);
+    const std::string* first = scopes.front().find("n1999");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(*first, "urn:n:1999");
+    EXPECT_TRUE(std::all_of(scopes.begin(), scopes.end(),
+                            [first](const XmlNamespaceScope& scope) { return scope.find("n1999") == first; }));
 }
 
 std::string nested(std::size_t depth, const std::string& name, const std::string& inner = "x") {

@@ -32,9 +32,17 @@ TEST_F(XmlStandaloneElementTest, AddsTheInheritedDeclarationsItsNamesUse) {
         {"a URI that needs escapes", "<e:N/>", {{"e", "a&b\"<c\td"}}, "<e:N xmlns:e=\"a&amp;b&quot;&lt;c&#9;d\"/>"},
     };
     for (const Case& c : cases) {
-        const std::optional<std::string> text = standaloneElementText(c.element.data(), c.element.size(), c.inherited);
+        const XmlNamespaceScope inherited(std::make_shared<const NamespaceMap>(c.inherited), XmlNamespaceScope());
+        const std::optional<std::string> text = standaloneElementText(c.element.data(), c.element.size(), inherited);
         EXPECT_EQ(text, c.text) << c.was;
     }
+    // Of a prefix declared on several ancestors, the nearest declaration counts.
+    const XmlNamespaceScope outer(std::make_shared<const NamespaceMap>(NamespaceMap{{"e", "urn:far"}, {"q", "urn:q"}}),
+                                  XmlNamespaceScope());
+    const XmlNamespaceScope near(std::make_shared<const NamespaceMap>(NamespaceMap{{"e", "urn:near"}}), outer);
+    const std::string element = "<e:N><q:a/></e:N>";
+    EXPECT_EQ(standaloneElementText(element.data(), element.size(), near),
+              "<e:N xmlns:e=\"urn:near\" xmlns:q=\"urn:q\"><q:a/></e:N>");
 }
 
 TEST_F(XmlStandaloneElementTest, TextThatIsNotWellFormedGivesThePrefixesBeforeTheFault) {

@@ -19,7 +19,7 @@
 namespace oska::util::xml {
 
 XmlReaderContext::XmlReaderContext()
-    : converter(makeUtf8Converter(ConverterKind::Utf8)), siblingCounts(1), prefixScopes(1) {}
+    : converter(makeUtf8Converter(ConverterKind::Utf8)), siblingCounts(1) {}
 
 XmlReaderContext::~XmlReaderContext() = default;
 

@@ -42,7 +42,9 @@ struct XmlReaderContext {
     std::string encodingName;
     bool moreTokens = true;
     uint64_t copiedUpTo = 0;
-    std::vector<NamespaceMap> prefixScopes;
+    // The declarations reported for the element about to start, and those of each open element.
+    NamespaceMap pendingDeclarations;
+    std::vector<XmlElementNamespaces> openNamespaces;
     // Elements nested deeper than this are refused as they open (code 3); 0: no limit.
     std::size_t maxDepth = 0;
     // Elements open inside one below which no query can match: only counted, not matched.

@@ -73,13 +73,16 @@ bool XmlResultSet::getElementRange(std::size_t index, std::size_t match, const c
 }
 
 std::vector<NamespaceMap> XmlResultSet::getNamespaces(std::size_t index) const {
-    const XmlResultRecord* r = record(index);
-    return r ? r->namespaces : std::vector<NamespaceMap>();
+    std::vector<NamespaceMap> maps;
+    if (const XmlResultRecord* r = record(index))
+        for (const std::shared_ptr<const NamespaceMap>& declared : r->namespaces)
+            maps.push_back(declared ? *declared : NamespaceMap());
+    return maps;
 }
 
-std::vector<NamespaceMap> XmlResultSet::getInheritedNamespaces(std::size_t index) const {
+std::vector<XmlNamespaceScope> XmlResultSet::getInheritedNamespaces(std::size_t index) const {
     const XmlResultRecord* r = record(index);
-    return r ? r->inheritedNamespaces : std::vector<NamespaceMap>();
+    return r ? r->inheritedNamespaces : std::vector<XmlNamespaceScope>();
 }
 
 std::string XmlResultSet::valueOf(std::size_t index) const {

@@ -97,14 +97,13 @@ std::set<std::string> undeclaredPrefixes(const char* element, std::size_t length
 }
 
 std::optional<std::string> standaloneElementText(const char* element, std::size_t length,
-                                                 const NamespaceMap& inherited) {
+                                                 const XmlNamespaceScope& inherited) {
     // Only a bound prefix can be missing; without one the text is not even looked at.
-    if (inherited.empty() || (inherited.size() == 1 && inherited.begin()->first.empty())) return std::nullopt;
+    if (!inherited.bindsPrefix()) return std::nullopt;
     std::string declarations;
     for (const std::string& prefix : undeclaredPrefixes(element, length)) {
-        const auto bound = inherited.find(prefix);
-        if (bound != inherited.end())
-            declarations += " " + kXmlnsColon + prefix + "=\"" + attributeValueText(bound->second) + "\"";
+        if (const std::string* uri = inherited.find(prefix))
+            declarations += " " + kXmlnsColon + prefix + "=\"" + attributeValueText(*uri) + "\"";
     }
     if (declarations.empty()) return std::nullopt;
     std::size_t nameEnd = 1;
