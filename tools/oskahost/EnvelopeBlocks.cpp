@@ -1,5 +1,7 @@
 #include "tools/oskahost/EnvelopeBlocks.h"
 
+#include "util/xml/XmlAttributeBound.h"
+
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
@@ -126,6 +128,9 @@ EnvelopeBlocks described(const BlockReader& reader)
 
 EnvelopeBlocks envelopeBlocks(const std::string& envelope)
 {
+    // Refused by the plug-in's reader before its parse, as a parse of it would take time that grows with the square.
+    if (util::xml::findCrowdedStartTag(envelope.data(), envelope.size(), util::xml::kMaxAttributesPerElement))
+        return EnvelopeBlocks();
     std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
     reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
     reader->setFeature(XMLUni::fgSAX2CoreValidation, false);

@@ -23,7 +23,8 @@ struct EnvelopeBlocks {
 };
 
 // Text that is not well-formed XML, or nests deeper than ENVELOPE_MAX_DEPTH, gives the blocks
-// before the fault. Needs an initialised Xerces.
+// before the fault; one with an element of more attributes than the plug-in's reader takes
+// gives none. Needs an initialised Xerces.
 EnvelopeBlocks envelopeBlocks(const std::string& envelope);
 
 } // namespace oska::oskahost

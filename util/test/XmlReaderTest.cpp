@@ -357,6 +357,63 @@ TEST_F(XmlReaderTest, CharactersXmlDoesNotAllowAreRefusedWhereverTheyStand) {
     for (const std::string& doc : allowed) EXPECT_FALSE(readAll(doc, XPathQuery::makeRoot("r"), "UTF-8").hasError()) << doc;
 }
 
+// `count` attributes, each with a prefix of its own declared beside it: the parser's square.
+std::string prefixedAttributes(int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += " xmlns:p" + std::to_string(k) + "='urn:" + std::to_string(k) + "' p" +
+                                            std::to_string(k) + ":a='v'";
+    return text;
+}
+
+std::string plainAttributes(int count, const std::string& value = "v") {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += " a" + std::to_string(k) + "='" + value + "'";
+    return text;
+}
+
+// More attributes on one element than the bound, namespace declarations counted, are refused
+// before the parser sees them, at the first one too many; what only looks like attributes is not counted.
+TEST_F(XmlReaderTest, AnElementWithMoreAttributesThanTheBoundIsRefusedBeforeTheParse) {
+    const int bound = static_cast<int>(kMaxAttributesPerElement);
+    struct Case { const char* what; std::string doc; bool refused; };
+    const Case cases[] = {
+        {"as many as the bound", "<r" + plainAttributes(bound) + "/>", false},
+        {"one more", "<r" + plainAttributes(bound + 1) + "/>", true},
+        {"declarations and prefixed attributes", "<r><e" + prefixedAttributes(bound / 2) + " b='1'/></r>", true},
+        {"20,000 prefixed attributes", "<r" + prefixedAttributes(20000) + "/>", true},
+        {"'=' and '>' in quoted values", "<r" + plainAttributes(bound, "=\"=>=") + "/>", false},
+        {"a comment, a processing instruction, CDATA",
+         "<r><!-- <a" + plainAttributes(bound + 1) + "> --><?p <a" + plainAttributes(bound + 1) + ">?><![CDATA[<a" +
+             plainAttributes(bound + 1) + ">]]></r>",
+         false},
+        {"many elements at the bound", "<r>" + std::string(100, 'x') + "<a" + plainAttributes(bound) + "/></r>", false},
+    };
+    for (const Case& c : cases) {
+        XmlResultSet set = readAll(c.doc, XPathQuery::makeRoot("r"), "UTF-8");
+        EXPECT_EQ(set.hasError(), c.refused) << c.what << ": " << set.getErrorMessage();
+        if (c.refused) {
+            EXPECT_NE(set.getErrorMessage().find("mehr als " + std::to_string(bound) + " Attribute"), std::string::npos)
+                << c.what << ": " << set.getErrorMessage();
+        }
+    }
+    // Named at the first attribute too many, as the parser names a place; of two faults the first.
+    const std::string crowded = "<r>\n<e" + plainAttributes(bound) + " xmlns:q='urn:q'/></r>";
+    const std::string where = "Zeile 2 Spalte " + std::to_string(3 + 7 * 10 + 8 * 90 + 9 * (bound - 100) + 2);
+    EXPECT_EQ(readAll(crowded, XPathQuery::makeRoot("r"), "UTF-8").getErrorMessage(),
+              "Fehler beim Einlesen der XML-Daten in " + where + ". Nachricht: \"Das Element e hat mehr als " +
+                  std::to_string(bound) +
+                  " Attribute (Namensraumdeklarationen mitgezaehlt); mehr liest der Leser an keinem Element\"");
+    EXPECT_NE(readAll(crowded + "\xF5", XPathQuery::makeRoot("r"), "UTF-8").getErrorMessage().find(" Attribute "),
+              std::string::npos);
+    EXPECT_NE(readAll("<x>\xF5</x>" + crowded, XPathQuery::makeRoot("r"), "UTF-8").getErrorMessage().find("\\xF5"),
+              std::string::npos);
+    // The bound is the context's: none when it is 0.
+    XmlReaderContext unbounded;
+    unbounded.maxAttributes = 0;
+    const std::string doc = "<r" + plainAttributes(bound + 1) + "/>";
+    EXPECT_FALSE(XmlReader::read(doc.data(), doc.size(), XPathQuery::makeRoot("r"), "", &unbounded, "UTF-8").hasError());
+}
+
 // The declaration decides on the encoding first: a document declared in another encoding is
 // refused for that, however its bytes would decode as UTF-8.
 TEST_F(XmlReaderTest, TheDeclarationDecidesBeforeAnyByteIsDecoded) {
@@ -413,20 +470,26 @@ TEST_F(XmlReaderTest, MatchesCarryTheNamespacesTheyInherit) {
 // The declarations above many matches are held once, not once per match: a copy per match
 // made 2,000 declarations over 5,000 matches cost gigabytes.
 TEST_F(XmlReaderTest, MatchesShareTheDeclarationsAboveThem) {
-    std::string doc = "<S";
-    for (int k = 0; k < 2000; ++k) doc += " xmlns:n" + std::to_string(k) + "=\"urn:n:" + std::to_string(k) + "\"";
-    doc += "><H>";
+    std::string doc;
+    for (int level = 0; level < 8; ++level) {
+        doc += "<S";
+        for (int k = 250 * level; k < 250 * (level + 1); ++k)
+            doc += " xmlns:n" + std::to_string(k) + "=\"urn:n:" + std::to_string(k) + "\"";
+        doc += ">";
+    }
     for (int k = 0; k < 5000; ++k) doc += "<Info>i</Info>";
-    doc += "</H></S>";
-    XmlResultSet set = readAll(doc, XPathQuery::makeRoot(XPathQuery("S/H/Info", XPathQuery::kUnlimited)));
+    for (int level = 0; level < 8; ++level) doc += "</S>";
+    XmlResultSet set = readAll(doc, XPathQuery::makeRoot(XPathQuery("S/S/S/S/S/S/S/S/Info", XPathQuery::kUnlimited)));
     ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
     const std::vector<XmlNamespaceScope> scopes = set.getInheritedNamespaces(0);
     ASSERT_EQ(scopes.size(), 5000u);
-    const std::string* first = scopes.front().find("n1999");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(*first, "urn:n:1999");
-    EXPECT_TRUE(std::all_of(scopes.begin(), scopes.end(),
-                            [first](const XmlNamespaceScope& scope) { return scope.find("n1999") == first; }));
+    for (const char* prefix : {"n0", "n1999"}) {
+        const std::string* first = scopes.front().find(prefix);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(*first, std::string("urn:n:") + (prefix + 1));
+        EXPECT_TRUE(std::all_of(scopes.begin(), scopes.end(),
+                                [&](const XmlNamespaceScope& scope) { return scope.find(prefix) == first; }));
+    }
 }
 
 std::string nested(std::size_t depth, const std::string& name, const std::string& inner = "x") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/xml/XPathQuery.h"
+#include "util/xml/XmlAttributeBound.h"
 #include "util/xml/XmlPath.h"
 #include "util/xml/XmlResultSet.h"
 #include "util/xml/XmlSubtreeSink.h"
@@ -47,6 +48,9 @@ struct XmlReaderContext {
     std::vector<XmlElementNamespaces> openNamespaces;
     // Elements nested deeper than this are refused as they open (code 3); 0: no limit.
     std::size_t maxDepth = 0;
+    // A document with an element of more attributes than this is refused before its parse
+    // (code 3); 0: no limit.
+    std::size_t maxAttributes = kMaxAttributesPerElement;
     // Elements open inside one below which no query can match: only counted, not matched.
     std::size_t skippedElements = 0;
     // The names of the first of them, for the refusal of deep nesting.

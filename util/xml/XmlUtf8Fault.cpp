@@ -33,13 +33,15 @@ class Position {
 public:
     explicit Position(XmlVersion version) : xml11_(version == XmlVersion::V1_1) {}
 
-    void advance(std::size_t columns) { column_ += columns; }
+    void advance(std::size_t columns) {
+        column_ += columns;
+        lastWasCr_ = false;
+    }
     // A CR just read before a line end that the parser takes as one with it ends no line.
     void character(uint32_t c) {
         const bool crBefore = lastWasCr_;
         lastWasCr_ = c == '\r';
-        const bool lineEnd =
-            c == '\n' || c == '\r' || (xml11_ && (c == kNextLine || c == kLineSeparator));
+        const bool lineEnd = c == '\n' || c == '\r' || (xml11_ && (c == kNextLine || c == kLineSeparator));
         if (!lineEnd) {
             column_ += c > 0xFFFF ? 2 : 1;
             return;
@@ -48,12 +50,8 @@ public:
         ++line_;
         column_ = 1;
     }
-    XmlUtf8Fault faultBehind(XmlUtf8Fault fault) const {
-        fault.line = line_;
-        fault.column = column_ + 1;
-        return fault;
-    }
-    void endRun() { lastWasCr_ = false; }
+    // The parser names the place behind the character it has just read.
+    XmlPlace behind() const { return {line_, column_ + 1}; }
 
 private:
     bool xml11_;
@@ -62,46 +60,64 @@ private:
     uint64_t column_ = 1;
 };
 
-} // namespace
-
-std::optional<XmlUtf8Fault> findUtf8Fault(const char* text, std::size_t length, XmlVersion version) {
+// Reads the text up to `end` (or its first fault) and counts where it stands.
+std::optional<XmlUtf8Fault> read(const char* text, std::size_t length, std::size_t end, Position& position,
+                                 XmlVersion version) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-    Position position(version);
-    for (std::size_t i = 0; i < length;) {
+    end = std::min(end, length);
+    for (std::size_t i = 0; i < end;) {
         // Most of a document is printable ASCII, which every version allows: such a run is only counted.
         const std::size_t run = i;
-        while (i < length && static_cast<unsigned char>(bytes[i] - 0x20) < 0x5F) ++i;
-        if (i > run) {
-            position.advance(i - run);
-            position.endRun();
-        }
-        if (i == length) break;
+        while (i < end && static_cast<unsigned char>(bytes[i] - 0x20) < 0x5F) ++i;
+        if (i > run) position.advance(i - run);
+        if (i == end) break;
         const long n = utf8str::wellFormedSequenceAt(bytes, length, i);
+        XmlUtf8Fault fault;
+        fault.offset = i;
         if (n < 0) {
-            XmlUtf8Fault fault;
             fault.bytes.assign(text + i, static_cast<std::size_t>(-n));
-            return position.faultBehind(std::move(fault));
-        }
-        const uint32_t c = codePointOf(bytes + i, static_cast<std::size_t>(n));
-        if (!isAllowed(c, version)) {
-            XmlUtf8Fault fault;
+        } else if (const uint32_t c = codePointOf(bytes + i, static_cast<std::size_t>(n)); !isAllowed(c, version)) {
             fault.kind = XmlUtf8Fault::Kind::NotAllowed;
             fault.bytes.assign(text + i, static_cast<std::size_t>(n));
             fault.codePoint = c;
-            return position.faultBehind(std::move(fault));
+        } else {
+            position.character(c);
+            i += static_cast<std::size_t>(n);
+            continue;
         }
-        position.character(c);
-        i += static_cast<std::size_t>(n);
+        const XmlPlace place = position.behind();
+        fault.line = place.line;
+        fault.column = place.column;
+        return fault;
     }
     return std::nullopt;
+}
+
+XmlVersion versionOf(const XmlDocumentStart& start) {
+    return start.version == "1.1" ? XmlVersion::V1_1 : XmlVersion::V1_0;
+}
+
+} // namespace
+
+std::optional<XmlUtf8Fault> findUtf8Fault(const char* text, std::size_t length, XmlVersion version) {
+    Position position(version);
+    return read(text, length, length, position, version);
 }
 
 std::optional<XmlUtf8Fault> findUtf8Fault(const char* document, std::size_t length, const XmlDocumentStart& start,
                                           const std::string& forcedEncoding) {
     if (!decodesAsUtf8(start, forcedEncoding)) return std::nullopt;
     const std::size_t from = std::min(utf8TextStart(start), length);
-    const XmlVersion version = start.version == "1.1" ? XmlVersion::V1_1 : XmlVersion::V1_0;
-    return findUtf8Fault(document + from, length - from, version);
+    std::optional<XmlUtf8Fault> fault = findUtf8Fault(document + from, length - from, versionOf(start));
+    if (fault) fault->offset += from;
+    return fault;
+}
+
+XmlPlace placeOf(const char* document, std::size_t length, const XmlDocumentStart& start, std::size_t offset) {
+    const std::size_t from = std::min(utf8TextStart(start), length);
+    Position position(versionOf(start));
+    read(document + from, length - from, offset < from ? 0 : offset - from, position, versionOf(start));
+    return position.behind();
 }
 
 std::string describe(const XmlUtf8Fault& fault) {

@@ -18,6 +18,9 @@ namespace oska::util::xml {
 struct XmlUtf8Fault {
     enum class Kind { NotUtf8, NotAllowed };
     Kind kind = Kind::NotUtf8;
+    // Of the sequence's first byte, from the first byte of the text or document searched
+    // (a byte-order mark included).
+    std::size_t offset = 0;
     std::string bytes;          // the sequence, up to and including the byte that breaks it
     uint32_t codePoint = 0;     // of a character that is not allowed
     // Where the parser would name a fault of the character (a sequence counts as one): lines
@@ -39,6 +42,14 @@ std::optional<XmlUtf8Fault> findUtf8Fault(const char* text, std::size_t length,
 // by the rules of the version it declares; none for one that it decodes otherwise.
 std::optional<XmlUtf8Fault> findUtf8Fault(const char* document, std::size_t length, const XmlDocumentStart& start,
                                           const std::string& forcedEncoding);
+
+// Where the parser would name a fault of the character at `offset` of the document (see
+// XmlUtf8Fault), counted up to there; the text before it must be free of faults.
+struct XmlPlace {
+    uint64_t line = 1;
+    uint64_t column = 1;
+};
+XmlPlace placeOf(const char* document, std::size_t length, const XmlDocumentStart& start, std::size_t offset);
 
 // "invalid UTF-8 byte \xF5 at line 3, column 17" (the sequence's first byte as an escape, so
 // the text is UTF-8 itself), or "invalid character U+0000 at line 1, column 15".

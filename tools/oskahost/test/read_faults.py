@@ -102,6 +102,18 @@ def main():
             check(name, code == 3 and "status: 610301006" in stdout and where in log and not os.path.exists(out),
                   "exit %d, %r, %r" % (code, stdout[-80:], log))
 
+        # Prefixed attributes past the reader's bound on one element: refused before the parse, whose time
+        # would grow with their square (seconds for 20,000), whether the statement is refused without them or not.
+        attributes = "".join(' xmlns:p%d="urn:p:%d" p%d:a="v"' % (k, k, k) for k in range(20000))
+        for element in ("Q41", "Nutzdaten"):
+            at = re.search("<%s[ >]" % element, clean).start() + 1 + len(element)
+            out = os.path.join(tmp, "out.xml")
+            code, stdout, log = validate(oskahost, write("attributes.xml", (clean[:at] + attributes + clean[at:])
+                                                         .encode("utf-8")), "--out", out)
+            check("20000 prefixed attributes on " + element, code == 3 and "status: 610301006" in stdout and
+                  "Das Element %s hat mehr als 256 Attribute" % element in log and not os.path.exists(out),
+                  "exit %d, %r, %r" % (code, stdout[-80:], log))
+
         # Another encoding declared: the encoding message, whatever the bytes after the declaration.
         for encoding, data in (("ISO-8859-15", clean.replace('encoding="UTF-8"', 'encoding="ISO-8859-15"')
                                 .encode("iso-8859-15")),
