@@ -63,9 +63,9 @@ public:
         } else if (depth_ == DATEN_TEIL && name == "DatenTeil" && ++datenTeile == 1) {
             readDepth_ = DATEN_TEIL;
             // The blocks written back are unprefixed: they stay in the envelope's namespace only
-            // where that is the default namespace at DatenTeil.
+            // where that is the default namespace inside DatenTeil, declared on it or above it.
             const std::string ns = utf8(uri);
-            if (!declaresDefault && (defaults_.empty() ? std::string() : defaults_.back().second) != ns)
+            if ((defaults_.empty() ? std::string() : defaults_.back().second) != ns)
                 datenTeilNamespaceToDeclare = ns;
         } else if (depth_ == BLOCK && name == "Nutzdatenblock") {
             blocks.emplace_back();

@@ -61,6 +61,13 @@ def element_names(path):
     return [e.tag for e in ElementTree.parse(path).iter()]
 
 
+def envelope_schema(oskahost, folder):
+    """The schemas the plug-in hands out, written to the folder: the envelope's, which includes the others."""
+    for name in subprocess.run([oskahost, "schema"], check=True, capture_output=True, text=True).stdout.split():
+        subprocess.run([oskahost, "schema", name, "-o", os.path.join(folder, name)], check=True)
+    return os.path.join(folder, "sorvik11_Q41_2021_extern.xsd")
+
+
 def main():
     oskahost, source = sys.argv[1], sys.argv[2]
     samples = [os.path.join(source, "examples", n) for n in ("zaru_2021_partnership.xml",
@@ -69,6 +76,12 @@ def main():
         clean = f.read()
     check = Checklist()
     with tempfile.TemporaryDirectory() as tmp:
+        schema = envelope_schema(oskahost, tmp)
+
+        def schema_errors(path):
+            r = subprocess.run(["xmllint", "--noout", "--schema", schema, path], capture_output=True, text=True)
+            return "" if r.returncode == 0 else r.stderr[-300:]
+
         def write(name, data):
             path = os.path.join(tmp, name)
             with open(path, "wb") as f:
@@ -138,6 +151,18 @@ def main():
                 # The envelope written back keeps every element in its namespace, as the twin's does.
                 check(name + ", written back", element_names(out) == element_names(twin_out),
                       "%s" % sorted(set(element_names(out)) ^ set(element_names(twin_out)))[:4])
+            # DatenTeil declaring a default namespace of its own: the blocks written back are in the
+            # envelope's namespace all the same, and the written envelope passes the envelope schema as the
+            # input does.
+            for default in ("urn:other", ""):
+                name = "%s, envelope prefix, DatenTeil xmlns=%r" % (os.path.basename(sample), default)
+                text = envelope_prefixed(twin).replace("<e:DatenTeil>", '<e:DatenTeil xmlns="%s">' % default, 1)
+                assert 'xmlns="%s">' % default in text, name
+                path = write("own_default.xml", text.encode("utf-8"))
+                got = validate(oskahost, path, "--json", "--out", out)
+                check(name, got[0] == expected[0] and element_names(out) == element_names(twin_out),
+                      "exit %d, %s" % (got[0], sorted(set(element_names(out)) ^ set(element_names(twin_out)))[:4]))
+                check(name + ", schema", schema_errors(path) == "" and schema_errors(out) == "", schema_errors(out))
     return check.report()
 
 
