@@ -103,6 +103,22 @@ TEST_F(XmlReaderTest, AttributesGiveRawValues) {
     EXPECT_EQ(length, 0u);
 }
 
+// An attribute's value is read as XML reads it: raw tabs and line ends (CR LF one) become
+// blanks, references to them stay what they name; an element's text keeps them.
+TEST_F(XmlReaderTest, AttributeValuesAreNormalizedAsXmlReadsThem) {
+    const std::string doc = "<r a='x\ty\nz\r\nw\rv' b='&#9;&#10;&#13;&#13;&#10;'><e>x\ty\nz</e></r>";
+    XPathQuery root;
+    root.addChild(XPathQuery("r/@a", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("r/@b", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("r/e", XPathQuery::kUnlimited));
+    XmlResultSet set = readAll(doc, root);
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    EXPECT_EQ(set.getValue(0), "x y z w v");
+    EXPECT_EQ(set.getValues(0), std::vector<std::string>{"x y z w v"});
+    EXPECT_EQ(set.getValue(1), "\t\n\r\r\n");
+    EXPECT_EQ(set.getValue(2), "x\ty\nz");
+}
+
 TEST_F(XmlReaderTest, PositionsCountPerParentAndLocalName) {
     const std::string doc = "<r xmlns:p='urn:p' xmlns:q='urn:q'><p:a>1</p:a><q:a>2</q:a><b/><a>3</a></r>";
     XPathQuery root;

@@ -127,6 +127,18 @@ def main():
                   "Das Element %s hat mehr als 256 Attribute" % element in log and not os.path.exists(out),
                   "exit %d, %r, %r" % (code, stdout[-80:], log))
 
+        # Tab and line ends in an attribute value, written as references: they survive the write-back
+        # and a second read.
+        header = '<NutzdatenHeader version="11">'
+        assert header in clean
+        text = clean.replace(header, '<NutzdatenHeader version="1&#9;1&#10;1&#13;1">', 1)
+        out = os.path.join(tmp, "out.xml")
+        code, stdout, log = validate(oskahost, write("references.xml", text.encode("utf-8")), "--out", out)
+        versions = [e.get("version") for e in ElementTree.parse(out).iter("{%s}NutzdatenHeader" % V11)] \
+            if os.path.exists(out) else []
+        check("tab, LF and CR in an attribute value", code == 0 and versions == ["1\t1\n1\r1"],
+              "exit %d, %r, %r" % (code, versions, log))
+
         # Another encoding declared: the encoding message, whatever the bytes after the declaration.
         for encoding, data in (("ISO-8859-15", clean.replace('encoding="UTF-8"', 'encoding="ISO-8859-15"')
                                 .encode("iso-8859-15")),
