@@ -15,14 +15,16 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool endsName(char c) { return isSpace(c) || c == '/' || c == '>'; }
 
 // Where the construct that opens at `at` ends, behind its closing text, or the document's end.
-std::size_t behind(std::string_view text, std::size_t at, std::string_view open, std::string_view close) {
+std::size_t behind(std::string_view text, std::size_t at, std::string_view open, std::string_view close)
+{
     const std::size_t end = text.find(close, at + open.size());
     return end == std::string_view::npos ? text.size() : end + close.size();
 }
 
 } // namespace
 
-std::optional<XmlCrowdedTag> findCrowdedStartTag(const char* document, std::size_t length, std::size_t maximum) {
+std::optional<XmlCrowdedTag> findCrowdedStartTag(const char* document, std::size_t length, std::size_t maximum)
+{
     const std::string_view text(document, length);
     std::size_t at = 0;
     while ((at = text.find('<', at)) != std::string_view::npos) {
@@ -38,18 +40,22 @@ std::optional<XmlCrowdedTag> findCrowdedStartTag(const char* document, std::size
         } else {
             // A start tag: each attribute has one '=' outside the quoted values.
             std::size_t i = at + 1;
-            while (i < length && !endsName(text[i])) ++i;
+            while (i < length && !endsName(text[i]))
+                ++i;
             const std::string_view name = text.substr(at + 1, i - at - 1);
             std::size_t attributes = 0;
             for (; i < length && text[i] != '>' && text[i] != '<'; ++i) {
                 if (text[i] == '"' || text[i] == '\'') {
                     const std::size_t close = text.find(text[i], i + 1);
-                    if (close == std::string_view::npos) return std::nullopt;
+                    if (close == std::string_view::npos)
+                        return std::nullopt;
                     i = close;
                 } else if (text[i] == '=' && ++attributes > maximum) {
                     std::size_t start = i;
-                    while (start > at && isSpace(text[start - 1])) --start;
-                    while (start > at && !endsName(text[start - 1])) --start;
+                    while (start > at && isSpace(text[start - 1]))
+                        --start;
+                    while (start > at && !endsName(text[start - 1]))
+                        --start;
                     return XmlCrowdedTag{std::string(name), start};
                 }
             }
@@ -59,9 +65,11 @@ std::optional<XmlCrowdedTag> findCrowdedStartTag(const char* document, std::size
     return std::nullopt;
 }
 
-std::string describe(const XmlCrowdedTag& tag, std::size_t maximum) {
+std::string describe(const XmlCrowdedTag& tag, std::size_t maximum)
+{
     std::string name = tag.name;
-    if (name.size() > kShownNameBytes) name = name.substr(0, utf8str::sequenceBoundaryAtOrBefore(name, kShownNameBytes)) + "...";
+    if (name.size() > kShownNameBytes)
+        name = name.substr(0, utf8str::sequenceBoundaryAtOrBefore(name, kShownNameBytes)) + "...";
     return "Das Element " + name + " hat mehr als " + std::to_string(maximum) +
            " Attribute (Namensraumdeklarationen mitgezaehlt); mehr liest der Leser an keinem Element";
 }

@@ -15,8 +15,8 @@ namespace oska::util::xml {
 inline constexpr std::size_t kMaxAttributesPerElement = 256;
 
 struct XmlCrowdedTag {
-    std::string name;          // the element's name as written
-    std::size_t offset = 0;    // of the first attribute beyond the bound
+    std::string name;       // the element's name as written
+    std::size_t offset = 0; // of the first attribute beyond the bound
 };
 
 // The first start tag with more than `maximum` attributes in a document whose markup is one

@@ -11,7 +11,7 @@
 
 namespace oska::util::xml {
 
-using NamespaceMap = std::map<std::string, std::string>;   // prefix -> URI; "" is the default namespace
+using NamespaceMap = std::map<std::string, std::string>; // prefix -> URI; "" is the default namespace
 
 class XmlNamespaceScope {
 public:
