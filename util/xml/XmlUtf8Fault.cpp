@@ -60,35 +60,44 @@ private:
     uint64_t column_ = 1;
 };
 
+// The end of the run of printable ASCII from `at`, which every version allows: most of a
+// document, only counted.
+std::size_t asciiRunEnd(const unsigned char* bytes, std::size_t at, std::size_t end) {
+    while (at < end && static_cast<unsigned char>(bytes[at] - 0x20) < 0x5F) ++at;
+    return at;
+}
+
+XmlUtf8Fault faultAt(const char* text, std::size_t at, std::size_t length, const Position& position) {
+    XmlUtf8Fault fault;
+    fault.offset = at;
+    fault.bytes.assign(text + at, length);
+    const XmlPlace place = position.behind();
+    fault.line = place.line;
+    fault.column = place.column;
+    return fault;
+}
+
 // Reads the text up to `end` (or its first fault) and counts where it stands.
 std::optional<XmlUtf8Fault> read(const char* text, std::size_t length, std::size_t end, Position& position,
                                  XmlVersion version) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     end = std::min(end, length);
     for (std::size_t i = 0; i < end;) {
-        // Most of a document is printable ASCII, which every version allows: such a run is only counted.
         const std::size_t run = i;
-        while (i < end && static_cast<unsigned char>(bytes[i] - 0x20) < 0x5F) ++i;
+        i = asciiRunEnd(bytes, i, end);
         if (i > run) position.advance(i - run);
         if (i == end) break;
         const long n = utf8str::wellFormedSequenceAt(bytes, length, i);
-        XmlUtf8Fault fault;
-        fault.offset = i;
-        if (n < 0) {
-            fault.bytes.assign(text + i, static_cast<std::size_t>(-n));
-        } else if (const uint32_t c = codePointOf(bytes + i, static_cast<std::size_t>(n)); !isAllowed(c, version)) {
+        if (n < 0) return faultAt(text, i, static_cast<std::size_t>(-n), position);
+        const uint32_t c = codePointOf(bytes + i, static_cast<std::size_t>(n));
+        if (!isAllowed(c, version)) {
+            XmlUtf8Fault fault = faultAt(text, i, static_cast<std::size_t>(n), position);
             fault.kind = XmlUtf8Fault::Kind::NotAllowed;
-            fault.bytes.assign(text + i, static_cast<std::size_t>(n));
             fault.codePoint = c;
-        } else {
-            position.character(c);
-            i += static_cast<std::size_t>(n);
-            continue;
+            return fault;
         }
-        const XmlPlace place = position.behind();
-        fault.line = place.line;
-        fault.column = place.column;
-        return fault;
+        position.character(c);
+        i += static_cast<std::size_t>(n);
     }
     return std::nullopt;
 }
