@@ -1,6 +1,7 @@
 // The XML reader over a tax envelope with many payload blocks: a full read
-// of all blocks with their headers, the UTF-8 check alone, and a single-value
-// read that stops at its first match.
+// of all blocks with their headers, the UTF-8 check alone, a single-value
+// read that stops at its first match, and envelopes an adversary would send
+// (bench/hostile_envelopes.py writes the same shapes to files for whole requests).
 #include "util/xml/XmlReader.h"
 #include "util/xml/XmlUtf8Fault.h"
 
@@ -55,6 +56,68 @@ void BM_Utf8Check(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
 }
 BENCHMARK(BM_Utf8Check)->Arg(10)->Arg(100);
+
+// The envelope's queries as the plug-in's envelope reader asks them: every block, header value and Zusatz/Info.
+XPathQuery readerQueries() {
+    XPathQuery header("NutzdatenHeader", XPathQuery::kUnlimited);
+    for (const char* path : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id", "Zusatz/Info"})
+        header.addChild(XPathQuery(path, XPathQuery::kUnlimited));
+    XPathQuery block("/Sorvik[1]/DatenTeil[1]/Nutzdatenblock", XPathQuery::kUnlimited);
+    block.addChild(header);
+    block.addChild(XPathQuery("Nutzdaten", XPathQuery::kUnlimited));
+    XPathQuery root;
+    root.addChild(block);
+    root.addChild(XPathQuery("/Sorvik[1]/DatenTeil[1]", XPathQuery::kUnlimited));
+    return root;
+}
+
+// An adversary's envelope: `declarations` namespace declarations on the root above `infos`
+// Zusatz/Info elements in the first header, or `attributes` prefixed attributes (each with a
+// prefix of its own, declared beside it; unprefixed ones for a negative count) on the first Nutzdaten.
+std::string hostileEnvelope(int declarations, int infos, int attributes) {
+    std::string doc = makeEnvelope(10);
+    std::string root = "<Sorvik";
+    for (int k = 0; k < declarations; ++k) root += " xmlns:n" + std::to_string(k) + "=\"urn:n:" + std::to_string(k) + "\"";
+    doc.replace(doc.find("<Sorvik"), 7, root);
+    std::string zusatz = "<Zusatz>";
+    for (int k = 0; k < infos; ++k) zusatz += "<Info>i" + std::to_string(k) + "</Info>";
+    doc.insert(doc.find("</NutzdatenHeader>"), zusatz + "</Zusatz>");
+    std::string nutzdaten = "<Nutzdaten";
+    for (int k = 0; k < attributes; ++k)
+        nutzdaten += " xmlns:p" + std::to_string(k) + "=\"urn:p:" + std::to_string(k) + "\" p" + std::to_string(k) + ":a=\"v\"";
+    for (int k = 0; k < -attributes; ++k) nutzdaten += " a" + std::to_string(k) + "=\"v\"";
+    doc.replace(doc.find("<Nutzdaten>"), 10, nutzdaten);
+    return doc;
+}
+
+// The shapes of declarations over matches and of attributes that cost time or memory out of
+// proportion; whether the read refuses them (1) or not (0) is its counter "refused".
+void BM_ReadHostileEnvelope(benchmark::State& state) {
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
+    const std::string doc = hostileEnvelope(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                            static_cast<int>(state.range(2)));
+    const XPathQuery query = readerQueries();
+    bool refused = false;
+    for (auto _ : state) {
+        XmlResultSet set = XmlReader::read(doc.data(), doc.size(), query, "", nullptr, "UTF-8");
+        refused = set.hasError();
+        benchmark::DoNotOptimize(set.getCount(0));
+    }
+    state.counters["refused"] = refused;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
+}
+BENCHMARK(BM_ReadHostileEnvelope)
+    ->ArgNames({"declarations", "infos", "attributes"})
+    ->Args({2000, 5000, 0})
+    ->Args({3000, 10000, 0})
+    ->Args({100000, 0, 0})
+    ->Args({100000, 9, 0})
+    ->Args({250, 5000, 0})
+    ->Args({0, 0, 20000})
+    ->Args({0, 0, -20000})
+    ->Args({0, 0, 128})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadFirstTicket(benchmark::State& state) {
     XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();

@@ -88,9 +88,8 @@ private:
         const xmlAttr* version = nullptr;
         for (const xmlAttr* a = element.properties; a != nullptr; a = a->next) {
             ++count;
-            const bool schemaInstance =
-                a->ns != nullptr && std::string(reinterpret_cast<const char*>(a->ns->href)) ==
-                                        "http://www.w3.org/2001/XMLSchema-instance";
+            const bool schemaInstance = a->ns != nullptr && std::string(reinterpret_cast<const char*>(a->ns->href)) ==
+                                                                "http://www.w3.org/2001/XMLSchema-instance";
             if (std::string(reinterpret_cast<const char*>(a->name)) == "version" && !schemaInstance)
                 version = a;
         }
@@ -183,8 +182,8 @@ inline void checkAcceptedPayload(const std::string& payload, const sorvikrules_5
         if (it == expected.end())
             oracleFails("the reader delivered " + describeField(key) + ", which the text does not hold");
         if (it->second != value)
-            oracleFails("the value of " + describeField(key) + " is \"" + value + "\", the text holds \"" +
-                        it->second + "\"");
+            oracleFails("the value of " + describeField(key) + " is \"" + value + "\", the text holds \"" + it->second +
+                        "\"");
     }
     for (const auto& [key, value] : expected)
         if (read.count(key) == 0)

@@ -146,6 +146,10 @@ write("FuzzRequest", "prefixed_envelope",
 write("FuzzRequest", "prefix_for_the_payload",
       envelope('<q:Q41 version="2021"><q:Vorsatz><q:Zeitraum>2021</q:Zeitraum></q:Vorsatz></q:Q41>')
       .replace('<Sorvik xmlns="%s"' % ENVELOPE_NS, '<Sorvik xmlns="%s" xmlns:q="%s"' % (ENVELOPE_NS, Q41_NS)))
+# Found by FuzzRequest: NUL bytes in the declaration, which the parser let pass.
+nul_declaration = envelope(q41(vorsatz())).replace('<?xml version="1.0"', '<?xml version' + "\0" * 7 + '7="1.0"', 1)
+write("FuzzRequest", "nul_in_declaration", nul_declaration)
+write("FuzzXmlReader", "nul_in_declaration", b"\x01" + nul_declaration.encode())
 write("FuzzXmlReader", "deep_descendants", b"\x00" + nested(2000, "a", "<Info>x</Info>").encode())
 write("FuzzXmlReader", "deep_limited", b"\x01" + nested(2000, "a", "").encode())
 write("FuzzXmlReader", "bom_utf16", b"\x00\xff\xfe" + "<r/>".encode("utf-16-le"))

@@ -6,9 +6,9 @@
 
 namespace oska::util {
 
-inline constexpr int32_t kErrorCodeRuntime = 610001001;      // a runtime error: OskaException's default
-inline constexpr int32_t kErrorCodeConversion = kErrorCodeRuntime;  // code-page conversion failed
-inline constexpr int32_t kErrorCodeSystemCall = 610001014;   // directory lookup failed, unmappable character
-inline constexpr int32_t kErrorCodeFileAccess = 610001053;   // attributes unreadable, no absolute path
+inline constexpr int32_t kErrorCodeRuntime = 610001001;            // a runtime error: OskaException's default
+inline constexpr int32_t kErrorCodeConversion = kErrorCodeRuntime; // code-page conversion failed
+inline constexpr int32_t kErrorCodeSystemCall = 610001014;         // directory lookup failed, unmappable character
+inline constexpr int32_t kErrorCodeFileAccess = 610001053;         // attributes unreadable, no absolute path
 
 } // namespace oska::util

@@ -1,6 +1,7 @@
 #include "util/XmlStreamWriter.h"
 
 #include "util/utf8str/Utf8Edit.h"
+#include "util/xml/XmlEntities.h"
 
 namespace oska::util::xml {
 
@@ -11,23 +12,22 @@ const char* const unknownNamespaceMessage = "Namensraum nicht gefunden";
 const char* const noOpenElementMessage =
     "Fehler beim schreiben eines Elementendes: Es gibt kein offenes Element.";
 
-const char* escapeOf(char c, bool inAttribute)
+const char* escapeOf(char c)
 {
     switch (c) {
     case '&': return "&amp;";
     case '<': return "&lt;";
     case '>': return "&gt;";
-    case '"': return inAttribute ? "&quot;" : nullptr;
     default: return nullptr;
     }
 }
 
-// Appends the text escaped byte by byte; text that needs no escape is
+// Appends character data escaped byte by byte; text that needs no escape is
 // appended without an intermediate copy.
-void appendEscaped(std::string& out, const char* data, std::size_t length, bool inAttribute)
+void appendEscaped(std::string& out, const char* data, std::size_t length)
 {
     std::size_t i = 0;
-    while (i < length && !escapeOf(data[i], inAttribute))
+    while (i < length && !escapeOf(data[i]))
         ++i;
     if (i == length) {
         out.append(data, length);
@@ -36,7 +36,7 @@ void appendEscaped(std::string& out, const char* data, std::size_t length, bool 
     std::string escaped;
     escaped.reserve(length);
     for (std::size_t j = 0; j < length; ++j) {
-        if (const char* e = escapeOf(data[j], inAttribute))
+        if (const char* e = escapeOf(data[j]))
             escaped += e;
         else
             escaped += data[j];
@@ -139,7 +139,7 @@ void XmlStreamWriter::writeAttributeNamed(const std::string& name, const std::st
 {
     requireOpenTag();
     append(" " + name + "=\"");
-    appendEscaped(*output, value.data(), value.size(), true);
+    *output += attributeValueText(value);
     append("\"");
 }
 
@@ -221,7 +221,7 @@ void XmlStreamWriter::writeCharacters(const std::string& text) { writeCharacters
 void XmlStreamWriter::writeCharacters(const char* data, std::size_t length)
 {
     closeStartTag();
-    appendEscaped(*output, data, length, false);
+    appendEscaped(*output, data, length);
     anythingWritten = true;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/oskahost/EnvelopeBlocks.h"
 
+#include "util/xml/XmlAttributeBound.h"
+
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
@@ -63,9 +65,9 @@ public:
         } else if (depth_ == DATEN_TEIL && name == "DatenTeil" && ++datenTeile == 1) {
             readDepth_ = DATEN_TEIL;
             // The blocks written back are unprefixed: they stay in the envelope's namespace only
-            // where that is the default namespace at DatenTeil.
+            // where that is the default namespace inside DatenTeil, declared on it or above it.
             const std::string ns = utf8(uri);
-            if (!declaresDefault && (defaults_.empty() ? std::string() : defaults_.back().second) != ns)
+            if ((defaults_.empty() ? std::string() : defaults_.back().second) != ns)
                 datenTeilNamespaceToDeclare = ns;
         } else if (depth_ == BLOCK && name == "Nutzdatenblock") {
             blocks.emplace_back();
@@ -129,6 +131,9 @@ EnvelopeBlocks described(const BlockReader& reader)
 
 EnvelopeBlocks envelopeBlocks(const std::string& envelope)
 {
+    // Refused by the plug-in's reader before its parse, as a parse of it would take time that grows with the square.
+    if (util::xml::findCrowdedStartTag(envelope.data(), envelope.size(), util::xml::kMaxAttributesPerElement))
+        return EnvelopeBlocks();
     try {
         std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
         reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);

@@ -16,14 +16,15 @@ struct EnvelopeBlocks {
     std::vector<std::string> tickets;
     // What the envelope holds beyond that, which the plug-in does not read, one sentence each.
     std::vector<std::string> unread;
-    // The first DatenTeil's namespace where it is not the default namespace there, as in an
+    // The first DatenTeil's namespace where it is not the default namespace inside it, as in an
     // envelope whose elements are prefixed; empty otherwise. The plug-in writes its blocks back
-    // unprefixed, so the host declares it on DatenTeil for them to stay in that namespace.
+    // unprefixed, so the host makes it DatenTeil's default namespace for them to stay in it.
     std::string datenTeilNamespaceToDeclare;
 };
 
 // Text that is not well-formed XML, or nests deeper than ENVELOPE_MAX_DEPTH, gives the blocks
-// before the fault; running out of memory throws std::bad_alloc. Needs an initialised Xerces.
+// before the fault; one with an element of more attributes than the plug-in's reader takes
+// gives none; running out of memory throws std::bad_alloc. Needs an initialised Xerces.
 EnvelopeBlocks envelopeBlocks(const std::string& envelope);
 
 // Names on `err` what the plug-in does not read, one warning line each.

@@ -17,7 +17,7 @@
 #include "tools/oskahost/StatusCodes.h"
 #include "tools/oskahost/TaxNumberDefinitions.h"
 #include "tools/oskahost/ValidationReport.h"
-#include "util/xml/XmlEntities.h"
+#include "util/xml/XmlStartTag.h"
 
 namespace oska::oskahost {
 namespace {
@@ -32,10 +32,16 @@ std::string writtenEnvelope(const host::StandInRequest& request, const EnvelopeB
         return request.writtenText;
     std::string envelope = request.payload;
     envelope.replace(request.datenTeilStart, request.datenTeilLength, request.writtenText);
-    // The data part starts right after DatenTeil's start tag.
-    const std::size_t tagEnd = request.datenTeilStart - 1;
-    if (!blocks.datenTeilNamespaceToDeclare.empty() && request.datenTeilStart > 0 && envelope[tagEnd] == '>')
-        envelope.insert(tagEnd, " xmlns=\"" + util::xml::attributeValueText(blocks.datenTeilNamespaceToDeclare) + "\"");
+    // The data part starts right after DatenTeil's start tag, which holds no '<' of its own.
+    const std::size_t tagStart =
+        request.datenTeilStart > 0 ? envelope.rfind('<', request.datenTeilStart - 1) : std::string::npos;
+    if (!blocks.datenTeilNamespaceToDeclare.empty() && tagStart != std::string::npos &&
+        envelope[request.datenTeilStart - 1] == '>') {
+        const std::size_t tagLength = request.datenTeilStart - tagStart;
+        envelope.replace(tagStart, tagLength,
+                         util::xml::withDefaultNamespace(std::string_view(envelope).substr(tagStart, tagLength),
+                                                         blocks.datenTeilNamespaceToDeclare));
+    }
     return envelope;
 }
 

@@ -7,6 +7,7 @@
 #include "rules-q41-2021/frame/meta/Meta_oska_q41_2021.h"
 #include "rules-runtime/core/interfaces/IMetaContainer.h"
 #include "rules-runtime/core/interfaces/IMetaFeld.h"
+#include "util/xml/XmlEntities.h"
 
 namespace oska::tools {
 namespace rt = sorvikrules_52_0;
@@ -36,20 +37,6 @@ int32_t zahl(const rt::IMetaEntity& e, const std::string& key, int32_t standard)
 }
 
 std::string letzterTeil(const std::string& pfad) { return pfad.substr(pfad.rfind('/') + 1); }
-
-std::string escape(const std::string& s)
-{
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 // A value that fits the field's format; empty for types whose values need check digits.
 std::string beispielWert(const rt::IMetaFeld& feld, int variante)
@@ -124,7 +111,7 @@ private:
         const std::string name = letzterTeil(text(f, "PfadName"));
         const std::string v = name == "Beteiligter" ? std::to_string(partner) : beispielWert(f, zeile);
         if (!v.empty())
-            out_ += "<" + name + ">" + escape(v) + "</" + name + ">";
+            out_ += "<" + name + ">" + util::xml::attributeValueText(v) + "</" + name + ">";
     }
 
     const PayloadOptions& options_;

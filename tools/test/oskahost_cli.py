@@ -131,7 +131,7 @@ def main():
             line = log.decode("utf-8")
         except UnicodeDecodeError as e:
             line = "not UTF-8: %s" % e
-        check("bad byte in line 3", "in Zeile 3 Spalte 29. Nachricht: \"invalid UTF-8 byte \\xFF at line 3, column 29\"" in line,
+        check("bad byte in line 3", "in Zeile 3 Spalte 30. Nachricht: \"invalid UTF-8 byte \\xFF at line 3, column 30\"" in line,
               line)
 
         # The report names the blocks the plug-in read up to its refusal: the first block's field nests

@@ -10,8 +10,12 @@ namespace {
 
 using namespace oska::util::platform;
 
-TEST(CodePageConversion, WellFormedUtf8BecomesUtf16) {
-    struct Case { std::string utf8; std::u16string utf16; };
+TEST(CodePageConversion, WellFormedUtf8BecomesUtf16)
+{
+    struct Case {
+        std::string utf8;
+        std::u16string utf16;
+    };
     const Case cases[] = {
         {"", u""},
         {"A\x7F", u"A\x7F"},
@@ -26,18 +30,19 @@ TEST(CodePageConversion, WellFormedUtf8BecomesUtf16) {
     }
 }
 
-TEST(CodePageConversion, IllFormedUtf8IsNoTranslation) {
+TEST(CodePageConversion, IllFormedUtf8IsNoTranslation)
+{
     const std::string cases[] = {
-        "\x80",               // a continuation byte first
-        "\xC3",               // truncated
+        "\x80", // a continuation byte first
+        "\xC3", // truncated
         "\xE2\x9C",
-        "\xC0\xAF",           // overlong
+        "\xC0\xAF", // overlong
         "\xE0\x9F\xBF",
         "\xF0\x8F\xBF\xBF",
-        "\xED\xA0\x80",       // a surrogate
-        "\xF4\x90\x80\x80",   // above U+10FFFF
+        "\xED\xA0\x80",     // a surrogate
+        "\xF4\x90\x80\x80", // above U+10FFFF
         "\xF5\x80\x80\x80",
-        "a\xC3(",             // a lead without its continuation
+        "a\xC3(", // a lead without its continuation
     };
     for (const std::string& c : cases) {
         std::u16string out;

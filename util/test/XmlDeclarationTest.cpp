@@ -10,7 +10,8 @@ using namespace oska::util::xml;
 const char kUtf16Declaration[] = "\xFE\xFF\0<\0?\0x\0m\0l\0 \0v\0e\0r\0s\0i\0o\0n\0=\0'\0\x31\0.\0\x30\0'";
 
 // The start of a document as it is read before any parser decodes it.
-TEST(XmlDeclarationTest, FormMarkAndNamesOfTheDocumentStart) {
+TEST(XmlDeclarationTest, FormMarkAndNamesOfTheDocumentStart)
+{
     struct Case {
         std::string doc;
         std::size_t mark;
@@ -41,7 +42,8 @@ TEST(XmlDeclarationTest, FormMarkAndNamesOfTheDocumentStart) {
     }
 }
 
-TEST(XmlDeclarationTest, WhetherTheParserDecodesUtf8) {
+TEST(XmlDeclarationTest, WhetherTheParserDecodesUtf8)
+{
     const XmlDocumentStart undeclared = readDocumentStart("<r/>", 4);
     const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
     const XmlDocumentStart declaredLatin1 = readDocumentStart(latin1.data(), latin1.size());

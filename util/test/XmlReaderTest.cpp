@@ -103,6 +103,22 @@ TEST_F(XmlReaderTest, AttributesGiveRawValues) {
     EXPECT_EQ(length, 0u);
 }
 
+// An attribute's value is read as XML reads it: raw tabs and line ends (CR LF one) become
+// blanks, references to them stay what they name; an element's text keeps them.
+TEST_F(XmlReaderTest, AttributeValuesAreNormalizedAsXmlReadsThem) {
+    const std::string doc = "<r a='x\ty\nz\r\nw\rv' b='&#9;&#10;&#13;&#13;&#10;'><e>x\ty\nz</e></r>";
+    XPathQuery root;
+    root.addChild(XPathQuery("r/@a", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("r/@b", XPathQuery::kUnlimited));
+    root.addChild(XPathQuery("r/e", XPathQuery::kUnlimited));
+    XmlResultSet set = readAll(doc, root);
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    EXPECT_EQ(set.getValue(0), "x y z w v");
+    EXPECT_EQ(set.getValues(0), std::vector<std::string>{"x y z w v"});
+    EXPECT_EQ(set.getValue(1), "\t\n\r\r\n");
+    EXPECT_EQ(set.getValue(2), "x\ty\nz");
+}
+
 TEST_F(XmlReaderTest, PositionsCountPerParentAndLocalName) {
     const std::string doc = "<r xmlns:p='urn:p' xmlns:q='urn:q'><p:a>1</p:a><q:a>2</q:a><b/><a>3</a></r>";
     XPathQuery root;
@@ -257,22 +273,22 @@ TEST_F(XmlReaderTest, BadUtf8IsRefusedWhereItStandsWhateverTheParserWouldDo) {
     for (int i = 0; i < 100000; ++i) many += "<a>\xc3\xa4\xf0\x9f\x99\x82</a>\n";
     struct Case { std::string doc; const char* encoding; int line; int column; const char* byte; };
     const Case cases[] = {
-        {"<r>\n<v>Holz\xF5\x80\x80\x80werk</v></r>", "UTF-8", 2, 8, "\\xF5"},
-        {"<r>\n<v>Holz\xF6\x80\x80\x80werk</v></r>", "UTF-8", 2, 8, "\\xF6"},
-        {"<r>\n<v>Holz\xF7\xBF\xBF\xBFwerk</v></r>", "", 2, 8, "\\xF7"},
-        {"<r a='\xF5\x80\x80\x80'/>", "UTF-8", 1, 7, "\\xF5"},
-        {"<r>\n<a/>\r\n  <b>x\xffy</b>\n</r>", "UTF-8", 3, 7, "\\xFF"},
-        {"<r>\n<a/>\r  <b>\xc3\xa4x\xed\xa0\x80</b>\n</r>", "UTF-8", 3, 8, "\\xED"},
-        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\n\xe2\x82(</r>", "UTF-8", 3, 1, "\\xE2"},
-        {"<r>\xF4\x90\x80\x80</r>", "UTF-8", 1, 4, "\\xF4"},
-        {"<r>\xF8\x88\x80\x80\x80</r>", "UTF-8", 1, 4, "\\xF8"},
-        {"<r>\xC0\x80</r>", "", 1, 4, "\\xC0"},
-        {"<r>\xF0\x9F\x99</r>", "UTF-8", 1, 4, "\\xF0"},
-        {"\xEF\xBB\xBF<r>\xF5\x80\x80\x80</r>", "UTF-8", 1, 4, "\\xF5"},
-        {wide("<r/>", 2, false, true), "UTF-8", 1, 1, "\\xFF"},
-        {"<r>\n" + many + "<b>\x80</b></r>", "UTF-8", 100002, 4, "\\x80"},
+        {"<r>\n<v>Holz\xF5\x80\x80\x80werk</v></r>", "UTF-8", 2, 9, "\\xF5"},
+        {"<r>\n<v>Holz\xF6\x80\x80\x80werk</v></r>", "UTF-8", 2, 9, "\\xF6"},
+        {"<r>\n<v>Holz\xF7\xBF\xBF\xBFwerk</v></r>", "", 2, 9, "\\xF7"},
+        {"<r a='\xF5\x80\x80\x80'/>", "UTF-8", 1, 8, "\\xF5"},
+        {"<r>\n<a/>\r\n  <b>x\xffy</b>\n</r>", "UTF-8", 3, 8, "\\xFF"},
+        {"<r>\n<a/>\r  <b>\xc3\xa4x\xed\xa0\x80</b>\n</r>", "UTF-8", 3, 9, "\\xED"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\n\xe2\x82(</r>", "UTF-8", 3, 2, "\\xE2"},
+        {"<r>\xF4\x90\x80\x80</r>", "UTF-8", 1, 5, "\\xF4"},
+        {"<r>\xF8\x88\x80\x80\x80</r>", "UTF-8", 1, 5, "\\xF8"},
+        {"<r>\xC0\x80</r>", "", 1, 5, "\\xC0"},
+        {"<r>\xF0\x9F\x99</r>", "UTF-8", 1, 5, "\\xF0"},
+        {"\xEF\xBB\xBF<r>\xF5\x80\x80\x80</r>", "UTF-8", 1, 5, "\\xF5"},
+        {wide("<r/>", 2, false, true), "UTF-8", 1, 2, "\\xFF"},
+        {"<r>\n" + many + "<b>\x80</b></r>", "UTF-8", 100002, 5, "\\x80"},
         // Decided before the parser, which would stop at the wrong end tag first.
-        {"<r>\n</s>\xF5\x80\x80\x80", "", 2, 5, "\\xF5"},
+        {"<r>\n</s>\xF5\x80\x80\x80", "", 2, 6, "\\xF5"},
     };
     for (const Case& c : cases) {
         XmlResultSet set = readAll(c.doc, XPathQuery::makeRoot("r"), c.encoding);
@@ -288,6 +304,130 @@ TEST_F(XmlReaderTest, BadUtf8IsRefusedWhereItStandsWhateverTheParserWouldDo) {
         << set.getErrorMessage();
     set = readAll("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>\xF5</r>", XPathQuery::makeRoot("r"));
     EXPECT_FALSE(set.hasError()) << set.getErrorMessage();
+}
+
+// "Zeile L Spalte C" of a refusal's message.
+std::string placeIn(const std::string& message) {
+    const std::size_t from = message.find("Zeile ");
+    const std::size_t to = message.find('.', from);
+    return from == std::string::npos || to == std::string::npos ? message : message.substr(from, to - from);
+}
+
+// A bad byte that the check refuses and a bare '&' that the parser refuses, each at the same
+// place of one text, are named alike: lines end as the document's version says, columns count
+// UTF-16 units and name the place behind the character.
+TEST_F(XmlReaderTest, TheCheckNamesAPlaceAsTheParserNamesIt) {
+    const std::string v11 = "<?xml version=\"1.1\"?>\n";
+    const std::string nel = "\xc2\x85", ls = "\xe2\x80\xa8", emoji = "\xf0\x9f\x99\x82";
+    struct Case { const char* what; std::string before; const char* place; };
+    const Case cases[] = {
+        {"ASCII", "<r>ab", "Zeile 1 Spalte 7"},
+        {"LF, CR LF, CR", "<r>\nx\r\ny\rz", "Zeile 4 Spalte 3"},
+        {"tab, two- and three-byte characters", "<r>\t\xc3\xa4\xe2\x82\xac", "Zeile 1 Spalte 8"},
+        {"two four-byte characters", "<r>" + emoji + "x" + emoji, "Zeile 1 Spalte 10"},
+        {"NEL and LS in XML 1.0", "<?xml version=\"1.0\"?>\n<r>" + nel + "x" + ls + "y", "Zeile 2 Spalte 9"},
+        {"NEL and LS in XML 1.1", v11 + "<r>" + nel + "x" + ls + "y", "Zeile 4 Spalte 3"},
+        {"CR NEL once, CR LF once, LF NEL twice, CR LS twice in XML 1.1",
+         v11 + "<r>\r" + nel + "a\r\nb\n" + nel + "c\r" + ls + "d", "Zeile 8 Spalte 3"},
+        {"four-byte characters in XML 1.1", v11 + "<r>" + emoji + emoji, "Zeile 2 Spalte 9"},
+    };
+    for (const Case& c : cases) {
+        const XmlResultSet ours = readAll(c.before + "\xF5\x80\x80\x80</r>", XPathQuery::makeRoot("r"), "UTF-8");
+        const XmlResultSet parsers = readAll(c.before + "& </r>", XPathQuery::makeRoot("r"), "UTF-8");
+        EXPECT_NE(ours.getErrorMessage().find("invalid UTF-8 byte"), std::string::npos) << c.what;
+        EXPECT_EQ(parsers.getErrorMessage().find("invalid UTF-8 byte"), std::string::npos) << c.what;
+        EXPECT_EQ(placeIn(ours.getErrorMessage()), c.place) << c.what;
+        EXPECT_EQ(placeIn(parsers.getErrorMessage()), c.place) << c.what;
+    }
+}
+
+// What XML never allows raw is refused at its place, the declaration included, where the
+// parser lets some of it pass; what the document's version allows is read.
+TEST_F(XmlReaderTest, CharactersXmlDoesNotAllowAreRefusedWhereverTheyStand) {
+    const std::string nul(1, '\0');
+    const std::string v11 = "<?xml version=\"1.1\"?>";
+    struct Case { const char* where; std::string doc; const char* fault; };
+    const Case cases[] = {
+        {"NULs in the declaration", "<?xml version" + std::string(7, '\0') + "7=\"1.0\" encoding=\"UTF-8\"?><r/>",
+         "invalid character U+0000 at line 1, column 15"},
+        {"U+0001 in the declaration", "<?xml version=\"1.0\"\x01?><r/>", "invalid character U+0001 at line 1, column 21"},
+        {"NUL in text", "<r>a" + nul + "</r>", "invalid character U+0000 at line 1, column 6"},
+        {"U+001F in an attribute value", "<r a='\x1f'/>", "invalid character U+001F at line 1, column 8"},
+        {"U+000B in a comment", "<r><!--\x0b--></r>", "invalid character U+000B at line 1, column 9"},
+        {"U+000C in a processing instruction", "<r><?p \x0c?></r>", "invalid character U+000C at line 1, column 9"},
+        {"U+0008 in a CDATA section", "<r><![CDATA[\x08]]></r>", "invalid character U+0008 at line 1, column 14"},
+        {"U+FFFE in text", "<r>\xef\xbf\xbe</r>", "invalid character U+FFFE at line 1, column 5"},
+        {"U+FFFF after the root", "<r/>\n\xef\xbf\xbf", "invalid character U+FFFF at line 2, column 2"},
+        {"U+0001 in XML 1.1", v11 + "<r>\x01</r>", "invalid character U+0001 at line 1, column 26"},
+        {"DEL in XML 1.1", v11 + "<r>\x7f</r>", "invalid character U+007F at line 1, column 26"},
+        {"U+0080 in XML 1.1", v11 + "<r>\xc2\x80</r>", "invalid character U+0080 at line 1, column 26"},
+    };
+    for (const Case& c : cases) {
+        XmlResultSet set = readAll(c.doc, XPathQuery::makeRoot("r"), "UTF-8");
+        EXPECT_EQ(set.getErrorCode(), kXmlResultNotWellFormed) << c.where;
+        EXPECT_NE(set.getErrorMessage().find(std::string("Nachricht: \"") + c.fault + "\""), std::string::npos)
+            << c.where << ": " << set.getErrorMessage();
+    }
+    const std::string allowed[] = {"<r a='\t\n\r'>\t\n\r\xc2\x85\xe2\x80\xa8</r>", "<r>\x7f\xc2\x80\xc2\x9f</r>",
+                                   v11 + "<r>\xc2\x85\xe2\x80\xa8</r>"};
+    for (const std::string& doc : allowed) EXPECT_FALSE(readAll(doc, XPathQuery::makeRoot("r"), "UTF-8").hasError()) << doc;
+}
+
+// `count` attributes, each with a prefix of its own declared beside it: the parser's square.
+std::string prefixedAttributes(int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += " xmlns:p" + std::to_string(k) + "='urn:" + std::to_string(k) + "' p" +
+                                            std::to_string(k) + ":a='v'";
+    return text;
+}
+
+std::string plainAttributes(int count, const std::string& value = "v") {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += " a" + std::to_string(k) + "='" + value + "'";
+    return text;
+}
+
+// More attributes on one element than the bound, namespace declarations counted, are refused
+// before the parser sees them, at the first one too many; what only looks like attributes is not counted.
+TEST_F(XmlReaderTest, AnElementWithMoreAttributesThanTheBoundIsRefusedBeforeTheParse) {
+    const int bound = static_cast<int>(kMaxAttributesPerElement);
+    struct Case { const char* what; std::string doc; bool refused; };
+    const Case cases[] = {
+        {"as many as the bound", "<r" + plainAttributes(bound) + "/>", false},
+        {"one more", "<r" + plainAttributes(bound + 1) + "/>", true},
+        {"declarations and prefixed attributes", "<r><e" + prefixedAttributes(bound / 2) + " b='1'/></r>", true},
+        {"20,000 prefixed attributes", "<r" + prefixedAttributes(20000) + "/>", true},
+        {"'=' and '>' in quoted values", "<r" + plainAttributes(bound, "=\"=>=") + "/>", false},
+        {"a comment, a processing instruction, CDATA",
+         "<r><!-- <a" + plainAttributes(bound + 1) + "> --><?p <a" + plainAttributes(bound + 1) + ">?><![CDATA[<a" +
+             plainAttributes(bound + 1) + ">]]></r>",
+         false},
+        {"many elements at the bound", "<r>" + std::string(100, 'x') + "<a" + plainAttributes(bound) + "/></r>", false},
+    };
+    for (const Case& c : cases) {
+        XmlResultSet set = readAll(c.doc, XPathQuery::makeRoot("r"), "UTF-8");
+        EXPECT_EQ(set.hasError(), c.refused) << c.what << ": " << set.getErrorMessage();
+        if (c.refused) {
+            EXPECT_NE(set.getErrorMessage().find("mehr als " + std::to_string(bound) + " Attribute"), std::string::npos)
+                << c.what << ": " << set.getErrorMessage();
+        }
+    }
+    // Named at the first attribute too many, as the parser names a place; of two faults the first.
+    const std::string crowded = "<r>\n<e" + plainAttributes(bound) + " xmlns:q='urn:q'/></r>";
+    const std::string where = "Zeile 2 Spalte " + std::to_string(3 + 7 * 10 + 8 * 90 + 9 * (bound - 100) + 2);
+    EXPECT_EQ(readAll(crowded, XPathQuery::makeRoot("r"), "UTF-8").getErrorMessage(),
+              "Fehler beim Einlesen der XML-Daten in " + where + ". Nachricht: \"Das Element e hat mehr als " +
+                  std::to_string(bound) +
+                  " Attribute (Namensraumdeklarationen mitgezaehlt); mehr liest der Leser an keinem Element\"");
+    EXPECT_NE(readAll(crowded + "\xF5", XPathQuery::makeRoot("r"), "UTF-8").getErrorMessage().find(" Attribute "),
+              std::string::npos);
+    EXPECT_NE(readAll("<x>\xF5</x>" + crowded, XPathQuery::makeRoot("r"), "UTF-8").getErrorMessage().find("\\xF5"),
+              std::string::npos);
+    // The bound is the context's: none when it is 0.
+    XmlReaderContext unbounded;
+    unbounded.maxAttributes = 0;
+    const std::string doc = "<r" + plainAttributes(bound + 1) + "/>";
+    EXPECT_FALSE(XmlReader::read(doc.data(), doc.size(), XPathQuery::makeRoot("r"), "", &unbounded, "UTF-8").hasError());
 }
 
 // The declaration decides on the encoding first: a document declared in another encoding is
@@ -329,12 +469,43 @@ TEST_F(XmlReaderTest, MatchesCarryTheNamespacesTheyInherit) {
     XmlResultSet set = readAll(doc, root);
     ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
     const NamespaceMap inN = {{"", "urn:d"}, {"e", "urn:e"}, {"q", "urn:q2"}};
+    auto inherited = [&set](std::size_t index) {
+        std::vector<NamespaceMap> maps;
+        for (const XmlNamespaceScope& scope : set.getInheritedNamespaces(index)) maps.push_back(scope.bindings());
+        return maps;
+    };
     EXPECT_EQ(set.getNamespaces(0), std::vector<NamespaceMap>({{{"e", "urn:e2"}}}));
-    EXPECT_EQ(set.getInheritedNamespaces(0), std::vector<NamespaceMap>({inN}));
-    EXPECT_EQ(set.getInheritedNamespaces(1), std::vector<NamespaceMap>({inN})) << "an attribute: its element's";
-    EXPECT_EQ(set.getInheritedNamespaces(2),
-              std::vector<NamespaceMap>({{{"", "urn:d"}, {"e", "urn:e"}, {"q", "urn:q1"}}}));
-    EXPECT_EQ(set.getInheritedNamespaces(3), std::vector<NamespaceMap>({NamespaceMap()}));
+    EXPECT_EQ(inherited(0), std::vector<NamespaceMap>({inN}));
+    EXPECT_EQ(inherited(1), std::vector<NamespaceMap>({inN})) << "an attribute: its element's";
+    EXPECT_EQ(inherited(2), std::vector<NamespaceMap>({{{"", "urn:d"}, {"e", "urn:e"}, {"q", "urn:q1"}}}));
+    EXPECT_EQ(inherited(3), std::vector<NamespaceMap>({NamespaceMap()}));
+    EXPECT_EQ(*set.getInheritedNamespaces(0)[0].find("q"), "urn:q2");
+    EXPECT_EQ(set.getInheritedNamespaces(0)[0].find("x"), nullptr);
+}
+
+// The declarations above many matches are held once, not once per match: a copy per match
+// made 2,000 declarations over 5,000 matches cost gigabytes.
+TEST_F(XmlReaderTest, MatchesShareTheDeclarationsAboveThem) {
+    std::string doc;
+    for (int level = 0; level < 8; ++level) {
+        doc += "<S";
+        for (int k = 250 * level; k < 250 * (level + 1); ++k)
+            doc += " xmlns:n" + std::to_string(k) + "=\"urn:n:" + std::to_string(k) + "\"";
+        doc += ">";
+    }
+    for (int k = 0; k < 5000; ++k) doc += "<Info>i</Info>";
+    for (int level = 0; level < 8; ++level) doc += "</S>";
+    XmlResultSet set = readAll(doc, XPathQuery::makeRoot(XPathQuery("S/S/S/S/S/S/S/S/Info", XPathQuery::kUnlimited)));
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    const std::vector<XmlNamespaceScope> scopes = set.getInheritedNamespaces(0);
+    ASSERT_EQ(scopes.size(), 5000u);
+    for (const char* prefix : {"n0", "n1999"}) {
+        const std::string* first = scopes.front().find(prefix);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(*first, std::string("urn:n:") + (prefix + 1));
+        EXPECT_TRUE(std::all_of(scopes.begin(), scopes.end(),
+                                [&](const XmlNamespaceScope& scope) { return scope.find(prefix) == first; }));
+    }
 }
 
 std::string nested(std::size_t depth, const std::string& name, const std::string& inner = "x") {

@@ -9,35 +9,56 @@ class XmlStandaloneElementTest : public XercesTest {};
 
 // A cut-out element gets exactly the inherited declarations its names use and do not make
 // themselves; one that needs none keeps its bytes.
-TEST_F(XmlStandaloneElementTest, AddsTheInheritedDeclarationsItsNamesUse) {
-    const NamespaceMap envelope = {{"", "urn:d"}, {"e", "urn:e"}, {"q", "urn:q"}, {"unused", "urn:u"},
+TEST_F(XmlStandaloneElementTest, AddsTheInheritedDeclarationsItsNamesUse)
+{
+    const NamespaceMap envelope = {{"", "urn:d"},
+                                   {"e", "urn:e"},
+                                   {"q", "urn:q"},
+                                   {"unused", "urn:u"},
                                    {"xsi", "http://www.w3.org/2001/XMLSchema-instance"}};
-    struct Case { const char* was; std::string element; NamespaceMap inherited; std::optional<std::string> text; };
+    struct Case {
+        const char* was;
+        std::string element;
+        NamespaceMap inherited;
+        std::optional<std::string> text;
+    };
     const Case cases[] = {
-        {"unprefixed, the default namespace inherited", "<Nutzdaten><Q41 xmlns=\"urn:p\">x</Q41></Nutzdaten>",
-         {{"", "urn:d"}}, std::nullopt},
+        {"unprefixed, the default namespace inherited",
+         "<Nutzdaten><Q41 xmlns=\"urn:p\">x</Q41></Nutzdaten>",
+         {{"", "urn:d"}},
+         std::nullopt},
         {"unprefixed, prefixes inherited", "<Nutzdaten><Q41 a=\"1\">x</Q41></Nutzdaten>", envelope, std::nullopt},
         {"the element's own prefix", "<e:Nutzdaten><Q41/></e:Nutzdaten>", envelope,
          "<e:Nutzdaten xmlns:e=\"urn:e\"><Q41/></e:Nutzdaten>"},
         {"an empty element with attributes", "<e:Nutzdaten\ta=\"1\"/>", envelope,
          "<e:Nutzdaten xmlns:e=\"urn:e\"\ta=\"1\"/>"},
-        {"prefixes of the content, elements and attributes", "<Nutzdaten><q:Q41 xsi:type=\"t\"><q:A/></q:Q41></Nutzdaten>",
-         envelope, "<Nutzdaten xmlns:q=\"urn:q\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
-                   "<q:Q41 xsi:type=\"t\"><q:A/></q:Q41></Nutzdaten>"},
+        {"prefixes of the content, elements and attributes",
+         "<Nutzdaten><q:Q41 xsi:type=\"t\"><q:A/></q:Q41></Nutzdaten>", envelope,
+         "<Nutzdaten xmlns:q=\"urn:q\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+         "<q:Q41 xsi:type=\"t\"><q:A/></q:Q41></Nutzdaten>"},
         {"declared inside", "<Nutzdaten><q:Q41 xmlns:q=\"urn:own\"/></Nutzdaten>", envelope, std::nullopt},
-        {"declared inside, used outside that element too", "<N><a xmlns:q=\"urn:own\"><q:b/></a><q:c/></N>",
-         envelope, "<N xmlns:q=\"urn:q\"><a xmlns:q=\"urn:own\"><q:b/></a><q:c/></N>"},
+        {"declared inside, used outside that element too", "<N><a xmlns:q=\"urn:own\"><q:b/></a><q:c/></N>", envelope,
+         "<N xmlns:q=\"urn:q\"><a xmlns:q=\"urn:own\"><q:b/></a><q:c/></N>"},
         {"the xml prefix, comments and character data", "<N xml:lang=\"de\"><!-- <q:x/> -->q:y<![CDATA[<q:z/>]]></N>",
          envelope, std::nullopt},
         {"a URI that needs escapes", "<e:N/>", {{"e", "a&b\"<c\td"}}, "<e:N xmlns:e=\"a&amp;b&quot;&lt;c&#9;d\"/>"},
     };
     for (const Case& c : cases) {
-        const std::optional<std::string> text = standaloneElementText(c.element.data(), c.element.size(), c.inherited);
+        const XmlNamespaceScope inherited(std::make_shared<const NamespaceMap>(c.inherited), XmlNamespaceScope());
+        const std::optional<std::string> text = standaloneElementText(c.element.data(), c.element.size(), inherited);
         EXPECT_EQ(text, c.text) << c.was;
     }
+    // Of a prefix declared on several ancestors, the nearest declaration counts.
+    const XmlNamespaceScope outer(std::make_shared<const NamespaceMap>(NamespaceMap{{"e", "urn:far"}, {"q", "urn:q"}}),
+                                  XmlNamespaceScope());
+    const XmlNamespaceScope near(std::make_shared<const NamespaceMap>(NamespaceMap{{"e", "urn:near"}}), outer);
+    const std::string element = "<e:N><q:a/></e:N>";
+    EXPECT_EQ(standaloneElementText(element.data(), element.size(), near),
+              "<e:N xmlns:e=\"urn:near\" xmlns:q=\"urn:q\"><q:a/></e:N>");
 }
 
-TEST_F(XmlStandaloneElementTest, TextThatIsNotWellFormedGivesThePrefixesBeforeTheFault) {
+TEST_F(XmlStandaloneElementTest, TextThatIsNotWellFormedGivesThePrefixesBeforeTheFault)
+{
     const std::string broken = "<e:N><q:a></b></e:N>";
     EXPECT_EQ(undeclaredPrefixes(broken.data(), broken.size()), (std::set<std::string>{"e", "q"}));
     EXPECT_TRUE(undeclaredPrefixes("", 0).empty());

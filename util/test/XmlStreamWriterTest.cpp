@@ -3,7 +3,11 @@
 #include <functional>
 
 #include "util/XmlStreamWriter.h"
+#include "util/xml/XmlReader.h"
 
+#include <xercesc/util/PlatformUtils.hpp>
+
+using oska::util::xml::XmlReader;
 using oska::util::xml::XmlStreamWriter;
 using oska::util::xml::XmlStreamWriterException;
 
@@ -79,6 +83,20 @@ TEST(XmlStreamWriter, EscapingOfCharacterDataAndAttributes)
     f.writer.writeCharacters("plain", 3);
     f.writer.writeEndElement();
     EXPECT_EQ(f.out, "<e a=\"&quot;&amp;&lt;&gt;' \xC3\xA4\">\"&amp;&lt;&gt;' \xC3\xA4\tpla</e>");
+}
+
+// Tab and line ends in an attribute value are written as references: raw, a read would make them blanks.
+TEST(XmlStreamWriter, AttributeValuesReadBackAsWritten)
+{
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
+    const std::string value = "a\tb\nc\r\nd\re \"&<>'";
+    Fixture f;
+    f.writer.writeStartElement("e");
+    f.writer.writeAttribute("a", value);
+    f.writer.writeEndElement();
+    EXPECT_EQ(f.out, "<e a=\"a&#9;b&#10;c&#13;&#10;d&#13;e &quot;&amp;&lt;&gt;'\"></e>");
+    EXPECT_EQ(XmlReader::readValue(f.out, "e/@a"), value);
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
 }
 
 TEST(XmlStreamWriter, CDataCommentsAndProcessingInstructions)

@@ -70,7 +70,7 @@ XmlResultRecord recordOf(const std::string& path, std::initializer_list<const st
     for (const std::string* c : contents) {
         r.contentRanges.emplace_back(c->data(), c->size());
         r.elementRanges.emplace_back(c->data(), c->size());
-        r.namespaces.push_back({{"", "urn:x"}});
+        r.namespaces.push_back(std::make_shared<const NamespaceMap>(NamespaceMap{{"", "urn:x"}}));
     }
     return r;
 }

@@ -15,16 +15,22 @@ struct CharacterForm {
     std::size_t start = 0;
     std::size_t width = 1;
     bool bigEndian = true;
-    bool readable = true;   // false for EBCDIC, whose declaration is left to the parser
+    bool readable = true; // false for EBCDIC, whose declaration is left to the parser
 };
 
-bool startsWith(const unsigned char* bytes, std::size_t length, const char* prefix, std::size_t size) {
+bool startsWith(const unsigned char* bytes, std::size_t length, const char* prefix, std::size_t size)
+{
     return length >= size && std::memcmp(bytes, prefix, size) == 0;
 }
 
 // By the byte-order mark, else by the bytes of "<" or "<?" in each form (XML 1.0, appendix F).
-CharacterForm characterForm(const unsigned char* bytes, std::size_t length) {
-    struct Signature { const char* bytes; std::size_t size; CharacterForm form; };
+CharacterForm characterForm(const unsigned char* bytes, std::size_t length)
+{
+    struct Signature {
+        const char* bytes;
+        std::size_t size;
+        CharacterForm form;
+    };
     static const Signature kSignatures[] = {
         {"\x00\x00\xFE\xFF", 4, {4, 4, true}},  {"\xFF\xFE\x00\x00", 4, {4, 4, false}},
         {"\xEF\xBB\xBF", 3, {3, 1, true}},      {"\xFE\xFF", 2, {2, 2, true}},
@@ -33,12 +39,14 @@ CharacterForm characterForm(const unsigned char* bytes, std::size_t length) {
         {"\x3C\x00\x3F\x00", 4, {0, 2, false}}, {"\x4C\x6F\xA7\x94", 4, {0, 1, true, false}},
     };
     for (const Signature& s : kSignatures)
-        if (startsWith(bytes, length, s.bytes, s.size)) return s.form;
+        if (startsWith(bytes, length, s.bytes, s.size))
+            return s.form;
     return CharacterForm();
 }
 
 // The declaration's characters up to its first '>', as long as they are ASCII.
-std::string declarationText(const unsigned char* bytes, std::size_t length, const CharacterForm& form) {
+std::string declarationText(const unsigned char* bytes, std::size_t length, const CharacterForm& form)
+{
     std::string text;
     for (std::size_t at = form.start; at + form.width <= length; at += form.width) {
         unsigned long unit = 0;
@@ -46,9 +54,11 @@ std::string declarationText(const unsigned char* bytes, std::size_t length, cons
             const unsigned char b = bytes[at + (form.bigEndian ? k : form.width - 1 - k)];
             unit = (unit << 8) | b;
         }
-        if (unit == 0 || unit >= 0x80) break;
+        if (unit == 0 || unit >= 0x80)
+            break;
         text += static_cast<char>(unit);
-        if (unit == '>' || (text.size() == 5 && text != "<?xml")) break;
+        if (unit == '>' || (text.size() == 5 && text != "<?xml"))
+            break;
     }
     return text;
 }
@@ -60,35 +70,46 @@ class DeclarationScanner {
 public:
     explicit DeclarationScanner(std::string text) : text_(std::move(text)) {}
 
-    void read(XmlDocumentStart& start) {
-        if (text_.compare(0, 5, "<?xml") != 0) return;
+    void read(XmlDocumentStart& start)
+    {
+        if (text_.compare(0, 5, "<?xml") != 0)
+            return;
         at_ = 5;
         start.version = attribute("version");
-        if (start.version) start.encoding = attribute("encoding");
+        if (start.version)
+            start.encoding = attribute("encoding");
     }
 
 private:
-    std::optional<std::string> attribute(const char* name) {
+    std::optional<std::string> attribute(const char* name)
+    {
         const std::size_t from = at_;
-        if (skipSpace() == 0 || text_.compare(at_, std::strlen(name), name) != 0) return reset(from);
+        if (skipSpace() == 0 || text_.compare(at_, std::strlen(name), name) != 0)
+            return reset(from);
         at_ += std::strlen(name);
         skipSpace();
-        if (at_ >= text_.size() || text_[at_] != '=') return reset(from);
+        if (at_ >= text_.size() || text_[at_] != '=')
+            return reset(from);
         ++at_;
         skipSpace();
-        if (at_ >= text_.size() || (text_[at_] != '"' && text_[at_] != '\'')) return reset(from);
+        if (at_ >= text_.size() || (text_[at_] != '"' && text_[at_] != '\''))
+            return reset(from);
         const std::size_t close = text_.find(text_[at_], at_ + 1);
-        if (close == std::string::npos) return reset(from);
+        if (close == std::string::npos)
+            return reset(from);
         std::string value = text_.substr(at_ + 1, close - at_ - 1);
         at_ = close + 1;
         return value;
     }
-    std::size_t skipSpace() {
+    std::size_t skipSpace()
+    {
         const std::size_t from = at_;
-        while (at_ < text_.size() && isSpace(text_[at_])) ++at_;
+        while (at_ < text_.size() && isSpace(text_[at_]))
+            ++at_;
         return at_ - from;
     }
-    std::optional<std::string> reset(std::size_t at) {
+    std::optional<std::string> reset(std::size_t at)
+    {
         at_ = at;
         return std::nullopt;
     }
@@ -99,27 +120,33 @@ private:
 
 } // namespace
 
-XmlDocumentStart readDocumentStart(const char* buffer, std::size_t length) {
+XmlDocumentStart readDocumentStart(const char* buffer, std::size_t length)
+{
     const auto* bytes = reinterpret_cast<const unsigned char*>(buffer);
     const CharacterForm form = characterForm(bytes, length);
     XmlDocumentStart start;
     start.singleByteForm = form.width == 1 && form.readable;
     start.markLength = form.start;
-    if (form.readable) DeclarationScanner(declarationText(bytes, length, form)).read(start);
+    if (form.readable)
+        DeclarationScanner(declarationText(bytes, length, form)).read(start);
     return start;
 }
 
-std::string normalizedEncodingName(const std::string& name) {
+std::string normalizedEncodingName(const std::string& name)
+{
     return utf8str::trimString(utf8str::toLowerUtf8(name), utf8str::whitespaceChars);
 }
 
-bool isUtf8Name(const std::string& encodingName) {
+bool isUtf8Name(const std::string& encodingName)
+{
     const std::string name = normalizedEncodingName(encodingName);
     return name == "utf-8" || name == "utf8";
 }
 
-bool decodesAsUtf8(const XmlDocumentStart& start, const std::string& forcedEncoding) {
-    if (!forcedEncoding.empty()) return isUtf8Name(forcedEncoding);
+bool decodesAsUtf8(const XmlDocumentStart& start, const std::string& forcedEncoding)
+{
+    if (!forcedEncoding.empty())
+        return isUtf8Name(forcedEncoding);
     return start.singleByteForm && (!start.encoding || isUtf8Name(*start.encoding));
 }
 

@@ -1,5 +1,6 @@
 #include "util/xml/XmlReader.h"
 
+#include "util/xml/XmlAttributeBound.h"
 #include "util/xml/XmlDeclaration.h"
 #include "util/xml/XmlEncodingHandler.h"
 #include "util/xml/XmlReaderHandler.h"
@@ -19,7 +20,7 @@
 namespace oska::util::xml {
 
 XmlReaderContext::XmlReaderContext()
-    : converter(makeUtf8Converter(ConverterKind::Utf8)), siblingCounts(1), prefixScopes(1) {}
+    : converter(makeUtf8Converter(ConverterKind::Utf8)), siblingCounts(1) {}
 
 XmlReaderContext::~XmlReaderContext() = default;
 
@@ -81,11 +82,23 @@ std::string notWellFormedMessage(uint64_t line, uint64_t column, const std::stri
 
 // Before the parser decodes anything: the declaration decides on the encoding (a mismatch
 // throws WrongEncodingException), then every byte of a document read as UTF-8 must be
-// well-formed, whatever the parser would make of it.
-std::optional<XmlUtf8Fault> checkBeforeParsing(const char* buffer, std::size_t length, const XmlDocumentStart& start,
-                                               const std::string& expectedEncoding, XmlEncodingHandler& encoding) {
+// well-formed, whatever the parser would make of it, and no element may carry more
+// attributes than the bound; of two faults the first is named.
+std::optional<std::string> checkBeforeParsing(const char* buffer, std::size_t length, const XmlDocumentStart& start,
+                                              const std::string& expectedEncoding, std::size_t maxAttributes,
+                                              XmlEncodingHandler& encoding) {
     if (start.encoding) encoding.declare(start.version.value_or(std::string()), *start.encoding);
-    return findUtf8Fault(buffer, length, start, expectedEncoding);
+    const std::optional<XmlUtf8Fault> fault = findUtf8Fault(buffer, length, start, expectedEncoding);
+    // The bound is counted on bytes, so only where markup is one byte per character.
+    const bool byteMarkup = decodesAsUtf8(start, expectedEncoding) || (expectedEncoding.empty() && start.singleByteForm);
+    const std::optional<XmlCrowdedTag> crowded =
+        maxAttributes != 0 && byteMarkup ? findCrowdedStartTag(buffer, length, maxAttributes) : std::nullopt;
+    if (crowded && (!fault || crowded->offset < fault->offset)) {
+        const XmlPlace place = placeOf(buffer, length, start, crowded->offset);
+        return notWellFormedMessage(place.line, place.column, describe(*crowded, maxAttributes));
+    }
+    if (fault) return notWellFormedMessage(fault->line, fault->column, describe(*fault));
+    return std::nullopt;
 }
 
 XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length, const XPathQuery& rootQuery,
@@ -111,10 +124,9 @@ XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length
     try {
         bool moreTokens = ctx.moreTokens;
         if (newParse) {
-            if (const auto fault = checkBeforeParsing(buffer, length, start, expectedEncoding, encoding))
-                return XmlResultSet(kXmlResultNotWellFormed,
-                                    notWellFormedMessage(fault->line, fault->column, describe(*fault)),
-                                    encoding.isEncodingDeclared());
+            if (const auto refusal =
+                    checkBeforeParsing(buffer, length, start, expectedEncoding, ctx.maxAttributes, encoding))
+                return XmlResultSet(kXmlResultNotWellFormed, *refusal, encoding.isEncodingDeclared());
             moreTokens = parser.parseFirst(*ctx.input, ctx.scanToken);
             ctx.encodingName = encoding.getEncoding();
             ctx.utf8Xml10 = encoding.isUtf8Xml10() && (ctx.offsetBase == 0 || ctx.offsetBase == 3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/xml/XPathQuery.h"
+#include "util/xml/XmlAttributeBound.h"
 #include "util/xml/XmlPath.h"
 #include "util/xml/XmlResultSet.h"
 #include "util/xml/XmlSubtreeSink.h"
@@ -42,9 +43,14 @@ struct XmlReaderContext {
     std::string encodingName;
     bool moreTokens = true;
     uint64_t copiedUpTo = 0;
-    std::vector<NamespaceMap> prefixScopes;
+    // The declarations reported for the element about to start, and those of each open element.
+    NamespaceMap pendingDeclarations;
+    std::vector<XmlElementNamespaces> openNamespaces;
     // Elements nested deeper than this are refused as they open (code 3); 0: no limit.
     std::size_t maxDepth = 0;
+    // A document with an element of more attributes than this is refused before its parse
+    // (code 3); 0: no limit.
+    std::size_t maxAttributes = kMaxAttributesPerElement;
     // Elements open inside one below which no query can match: only counted, not matched.
     std::size_t skippedElements = 0;
     // The names of the first of them, for the refusal of deep nesting.

@@ -215,12 +215,19 @@ void XmlReaderHandler::fatalError(const xc::SAXParseException& exception) { thro
 // Inside a skipped subtree no match is recorded, so its declarations need no scope.
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
     if (nothingBelow_) return;
-    context_.prefixScopes.back()[toUtf8(prefix, context_.converter, kNames)] = toUtf8(uri, context_.converter, kNames);
+    context_.pendingDeclarations[toUtf8(prefix, context_.converter, kNames)] = toUtf8(uri, context_.converter, kNames);
 }
 
-void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
-    if (nothingBelow_) return;
-    context_.prefixScopes.back().erase(toUtf8(prefix, context_.converter, kNames));
+// The element's declarations become a level of its own only when it makes any.
+void XmlReaderHandler::openNamespaces() {
+    XmlElementNamespaces element;
+    if (!context_.openNamespaces.empty()) element.inherited = context_.openNamespaces.back().inside;
+    if (!context_.pendingDeclarations.empty()) {
+        element.declared = std::make_shared<const NamespaceMap>(std::move(context_.pendingDeclarations));
+        context_.pendingDeclarations.clear();
+    }
+    element.inside = XmlNamespaceScope(element.declared, element.inherited);
+    context_.openNamespaces.push_back(std::move(element));
 }
 
 void XmlReaderHandler::refuseDepth() {
@@ -251,6 +258,7 @@ void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const l
     context_.siblingCounts.emplace_back();
     const uint64_t contentStart = srcOffset();
     context_.openElements.emplace_back(contentStart, context_.tokenStart);
+    openNamespaces();
     nothingBelow_ = !canMatchBelow();
     if (forwardTo_ == nullptr && subtreeMatcher_ && subtreeMatcher_->match() == XmlPathMatch::Full) {
         openSubtree(context_.tokenStart);
@@ -259,12 +267,10 @@ void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const l
 
     if (stopMatcher_ && stopMatcher_->match() == XmlPathMatch::Full) {
         done_ = true;
-        context_.prefixScopes.emplace_back();
         return;
     }
     if (!nothingBelow_) examineAttributes(attributes, contentStart);
     if (done_) return;
-    context_.prefixScopes.emplace_back();
 
     if (output_ != nullptr) {
         for (const XmlPathMatcher& matcher : transformationMatchers_) {
@@ -302,7 +308,6 @@ void XmlReaderHandler::examineAttributes(const xc::Attributes& attributes, uint6
         popCurrent();
         if (recorded && stopWhenSatisfied_ && isSatisfied(root_)) {
             done_ = true;
-            context_.prefixScopes.emplace_back();
             return;
         }
     }
@@ -318,11 +323,11 @@ void XmlReaderHandler::endElement(const XMLCh* const uri, const XMLCh* const loc
     const auto [contentStart, tagStart] = context_.openElements.back();
     const uint64_t elementEnd = srcOffset();
     const uint64_t contentLength = context_.tokenStart > contentStart ? context_.tokenStart - contentStart : 0;
-    if (context_.prefixScopes.size() > 1) context_.prefixScopes.pop_back();
 
     bool recorded = recordMatches(root_, contentStart, contentLength, tagStart, elementEnd);
     if (recorded && stopWhenSatisfied_ && isSatisfied(root_)) done_ = true;
     context_.openElements.pop_back();
+    if (!context_.openNamespaces.empty()) context_.openNamespaces.pop_back();
     if (output_ != nullptr) writeTransformation(toUtf8(qName, context_.converter, kNames));
     popCurrent();
     if (context_.siblingCounts.size() > 1) context_.siblingCounts.pop_back();
@@ -347,8 +352,8 @@ bool XmlReaderHandler::recordMatches(QueryNode& node, uint64_t contentStart, uin
         if (child.record == nullptr) ensureRecord(child);
         XmlResultRecord& record = *child.record;
         if (record.contentRanges.size() >= child.maxResults) continue;
-        record.namespaces.push_back(context_.prefixScopes.back());
-        record.inheritedNamespaces.push_back(inheritedNamespaces());
+        record.namespaces.push_back(context_.openNamespaces.back().declared);
+        record.inheritedNamespaces.push_back(context_.openNamespaces.back().inherited);
         record.contentRanges.emplace_back(buffer_ + contentStart, contentLength);
         record.elementRanges.emplace_back(buffer_ + elementStart, elementEnd - elementStart);
         if (!child.children.empty()) {
@@ -358,15 +363,6 @@ bool XmlReaderHandler::recordMatches(QueryNode& node, uint64_t contentStart, uin
         recorded = true;
     }
     return recorded;
-}
-
-// The top scope holds the declarations on the element being recorded, each one below it
-// those on one of its ancestors.
-NamespaceMap XmlReaderHandler::inheritedNamespaces() const {
-    NamespaceMap inherited;
-    const std::vector<NamespaceMap>& scopes = context_.prefixScopes;
-    for (std::size_t k = scopes.empty() ? 0 : scopes.size() - 1; k-- > 0;) inherited.insert(scopes[k].begin(), scopes[k].end());
-    return inherited;
 }
 
 void XmlReaderHandler::ensureRecord(QueryNode& node) {

@@ -46,7 +46,6 @@ public:
     void endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) override;
     void characters(const XMLCh* const chars, const XMLSize_t length) override;
     void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
-    void endPrefixMapping(const XMLCh* const prefix) override;
     void fatalError(const xc::SAXParseException& exception) override;
     void setDocumentLocator(const xc::Locator* const locator) override;
     // Refused: the reader takes no document type declaration and resolves no entity.
@@ -66,7 +65,7 @@ private:
     bool recordMatches(QueryNode& node, uint64_t contentStart, uint64_t contentLength, uint64_t elementStart,
                        uint64_t elementEnd);
     void ensureRecord(QueryNode& node);
-    NamespaceMap inheritedNamespaces() const;
+    void openNamespaces();
     bool isSatisfied(const QueryNode& node) const;
     void writeTransformation(const std::string& qName);
     void examineAttributes(const xc::Attributes& attributes, uint64_t contentStart);

@@ -73,19 +73,42 @@ bool XmlResultSet::getElementRange(std::size_t index, std::size_t match, const c
 }
 
 std::vector<NamespaceMap> XmlResultSet::getNamespaces(std::size_t index) const {
-    const XmlResultRecord* r = record(index);
-    return r ? r->namespaces : std::vector<NamespaceMap>();
+    std::vector<NamespaceMap> maps;
+    if (const XmlResultRecord* r = record(index))
+        for (const std::shared_ptr<const NamespaceMap>& declared : r->namespaces)
+            maps.push_back(declared ? *declared : NamespaceMap());
+    return maps;
 }
 
-std::vector<NamespaceMap> XmlResultSet::getInheritedNamespaces(std::size_t index) const {
+std::vector<XmlNamespaceScope> XmlResultSet::getInheritedNamespaces(std::size_t index) const {
     const XmlResultRecord* r = record(index);
-    return r ? r->inheritedNamespaces : std::vector<NamespaceMap>();
+    return r ? r->inheritedNamespaces : std::vector<XmlNamespaceScope>();
 }
+
+namespace {
+
+// An attribute's value as XML reads it: each raw tab and line end (CR LF one) a space, then
+// the references decoded, so that "&#9;" stays a tab. An attribute's match has no element range.
+std::string decodedValue(const XmlResultRecord& r, std::size_t match) {
+    const SourceRange& range = r.contentRanges[match];
+    if (match >= r.elementRanges.size() || r.elementRanges[match].second != 0)
+        return decodeEntities(range.first, range.second);
+    std::string raw;
+    raw.reserve(range.second);
+    for (std::size_t i = 0; i < range.second; ++i) {
+        const char c = range.first[i];
+        if (c == '\r' && i + 1 < range.second && range.first[i + 1] == '\n') continue;
+        raw += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+    }
+    return decodeEntities(raw.data(), raw.size());
+}
+
+} // namespace
 
 std::string XmlResultSet::valueOf(std::size_t index) const {
     const XmlResultRecord* r = record(index);
     if (!r || r->contentRanges.empty()) return std::string();
-    std::string value = decodeEntities(r->contentRanges.front().first, r->contentRanges.front().second);
+    std::string value = decodedValue(*r, 0);
     return removeComments(value);
 }
 
@@ -110,7 +133,7 @@ std::string XmlResultSet::getValue(const std::string& xpath) const {
 std::vector<std::string> XmlResultSet::getValues(std::size_t index) const {
     std::vector<std::string> values;
     if (const XmlResultRecord* r = record(index))
-        for (const SourceRange& range : r->contentRanges) values.push_back(decodeEntities(range.first, range.second));
+        for (std::size_t match = 0; match < r->contentRanges.size(); ++match) values.push_back(decodedValue(*r, match));
     return values;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/xml/XmlNamespaceScope.h"
 #include "util/xml/XmlTranscoding.h"
 
 #include <cstdint>
@@ -14,7 +15,6 @@ namespace oska::util::xml {
 
 // (start, length) of a range in the caller's document buffer.
 using SourceRange = std::pair<const char*, std::size_t>;
-using NamespaceMap = std::map<std::string, std::string>;   // prefix -> URI; "" is the default namespace
 using SharedText = std::shared_ptr<const std::string>;
 
 // The matches of one query within one match of its parent (or within the
@@ -23,9 +23,11 @@ using SharedText = std::shared_ptr<const std::string>;
 struct XmlResultRecord {
     SharedText path;                                          // absent while the query has no match here
     std::vector<SourceRange> contentRanges;                   // one per match
-    std::vector<NamespaceMap> namespaces;                     // one per match
-    // One per match: the declarations in scope from the element's ancestors, the nearest of each prefix.
-    std::vector<NamespaceMap> inheritedNamespaces;
+    // One per match: the declarations made on the element itself, null when none.
+    std::vector<std::shared_ptr<const NamespaceMap>> namespaces;
+    // One per match: the declarations in scope from the element's ancestors, shared with every
+    // other match below them.
+    std::vector<XmlNamespaceScope> inheritedNamespaces;
     std::vector<SharedText> childPathTexts;
     std::vector<std::vector<XmlResultRecord>> childRecords;   // per match: one record per child query
     std::vector<SourceRange> elementRanges;                   // one per match; (buffer, 0) for attributes
@@ -81,8 +83,8 @@ public:
     bool getElementRange(std::size_t index, std::size_t match, const char*& start, std::size_t& length) const;
     std::vector<NamespaceMap> getNamespaces(std::size_t index) const;
     std::vector<NamespaceMap> getNamespaces(const std::string& xpath) const { return getNamespaces(indexOf(xpath)); }
-    std::vector<NamespaceMap> getInheritedNamespaces(std::size_t index) const;
-    std::vector<NamespaceMap> getInheritedNamespaces(const std::string& xpath) const {
+    std::vector<XmlNamespaceScope> getInheritedNamespaces(std::size_t index) const;
+    std::vector<XmlNamespaceScope> getInheritedNamespaces(const std::string& xpath) const {
         return getInheritedNamespaces(indexOf(xpath));
     }
 

@@ -22,7 +22,8 @@ namespace {
 
 const std::string kXmlnsColon = "xmlns:";
 
-std::string prefixOf(const std::string& qualifiedName) {
+std::string prefixOf(const std::string& qualifiedName)
+{
     const std::size_t colon = qualifiedName.find(':');
     return colon == std::string::npos ? std::string() : qualifiedName.substr(0, colon);
 }
@@ -34,7 +35,8 @@ public:
     explicit PrefixUse(XmlTranscoderPtr converter) : converter_(std::move(converter)) {}
 
     void startElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qName,
-                      const xc::Attributes& attributes) override {
+                      const xc::Attributes& attributes) override
+    {
         std::vector<std::string> used{prefixOf(utf8(qName))};
         scopes_.emplace_back();
         for (XMLSize_t k = 0; k < attributes.getLength(); ++k) {
@@ -45,10 +47,13 @@ public:
                 used.push_back(prefixOf(name));
         }
         for (const std::string& prefix : used)
-            if (!prefix.empty() && prefix != "xml" && !isDeclared(prefix)) undeclared_.insert(prefix);
+            if (!prefix.empty() && prefix != "xml" && !isDeclared(prefix))
+                undeclared_.insert(prefix);
     }
-    void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) override {
-        if (!scopes_.empty()) scopes_.pop_back();
+    void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) override
+    {
+        if (!scopes_.empty())
+            scopes_.pop_back();
     }
     void fatalError(const xc::SAXParseException& exception) override { throw xc::SAXParseException(exception); }
 
@@ -56,9 +61,11 @@ public:
 
 private:
     std::string utf8(const XMLCh* text) const { return toUtf8(text, converter_, TranscodeFailureMode::Replace); }
-    bool isDeclared(const std::string& prefix) const {
+    bool isDeclared(const std::string& prefix) const
+    {
         for (const std::set<std::string>& scope : scopes_)
-            if (scope.count(prefix) != 0) return true;
+            if (scope.count(prefix) != 0)
+                return true;
         return false;
     }
 
@@ -71,7 +78,8 @@ bool endsName(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' |
 
 } // namespace
 
-std::set<std::string> undeclaredPrefixes(const char* element, std::size_t length) {
+std::set<std::string> undeclaredPrefixes(const char* element, std::size_t length)
+{
     const XmlTranscoderPtr converter = makeUtf8Converter();
     PrefixUse use(converter);
     std::unique_ptr<xc::SAX2XMLReader> parser(
@@ -97,18 +105,21 @@ std::set<std::string> undeclaredPrefixes(const char* element, std::size_t length
 }
 
 std::optional<std::string> standaloneElementText(const char* element, std::size_t length,
-                                                 const NamespaceMap& inherited) {
+                                                 const XmlNamespaceScope& inherited)
+{
     // Only a bound prefix can be missing; without one the text is not even looked at.
-    if (inherited.empty() || (inherited.size() == 1 && inherited.begin()->first.empty())) return std::nullopt;
+    if (!inherited.bindsPrefix())
+        return std::nullopt;
     std::string declarations;
     for (const std::string& prefix : undeclaredPrefixes(element, length)) {
-        const auto bound = inherited.find(prefix);
-        if (bound != inherited.end())
-            declarations += " " + kXmlnsColon + prefix + "=\"" + attributeValueText(bound->second) + "\"";
+        if (const std::string* uri = inherited.find(prefix))
+            declarations += " " + kXmlnsColon + prefix + "=\"" + attributeValueText(*uri) + "\"";
     }
-    if (declarations.empty()) return std::nullopt;
+    if (declarations.empty())
+        return std::nullopt;
     std::size_t nameEnd = 1;
-    while (nameEnd < length && !endsName(element[nameEnd])) ++nameEnd;
+    while (nameEnd < length && !endsName(element[nameEnd]))
+        ++nameEnd;
     std::string text(element, nameEnd);
     text += declarations;
     text.append(element + nameEnd, length - nameEnd);

@@ -21,6 +21,6 @@ std::set<std::string> undeclaredPrefixes(const char* element, std::size_t length
 // to its start tag, or none when it needs none: it reads alone as it is then. The default
 // namespace is never added: an unprefixed element keeps its bytes.
 std::optional<std::string> standaloneElementText(const char* element, std::size_t length,
-                                                 const NamespaceMap& inherited);
+                                                 const XmlNamespaceScope& inherited);
 
 } // namespace oska::util::xml

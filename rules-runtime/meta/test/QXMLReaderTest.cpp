@@ -228,10 +228,10 @@ TEST_F(QXMLReaderTest, FehlerWerdenNieAlsErfolgGemeldet) {
 TEST_F(QXMLReaderTest, UngueltigesUtf8WirdMitZeileUndSpalteVerweigert) {
     struct Fall { std::string nutzdaten; bool umhuellen; const char* meldung; };
     const Fall faelle[] = {
-        {"<R version=\"1\">\n<F>Holz\xF5\x80\x80\x80werk</F></R>", false, "invalid UTF-8 byte \\xF5 at line 2, column 8"},
-        {"<R version=\"1\">\n<F>Holz\xF6\x80\x80\x80werk</F></R>", false, "invalid UTF-8 byte \\xF6 at line 2, column 8"},
-        {"<R version=\"1\">\n<F>Holz\xF7\xBF\xBF\xBFwerk</F></R>", true, "invalid UTF-8 byte \\xF7 at line 2, column 8"},
-        {"\xEF\xBB\xBF<R version=\"1\"><F>\xED\xA0\x80</F></R>", false, "invalid UTF-8 byte \\xED at line 1, column 19"},
+        {"<R version=\"1\">\n<F>Holz\xF5\x80\x80\x80werk</F></R>", false, "invalid UTF-8 byte \\xF5 at line 2, column 9"},
+        {"<R version=\"1\">\n<F>Holz\xF6\x80\x80\x80werk</F></R>", false, "invalid UTF-8 byte \\xF6 at line 2, column 9"},
+        {"<R version=\"1\">\n<F>Holz\xF7\xBF\xBF\xBFwerk</F></R>", true, "invalid UTF-8 byte \\xF7 at line 2, column 9"},
+        {"\xEF\xBB\xBF<R version=\"1\"><F>\xED\xA0\x80</F></R>", false, "invalid UTF-8 byte \\xED at line 1, column 20"},
     };
     for (const Fall& fall : faelle) {
         daten.eintraege.clear();

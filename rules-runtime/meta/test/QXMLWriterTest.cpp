@@ -148,6 +148,13 @@ TEST_F(QXMLWriterTest, KuvoAttributeNurMitAnnotation) {
               "<T01 xmlns=\"http://example.org/t01\" version=\"2021\" kuvoId=\"K1\" verifikationsId=\"V1\">"
               "<A><F referenzId=\"r1\">f</F><G>g</G></A></T01>");
     EXPECT_EQ(schreibe(*kuvoMeta, nullptr), KOPF + "<A><F>f</F><G>g</G></A>" + FUSS);
+    // Read from the input, the references are written so that they read back as they were.
+    kuvo.kuvoId = "K\"&<1";
+    kuvo.verifikationsId = "V\t\n\r1";
+    kuvo.setWert(QXMLIdentifierImpl("/A/G", {1, 1}), "r>1");
+    EXPECT_EQ(schreibe(*kuvoMeta, &kuvo),
+              "<T01 xmlns=\"http://example.org/t01\" version=\"2021\" kuvoId=\"K&quot;&amp;&lt;1\" "
+              "verifikationsId=\"V&#9;&#10;&#13;1\"><A><F referenzId=\"r1\">f</F><G referenzId=\"r&gt;1\">g</G></A></T01>");
 }
 
 TEST_F(QXMLWriterTest, ParameterPruefungen) {

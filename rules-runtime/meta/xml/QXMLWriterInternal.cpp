@@ -10,6 +10,7 @@
 #include "rules-runtime/meta/xml/IXMLWriter.h"
 #include "rules-runtime/meta/xml/QXMLWriter.h"
 #include "util/MessageText.h"
+#include "util/xml/XmlEntities.h"
 
 #include <boost/any.hpp>
 
@@ -52,7 +53,10 @@ std::vector<std::string> pfadNamen(const IMetaEntity& entity, const std::string&
     return namen;
 }
 
-std::string alsAttribut(const std::string& name, const std::string& wert) { return " " + name + "=" + QUOTE + wert + QUOTE; }
+// The values come from the read (KUVO references) and must read back as they are.
+std::string alsAttribut(const std::string& name, const std::string& wert) {
+    return " " + name + "=" + QUOTE + oska::util::xml::attributeValueText(wert) + QUOTE;
+}
 
 // "<name" + attributes + ">", or "</name>": the tags of one element.
 void oeffne(std::string& puffer, std::string_view name) {

@@ -61,6 +61,13 @@ def element_names(path):
     return [e.tag for e in ElementTree.parse(path).iter()]
 
 
+def envelope_schema(oskahost, folder):
+    """The schemas the plug-in hands out, written to the folder: the envelope's, which includes the others."""
+    for name in subprocess.run([oskahost, "schema"], check=True, capture_output=True, text=True).stdout.split():
+        subprocess.run([oskahost, "schema", name, "-o", os.path.join(folder, name)], check=True)
+    return os.path.join(folder, "sorvik11_Q41_2021_extern.xsd")
+
+
 def main():
     oskahost, source = sys.argv[1], sys.argv[2]
     samples = [os.path.join(source, "examples", n) for n in ("zaru_2021_partnership.xml",
@@ -69,16 +76,23 @@ def main():
         clean = f.read()
     check = Checklist()
     with tempfile.TemporaryDirectory() as tmp:
+        schema = envelope_schema(oskahost, tmp)
+
+        def schema_errors(path):
+            r = subprocess.run(["xmllint", "--noout", "--schema", schema, path], capture_output=True, text=True)
+            return "" if r.returncode == 0 else r.stderr[-300:]
+
         def write(name, data):
             path = os.path.join(tmp, name)
             with open(path, "wb") as f:
                 f.write(data)
             return path
 
-        # Lead bytes past U+10FFFF in a value: refused at their line and column, nothing written.
+        # Lead bytes past U+10FFFF in a value: refused at their line and column (behind the sequence, as
+        # the parser names a place), nothing written.
         field = "<E6000016>Holz"
         line = clean[:clean.index(field)].count("\n") + 1
-        column = clean.index(field) - clean.rfind("\n", 0, clean.index(field)) + len(field)
+        column = clean.index(field) - clean.rfind("\n", 0, clean.index(field)) + len(field) + 1
         for lead in (b"\xF5", b"\xF6", b"\xF7"):
             bad = clean.encode("utf-8").replace(field.encode(), field.encode() + lead + b"\x80\x80\x80", 1)
             out = os.path.join(tmp, "out.xml")
@@ -87,6 +101,43 @@ def main():
                 line, column, lead[0], line, column)
             check("lead byte %r" % lead, code == 3 and "status: 610301006" in stdout and where in log
                   and not os.path.exists(out), "exit %d, %r, %r" % (code, stdout[-80:], log))
+
+        # A character XML does not allow, in the declaration too: refused at its place, nothing written.
+        nuls = clean.replace('<?xml version="1.0"', '<?xml version' + "\0" * 7 + '7="1.0"', 1)
+        assert nuls != clean
+        for name, text, where in (("NUL in the declaration", nuls, "Zeile 1 Spalte 15. Nachricht: \"invalid "
+                                   "character U+0000 at line 1, column 15\""),
+                                  ("U+0001 in a value", clean.replace(field, field + "\x01", 1),
+                                   "Zeile %d Spalte %d. Nachricht: \"invalid character U+0001 at line %d, column %d\""
+                                   % (line, column, line, column))):
+            out = os.path.join(tmp, "out.xml")
+            code, stdout, log = validate(oskahost, write("nul.xml", text.encode("utf-8")), "--out", out)
+            check(name, code == 3 and "status: 610301006" in stdout and where in log and not os.path.exists(out),
+                  "exit %d, %r, %r" % (code, stdout[-80:], log))
+
+        # Prefixed attributes past the reader's bound on one element: refused before the parse, whose time
+        # would grow with their square (seconds for 20,000), whether the statement is refused without them or not.
+        attributes = "".join(' xmlns:p%d="urn:p:%d" p%d:a="v"' % (k, k, k) for k in range(20000))
+        for element in ("Q41", "Nutzdaten"):
+            at = re.search("<%s[ >]" % element, clean).start() + 1 + len(element)
+            out = os.path.join(tmp, "out.xml")
+            code, stdout, log = validate(oskahost, write("attributes.xml", (clean[:at] + attributes + clean[at:])
+                                                         .encode("utf-8")), "--out", out)
+            check("20000 prefixed attributes on " + element, code == 3 and "status: 610301006" in stdout and
+                  "Das Element %s hat mehr als 256 Attribute" % element in log and not os.path.exists(out),
+                  "exit %d, %r, %r" % (code, stdout[-80:], log))
+
+        # Tab and line ends in an attribute value, written as references: they survive the write-back
+        # and a second read.
+        header = '<NutzdatenHeader version="11">'
+        assert header in clean
+        text = clean.replace(header, '<NutzdatenHeader version="1&#9;1&#10;1&#13;1">', 1)
+        out = os.path.join(tmp, "out.xml")
+        code, stdout, log = validate(oskahost, write("references.xml", text.encode("utf-8")), "--out", out)
+        versions = [e.get("version") for e in ElementTree.parse(out).iter("{%s}NutzdatenHeader" % V11)] \
+            if os.path.exists(out) else []
+        check("tab, LF and CR in an attribute value", code == 0 and versions == ["1\t1\n1\r1"],
+              "exit %d, %r, %r" % (code, versions, log))
 
         # Another encoding declared: the encoding message, whatever the bytes after the declaration.
         for encoding, data in (("ISO-8859-15", clean.replace('encoding="UTF-8"', 'encoding="ISO-8859-15"')
@@ -112,6 +163,18 @@ def main():
                 # The envelope written back keeps every element in its namespace, as the twin's does.
                 check(name + ", written back", element_names(out) == element_names(twin_out),
                       "%s" % sorted(set(element_names(out)) ^ set(element_names(twin_out)))[:4])
+            # DatenTeil declaring a default namespace of its own: the blocks written back are in the
+            # envelope's namespace all the same, and the written envelope passes the envelope schema as the
+            # input does.
+            for default in ("urn:other", ""):
+                name = "%s, envelope prefix, DatenTeil xmlns=%r" % (os.path.basename(sample), default)
+                text = envelope_prefixed(twin).replace("<e:DatenTeil>", '<e:DatenTeil xmlns="%s">' % default, 1)
+                assert 'xmlns="%s">' % default in text, name
+                path = write("own_default.xml", text.encode("utf-8"))
+                got = validate(oskahost, path, "--json", "--out", out)
+                check(name, got[0] == expected[0] and element_names(out) == element_names(twin_out),
+                      "exit %d, %s" % (got[0], sorted(set(element_names(out)) ^ set(element_names(twin_out)))[:4]))
+                check(name + ", schema", schema_errors(path) == "" and schema_errors(out) == "", schema_errors(out))
     return check.report()
 
 

@@ -1,0 +1,32 @@
+#include "util/xml/XmlStartTag.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace oska::util::xml;
+
+// The default namespace declaration is rewritten where the tag has one, added where it has
+// none; every other byte of the tag stays.
+TEST(XmlStartTagTest, TheDefaultNamespaceIsSetInPlaceOrAdded)
+{
+    struct Case {
+        const char* tag;
+        const char* uri;
+        const char* edited;
+    };
+    const Case cases[] = {
+        {"<s:DatenTeil>", "urn:s", "<s:DatenTeil xmlns=\"urn:s\">"},
+        {"<s:DatenTeil a=\"1\"\n>", "urn:s", "<s:DatenTeil a=\"1\"\n xmlns=\"urn:s\">"},
+        {"<s:D xmlns=\"urn:other\" a='>'>", "urn:s", "<s:D xmlns=\"urn:s\" a='>'>"},
+        {"<s:D xmlns=''>", "urn:s", "<s:D xmlns=\"urn:s\">"},
+        {"<s:D xmlns:s=\"urn:s\" a = 'x=\"y\"' xmlns\t=\t\"urn:other\">", "urn:s",
+         "<s:D xmlns:s=\"urn:s\" a = 'x=\"y\"' xmlns=\"urn:s\">"},
+        {"<s:D xmlns:x=\"urn:x\" xmlnsx=\"1\"/>", "a&\"b",
+         "<s:D xmlns:x=\"urn:x\" xmlnsx=\"1\" xmlns=\"a&amp;&quot;b\"/>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withDefaultNamespace(c.tag, c.uri), c.edited) << c.tag;
+}
+
+} // namespace
