@@ -34,7 +34,7 @@ public:
     // Appends a buffer; the bytes are not copied and must outlive the parse.
     void addBuffer(const XMLByte* daten, XMLSize_t laenge);
     // Sets the encoding of the sequence and of every buffer.
-    void setEncoding(const XMLCh* encoding);
+    void setEncoding(const XMLCh* encoding) override;
     xercesc::BinInputStream* makeStream() const override;
 
 private:
