@@ -150,6 +150,10 @@ write("FuzzRequest", "prefix_for_the_payload",
 nul_declaration = envelope(q41(vorsatz())).replace('<?xml version="1.0"', '<?xml version' + "\0" * 7 + '7="1.0"', 1)
 write("FuzzRequest", "nul_in_declaration", nul_declaration)
 write("FuzzXmlReader", "nul_in_declaration", b"\x01" + nul_declaration.encode())
+# Found by FuzzRequest: a version whose value runs over the declaration's end, which the parser let pass.
+open_version = envelope(q41(vorsatz())).replace('<?xml version="1.0"', '<?xml version="1.>\n<E6006801>5348,99</E6006801>0"', 1)
+write("FuzzRequest", "version_past_declaration", open_version)
+write("FuzzXmlReader", "version_past_declaration", b"\x01" + open_version.encode())
 write("FuzzXmlReader", "deep_descendants", b"\x00" + nested(2000, "a", "<Info>x</Info>").encode())
 write("FuzzXmlReader", "deep_limited", b"\x01" + nested(2000, "a", "").encode())
 write("FuzzXmlReader", "bom_utf16", b"\x00\xff\xfe" + "<r/>".encode("utf-16-le"))

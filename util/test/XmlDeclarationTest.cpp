@@ -42,6 +42,40 @@ TEST(XmlDeclarationTest, FormMarkAndNamesOfTheDocumentStart)
     }
 }
 
+// The parser takes a version of any text that begins with "1." and reads on (the fuzzer found
+// one that ran over the declaration's end); where such a version leaves '1.' [0-9]+ is kept.
+// What the parser refuses itself is left to it, so its message stays.
+TEST(XmlDeclarationTest, WhereAVersionThatTheParserTakesLeavesTheGrammar)
+{
+    struct Case {
+        std::string doc;
+        std::optional<std::size_t> fault;
+    };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\"?><r/>", std::nullopt},
+        {"\xEF\xBB\xBF<?xml version='1.1' encoding='utf-8'?>", std::nullopt},
+        {"<?xml\r\n version = \"1.10\"\tencoding\n=\n\"ISO-8859-15\" standalone='no' ?>", std::nullopt},
+        {"<?xml version=\"1.5\"?>", std::nullopt},
+        {"<?xml version=\"1.>\n<a>1</a0\" encoding=\"UTF-8\"?><r/>", 17},
+        {"<?xml version=\"1.\"?>", 17},
+        {"<?xml version=\"1.0'?><r a=\"x\"/>", 18},
+        {"\xEF\xBB\xBF<?xml version=\"1.0 \"?>", 21},
+        // Refused by the parser with its own message.
+        {"<r/>", std::nullopt},
+        {"<?xml version=\"1\"?>", std::nullopt},
+        {"<?xml version=\"2.0\"?>", std::nullopt},
+        {"<?xml version=\" 1.0\"?>", std::nullopt},
+        {"<?xml encoding=\"UTF-8\"?>", std::nullopt},
+        {"<?xml version=1.0?>", std::nullopt},
+        {"<?xml version=\"1.>", std::nullopt},
+        {"<?xml-stylesheet version=\"1.x\"?><r/>", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readDocumentStart(c.doc.data(), c.doc.size()).versionFault, c.fault) << c.doc;
+    // In a form of more bytes a character, the parser reads the declaration itself.
+    EXPECT_EQ(readDocumentStart(kUtf16Declaration, sizeof kUtf16Declaration - 1).versionFault, std::nullopt);
+}
+
 TEST(XmlDeclarationTest, WhetherTheParserDecodesUtf8)
 {
     const XmlDocumentStart undeclared = readDocumentStart("<r/>", 4);

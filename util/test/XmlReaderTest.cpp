@@ -342,7 +342,8 @@ TEST_F(XmlReaderTest, TheCheckNamesAPlaceAsTheParserNamesIt) {
 }
 
 // What XML never allows raw is refused at its place, the declaration included, where the
-// parser lets some of it pass; what the document's version allows is read.
+// parser lets some of it pass, and so is a version the parser takes against the grammar
+// (where both stand at one place, the character is named); what the version allows is read.
 TEST_F(XmlReaderTest, CharactersXmlDoesNotAllowAreRefusedWhereverTheyStand) {
     const std::string nul(1, '\0');
     const std::string v11 = "<?xml version=\"1.1\"?>";
@@ -361,6 +362,10 @@ TEST_F(XmlReaderTest, CharactersXmlDoesNotAllowAreRefusedWhereverTheyStand) {
         {"U+0001 in XML 1.1", v11 + "<r>\x01</r>", "invalid character U+0001 at line 1, column 26"},
         {"DEL in XML 1.1", v11 + "<r>\x7f</r>", "invalid character U+007F at line 1, column 26"},
         {"U+0080 in XML 1.1", v11 + "<r>\xc2\x80</r>", "invalid character U+0080 at line 1, column 26"},
+        // The parser takes any version that begins with "1."; the fuzzer's find ran one over the declaration's end.
+        {"a version that runs into the document", "<?xml version=\"1.>\n<r>a</r0\" encoding=\"UTF-8\"?><r/>",
+         "invalid XML version at line 1, column 19"},
+        {"a version without its digits", "<?xml\nversion='1.'?><r/>", "invalid XML version at line 2, column 13"},
     };
     for (const Case& c : cases) {
         XmlResultSet set = readAll(c.doc, XPathQuery::makeRoot("r"), "UTF-8");

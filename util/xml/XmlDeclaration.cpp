@@ -4,6 +4,7 @@
 #include "util/utf8str/Utf8Codec.h"
 #include "util/utf8str/Utf8Edit.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace oska::util::xml {
@@ -64,6 +65,7 @@ std::string declarationText(const unsigned char* bytes, std::size_t length, cons
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isAsciiDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // Reads the declaration's pseudo-attributes in the grammar's order, as far as they follow it.
 class DeclarationScanner {
@@ -118,6 +120,45 @@ private:
     std::size_t at_ = 0;
 };
 
+// The parser takes any version that begins with "1." for a later 1.x and reads on, so a
+// value that runs over the declaration's end into the document passes it. Where a version
+// that does so leaves VersionNum ('1.' [0-9]+); none where it keeps to it, or where the
+// parser refuses the declaration itself.
+std::optional<std::size_t> versionFault(const unsigned char* bytes, std::size_t length, std::size_t at)
+{
+    const auto skipSpace = [&] {
+        const std::size_t from = at;
+        while (at < length && isSpace(static_cast<char>(bytes[at])))
+            ++at;
+        return at - from;
+    };
+    const auto take = [&](const char* text) {
+        const std::size_t size = std::strlen(text);
+        if (!startsWith(bytes + at, length - at, text, size))
+            return false;
+        at += size;
+        return true;
+    };
+    if (!take("<?xml") || skipSpace() == 0 || !take("version"))
+        return std::nullopt;
+    skipSpace();
+    if (!take("="))
+        return std::nullopt;
+    skipSpace();
+    if (at >= length || (bytes[at] != '"' && bytes[at] != '\''))
+        return std::nullopt;
+    const unsigned char quote = bytes[at++];
+    const std::size_t value = at;
+    if (!take("1."))
+        return std::nullopt;
+    while (at < length && isAsciiDigit(bytes[at]))
+        ++at;
+    const bool closes = std::memchr(bytes + value, quote, length - value) != nullptr;
+    if (!closes || (at > value + 2 && at < length && bytes[at] == quote))
+        return std::nullopt;
+    return at;
+}
+
 } // namespace
 
 XmlDocumentStart readDocumentStart(const char* buffer, std::size_t length)
@@ -129,6 +170,8 @@ XmlDocumentStart readDocumentStart(const char* buffer, std::size_t length)
     start.markLength = form.start;
     if (form.readable)
         DeclarationScanner(declarationText(bytes, length, form)).read(start);
+    if (start.singleByteForm)
+        start.versionFault = versionFault(bytes, length, std::min(form.start, length));
     return start;
 }
 

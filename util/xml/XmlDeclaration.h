@@ -20,6 +20,9 @@ struct XmlDocumentStart {
     // The declaration's pseudo-attributes, when it has them in the form of the grammar.
     std::optional<std::string> version;
     std::optional<std::string> encoding;
+    // Where the version of a declaration in a one-byte form leaves the grammar ('1.' [0-9]+)
+    // though the parser would take it, counted from the document's first byte; none otherwise.
+    std::optional<std::size_t> versionFault;
 };
 
 XmlDocumentStart readDocumentStart(const char* buffer, std::size_t length);

@@ -119,6 +119,16 @@ std::optional<XmlUtf8Fault> findUtf8Fault(const char* document, std::size_t leng
     const std::size_t from = std::min(utf8TextStart(start), length);
     std::optional<XmlUtf8Fault> fault = findUtf8Fault(document + from, length - from, versionOf(start));
     if (fault) fault->offset += from;
+    // Of a fault in the version and a character at the same place, the character is named.
+    if (start.versionFault && (!fault || *start.versionFault < fault->offset)) {
+        XmlUtf8Fault version;
+        version.kind = XmlUtf8Fault::Kind::NotAVersion;
+        version.offset = *start.versionFault;
+        const XmlPlace place = placeOf(document, length, start, version.offset);
+        version.line = place.line;
+        version.column = place.column;
+        return version;
+    }
     return fault;
 }
 
@@ -130,14 +140,15 @@ XmlPlace placeOf(const char* document, std::size_t length, const XmlDocumentStar
 }
 
 std::string describe(const XmlUtf8Fault& fault) {
+    const std::string place = " at line " + std::to_string(fault.line) + ", column " + std::to_string(fault.column);
+    if (fault.kind == XmlUtf8Fault::Kind::NotAVersion) return "invalid XML version" + place;
     char code[16];
     if (fault.kind == XmlUtf8Fault::Kind::NotAllowed)
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(fault.codePoint));
     else
         std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(fault.bytes.at(0)));
     const char* what = fault.kind == XmlUtf8Fault::Kind::NotAllowed ? "invalid character " : "invalid UTF-8 byte ";
-    return what + std::string(code) + " at line " + std::to_string(fault.line) + ", column " +
-           std::to_string(fault.column);
+    return what + std::string(code) + place;
 }
 
 } // namespace oska::util::xml

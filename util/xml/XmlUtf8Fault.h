@@ -16,7 +16,7 @@
 namespace oska::util::xml {
 
 struct XmlUtf8Fault {
-    enum class Kind { NotUtf8, NotAllowed };
+    enum class Kind { NotUtf8, NotAllowed, NotAVersion };
     Kind kind = Kind::NotUtf8;
     // Of the sequence's first byte, from the first byte of the text or document searched
     // (a byte-order mark included).
@@ -39,7 +39,9 @@ std::optional<XmlUtf8Fault> findUtf8Fault(const char* text, std::size_t length,
                                           XmlVersion version = XmlVersion::V1_0);
 
 // The same for a whole document, when the parser decodes it as UTF-8 (see decodesAsUtf8),
-// by the rules of the version it declares; none for one that it decodes otherwise.
+// by the rules of the version it declares, or the place where its declared version leaves
+// the grammar (XmlDocumentStart::versionFault), whichever comes first; none for one that it
+// decodes otherwise.
 std::optional<XmlUtf8Fault> findUtf8Fault(const char* document, std::size_t length, const XmlDocumentStart& start,
                                           const std::string& forcedEncoding);
 
@@ -52,7 +54,8 @@ struct XmlPlace {
 XmlPlace placeOf(const char* document, std::size_t length, const XmlDocumentStart& start, std::size_t offset);
 
 // "invalid UTF-8 byte \xF5 at line 3, column 17" (the sequence's first byte as an escape, so
-// the text is UTF-8 itself), or "invalid character U+0000 at line 1, column 15".
+// the text is UTF-8 itself), "invalid character U+0000 at line 1, column 15", or
+// "invalid XML version at line 1, column 19".
 std::string describe(const XmlUtf8Fault& fault);
 
 } // namespace oska::util::xml
