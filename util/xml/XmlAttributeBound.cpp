@@ -1,6 +1,7 @@
 #include "util/xml/XmlAttributeBound.h"
 
 #include "util/utf8str/Utf8Boundary.h"
+#include "util/xml/XmlChars.h"
 
 #include <string_view>
 
@@ -10,9 +11,6 @@ namespace {
 
 // How much of a long name the message shows.
 constexpr std::size_t kShownNameBytes = 64;
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool endsName(char c) { return isSpace(c) || c == '/' || c == '>'; }
 
 // Where the construct that opens at `at` ends, behind its closing text, or the document's end.
 std::size_t behind(std::string_view text, std::size_t at, std::string_view open, std::string_view close)
@@ -40,7 +38,7 @@ std::optional<XmlCrowdedTag> findCrowdedStartTag(const char* document, std::size
         } else {
             // A start tag: each attribute has one '=' outside the quoted values.
             std::size_t i = at + 1;
-            while (i < length && !endsName(text[i]))
+            while (i < length && !endsTagName(text[i]))
                 ++i;
             const std::string_view name = text.substr(at + 1, i - at - 1);
             std::size_t attributes = 0;
@@ -52,9 +50,9 @@ std::optional<XmlCrowdedTag> findCrowdedStartTag(const char* document, std::size
                     i = close;
                 } else if (text[i] == '=' && ++attributes > maximum) {
                     std::size_t start = i;
-                    while (start > at && isSpace(text[start - 1]))
+                    while (start > at && isXmlSpace(text[start - 1]))
                         --start;
-                    while (start > at && !endsName(text[start - 1]))
+                    while (start > at && !endsTagName(text[start - 1]))
                         --start;
                     return XmlCrowdedTag{std::string(name), start};
                 }

@@ -3,6 +3,7 @@
 #include "util/utf8str/CaseMapping.h"
 #include "util/utf8str/Utf8Codec.h"
 #include "util/utf8str/Utf8Edit.h"
+#include "util/xml/XmlChars.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,9 +65,6 @@ std::string declarationText(const unsigned char* bytes, std::size_t length, cons
     return text;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool isAsciiDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
 // Reads the declaration's pseudo-attributes in the grammar's order, as far as they follow it.
 class DeclarationScanner {
 public:
@@ -106,7 +104,7 @@ private:
     std::size_t skipSpace()
     {
         const std::size_t from = at_;
-        while (at_ < text_.size() && isSpace(text_[at_]))
+        while (at_ < text_.size() && isXmlSpace(text_[at_]))
             ++at_;
         return at_ - from;
     }
@@ -128,7 +126,7 @@ std::optional<std::size_t> versionFault(const unsigned char* bytes, std::size_t 
 {
     const auto skipSpace = [&] {
         const std::size_t from = at;
-        while (at < length && isSpace(static_cast<char>(bytes[at])))
+        while (at < length && isXmlSpace(static_cast<char>(bytes[at])))
             ++at;
         return at - from;
     };
@@ -151,7 +149,7 @@ std::optional<std::size_t> versionFault(const unsigned char* bytes, std::size_t 
     const std::size_t value = at;
     if (!take("1."))
         return std::nullopt;
-    while (at < length && isAsciiDigit(bytes[at]))
+    while (at < length && utf8str::isDigitChar(bytes[at]))
         ++at;
     const bool closes = std::memchr(bytes + value, quote, length - value) != nullptr;
     if (!closes || (at > value + 2 && at < length && bytes[at] == quote))

@@ -1,6 +1,7 @@
 #include "util/xml/XmlReaderHandler.h"
 
 #include "util/MessageText.h"
+#include "util/xml/XmlChars.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -19,7 +20,6 @@ constexpr TranscodeFailureMode kNames = TranscodeFailureMode::Replace;
 // How many elements a refusal of deep nesting names.
 constexpr std::size_t kDepthMessageNames = 4;
 
-bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 void linkParents(QueryNode& node) {
     for (QueryNode& child : node.children) {

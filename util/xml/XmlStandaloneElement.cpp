@@ -1,5 +1,6 @@
 #include "util/xml/XmlStandaloneElement.h"
 
+#include "util/xml/XmlChars.h"
 #include "util/xml/XmlEntities.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -74,7 +75,6 @@ private:
     std::set<std::string> undeclared_;
 };
 
-bool endsName(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>'; }
 
 } // namespace
 
@@ -118,7 +118,7 @@ std::optional<std::string> standaloneElementText(const char* element, std::size_
     if (declarations.empty())
         return std::nullopt;
     std::size_t nameEnd = 1;
-    while (nameEnd < length && !endsName(element[nameEnd]))
+    while (nameEnd < length && !endsTagName(element[nameEnd]))
         ++nameEnd;
     std::string text(element, nameEnd);
     text += declarations;

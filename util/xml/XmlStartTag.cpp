@@ -1,16 +1,15 @@
 #include "util/xml/XmlStartTag.h"
 
+#include "util/xml/XmlChars.h"
 #include "util/xml/XmlEntities.h"
 
 namespace oska::util::xml {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 std::size_t skipSpace(std::string_view text, std::size_t at)
 {
-    while (at < text.size() && isSpace(text[at]))
+    while (at < text.size() && isXmlSpace(text[at]))
         ++at;
     return at;
 }
@@ -21,13 +20,13 @@ std::string withDefaultNamespace(std::string_view startTag, const std::string& u
 {
     const std::string declaration = "xmlns=\"" + attributeValueText(uri) + "\"";
     std::size_t at = 1;
-    while (at < startTag.size() && !isSpace(startTag[at]) && startTag[at] != '/' && startTag[at] != '>')
+    while (at < startTag.size() && !endsTagName(startTag[at]))
         ++at;
     // Name S? '=' S? quoted value, for each attribute.
     for (at = skipSpace(startTag, at); at < startTag.size() && startTag[at] != '/' && startTag[at] != '>';
          at = skipSpace(startTag, at)) {
         const std::size_t nameStart = at;
-        while (at < startTag.size() && !isSpace(startTag[at]) && startTag[at] != '=')
+        while (at < startTag.size() && !isXmlSpace(startTag[at]) && startTag[at] != '=')
             ++at;
         const std::string_view name = startTag.substr(nameStart, at - nameStart);
         at = skipSpace(startTag, skipSpace(startTag, at) + 1);
