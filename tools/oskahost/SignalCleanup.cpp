@@ -71,6 +71,17 @@ SignalCleanupEntry::SignalCleanupEntry(const std::string& path) : slot_(-1)
     }
 }
 
+SignalsHeld::SignalsHeld()
+{
+    sigset_t held;
+    sigemptyset(&held);
+    for (int s : SIGNALS)
+        sigaddset(&held, s);
+    ::sigprocmask(SIG_BLOCK, &held, &before_);
+}
+
+SignalsHeld::~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
 SignalCleanupEntry::~SignalCleanupEntry()
 {
     if (slot_ >= 0)

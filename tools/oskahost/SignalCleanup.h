@@ -3,6 +3,7 @@
 // then ends by that signal, as the shell expects. The names are kept in a fixed table, so the
 // handler only reads memory and unlinks. SIGKILL cannot be handled: it leaves them.
 
+#include <csignal>
 #include <string>
 
 namespace oska::oskahost {
@@ -22,6 +23,19 @@ public:
 
 private:
     int slot_;
+};
+
+// SIGINT, SIGTERM and SIGHUP wait while this lives, so that a file and its entry in the table
+// come and go together: a name is never listed while another process's file may bear it.
+class SignalsHeld {
+public:
+    SignalsHeld();
+    ~SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t before_;
 };
 
 } // namespace oska::oskahost

@@ -76,18 +76,18 @@ TemporaryFile::TemporaryFile(const fs::path& target, const std::string& named, c
     const std::string pattern = temporaryNamePattern(target.filename().string(), nameMaxOf(folder));
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         const std::string name = (folder / (pattern.substr(0, pattern.size() - RANDOM_CHARS) + randomChars())).string();
-        // In the table before it exists, so that no signal finds it unlisted.
-        cleanup_.emplace(name);
+        // Listed in the table as it is made, and only when it was made here: a name that is
+        // taken belongs to another file, which no signal of this run may remove.
+        const SignalsHeld held;
         // Created as any new file is, with the umask applied.
         fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
+            cleanup_.emplace(name);
             path_ = name;
             break;
         }
-        const int reason = errno;
-        cleanup_.reset();
-        if (reason != EEXIST)
-            throw failure(named_, reason);
+        if (errno != EEXIST)
+            throw failure(named_, errno);
     }
     if (fd_ < 0)
         throw failure(named_, EEXIST);
