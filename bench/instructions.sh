@@ -25,8 +25,12 @@ statement() {  # kind partners -> file
     fi
     echo "$f"
 }
-instructions() {
-    valgrind --tool=callgrind --callgrind-out-file="$tmp/cg.out" "$@" >/dev/null 2>&1
+instructions() {  # a failed run stops the script with its message, so no figure of a partial run is shown
+    if ! valgrind --tool=callgrind --callgrind-out-file="$tmp/cg.out" "$@" >/dev/null 2>"$tmp/cg.err"; then
+        grep -v '^==' "$tmp/cg.err" >&2
+        echo "instructions.sh: $* failed" >&2
+        return 1
+    fi
     awk '/^(summary|totals):/ {print $2; exit}' "$tmp/cg.out"
 }
 peak_kb() {
