@@ -5,7 +5,6 @@
 // that the number a finding shows leads to the row.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,13 +12,12 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "rules-q41-2021/engine/RuleDescription.h"
 #include "rules-q41-2021/frame/lists/RuleBodyCatalogue.h"
 #include "rules-q41-2021/frame/lists/RuleLists.h"
+#include "rules-q41-2021/frame/test/RuleRowSearch.h"
 
 namespace oska_q41_2021 {
 namespace {
@@ -104,109 +102,12 @@ TEST(RuleIdentity, EveryRuleStandsOnceInCatalogueTableAndRunList) {
         }
 }
 
-// The code of a source file: its comments, line and block, blanked to spaces (line breaks kept), so
-// that a number named only in a comment does not count. Text and character literals stay.
-std::string codeOf(const std::filesystem::path& file) {
+// The whole text of a file.
+std::string textOf(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::ostringstream read;
     read << in.rdbuf();
-    std::string code = read.str();
-    char literal = 0;  // the quote of the literal we are in
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        if (literal != 0) {
-            if (code[i] == '\\') ++i;
-            else if (code[i] == literal) literal = 0;
-        } else if (code[i] == '"' || code[i] == '\'') {
-            literal = code[i];
-        } else if (code.compare(i, 2, "//") == 0) {
-            for (; i < code.size() && code[i] != '\n'; ++i) code[i] = ' ';
-        } else if (code.compare(i, 2, "/*") == 0) {
-            const std::size_t close = code.find("*/", i + 2);
-            const std::size_t stop = close == std::string::npos ? code.size() : close + 2;
-            for (; i < stop; ++i)
-                if (code[i] != '\n') code[i] = ' ';
-            --i;
-        }
-    }
-    return code;
-}
-
-// A group's table sources and their brace pairs, innermost first around any place.
-struct TableCode {
-    std::string code;
-    std::vector<std::pair<std::size_t, std::size_t>> braces;  // '{' and its '}', outside literals
-
-    explicit TableCode(std::string text) : code(std::move(text)) {
-        std::vector<std::size_t> open;
-        char literal = 0;
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            const char c = code[i];
-            if (literal != 0) {
-                if (c == '\\') ++i;
-                else if (c == literal) literal = 0;
-            } else if (c == '"' || c == '\'') {
-                literal = c;
-            } else if (c == '{') {
-                open.push_back(i);
-            } else if (c == '}' && !open.empty()) {
-                braces.emplace_back(open.back(), i);
-                open.pop_back();
-            }
-        }
-    }  // pairs close inner before outer, so those around a place come innermost first
-};
-
-// Whether the text between two braces is only a list of braced elements: a table, not a row.
-bool onlyBracedElements(std::string_view inner) {
-    int depth = 0;
-    bool any = false;
-    for (char c : inner) {
-        if (c == '{') ++depth, any = true;
-        else if (c == '}') --depth;
-        else if (depth == 0 && c != ',' && !std::isspace(static_cast<unsigned char>(c))) return false;
-    }
-    return any;
-}
-
-// The text literals of a piece of code, unescaped.
-std::vector<std::string> literalsIn(const std::string& code) {
-    std::vector<std::string> found;
-    const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
-    for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it)
-        found.push_back(std::regex_replace((*it)[1].str(), std::regex(R"(\\(.))"), "$1"));
-    return found;
-}
-
-// Whether a row is the rule's own: it names the rule's reported field, or a text of its message.
-bool rowOf(const std::string& row, const engine::RegelBeschreibung& r) {
-    for (const std::string& text : literalsIn(row))
-        if (text == r.feld || (text.size() >= 12 && r.meldung.find(text) != std::string::npos)) return true;
-    return false;
-}
-
-// Whether the rule's number stands in the rule's own row: in a literal of its whole name, or as a
-// number in the element of a table (an initializer with no statement in it) that names the rule's
-// field or a text of its message. A row's inner lists (of numbers, of columns) are part of the row.
-bool numberStandsInItsRow(const TableCode& tables, const std::string& number, const engine::RegelBeschreibung& r) {
-    const std::string& code = tables.code;
-    const std::string prefix = r.name.substr(0, r.name.size() - number.size());
-    for (std::size_t at = code.find(number); at != std::string::npos; at = code.find(number, at + 1)) {
-        const std::size_t after = at + number.size();
-        if ((at > 0 && std::isdigit(static_cast<unsigned char>(code[at - 1]))) ||
-            (after < code.size() && std::isdigit(static_cast<unsigned char>(code[after]))))
-            continue;  // inside a longer number
-        if (at > prefix.size() && code.compare(at - prefix.size() - 1, prefix.size() + 1, '"' + prefix) == 0 &&
-            after < code.size() && code[after] == '"')
-            return true;
-        for (const auto& [open, close] : tables.braces) {
-            if (open > at || close < at) continue;
-            const std::string_view inner(code.data() + open + 1, close - open - 1);
-            if (inner.find(';') != std::string_view::npos) break;  // a block, not a table
-            if (onlyBracedElements(inner)) continue;
-            if (rowOf(code.substr(open, close - open + 1), r)) return true;
-        }
-    }
-    return false;
+    return read.str();
 }
 
 // What a reader greps for to find a rule's row: the number after the last '_' of its name, or the
@@ -229,7 +130,7 @@ TEST(RuleIdentity, EveryRuleNumberStandsInItsOwnRow) {
         std::string sources;  // the group's sources beside its .def files
         std::vector<fs::path> defs;
         for (const fs::directory_entry& f : fs::directory_iterator(group.path())) {
-            if (f.path().extension() == ".cpp") sources += codeOf(f.path()) + '\n';
+            if (f.path().extension() == ".cpp") sources += codeOf(textOf(f.path())) + '\n';
             if (f.path().extension() == ".def") defs.push_back(f.path());
         }
         const TableCode tables(std::move(sources));
@@ -244,9 +145,7 @@ TEST(RuleIdentity, EveryRuleNumberStandsInItsOwnRow) {
                 if (body == catalogue.end()) continue;  // the comparison below names it
                 const engine::RegelBeschreibung& r = body->second->table().regel(name);
                 const std::string token = searchedFor(name);
-                const bool found = token == name ? tables.code.find('"' + name + '"') != std::string::npos
-                                                 : numberStandsInItsRow(tables, token, r);
-                EXPECT_TRUE(found) << token << " (" << name << ", " << def.filename().string()
+                EXPECT_TRUE(standsInItsRow(tables, token, r)) << token << " (" << name << ", " << def.filename().string()
                                    << ") stands in no row of the tables in " << group.path().filename().string()
                                    << " that names its field " << r.feld << " or a text of its message";
             }
