@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """The command-line host as a script uses it: exit statuses, the JSON report and the text summary.
 
-usage: oskahost_cli.py OSKAHOST SOURCE_DIR
+usage: oskahost_cli.py OSKAHOST SOURCE_DIR ENVELOPE_DEPTH_H
 """
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
+from xml.etree import ElementTree
 
 from checklist import finish
 
@@ -32,6 +34,21 @@ def nested(depth, inner=""):
 
 
 DEEP = 200000
+
+
+def envelope_max_depth(header):
+    """The envelope depth the build worked out from the form's metadata (the generated header)."""
+    with open(header, encoding="utf-8") as f:
+        return int(re.search(r"ENVELOPE_MAX_DEPTH = (\d+);", f.read()).group(1))
+
+
+def depth_of(path, tag):
+    """How deep the first element named `tag` stands in the document, the root at 1."""
+    def walk(element, depth):
+        if element.tag.rsplit("}", 1)[-1] == tag:
+            return depth
+        return next(filter(None, (walk(child, depth + 1) for child in element)), None)
+    return walk(ElementTree.parse(path).getroot(), 1)
 
 
 def deep_envelopes(minimal):
@@ -61,7 +78,7 @@ def variant(source, target, old, new):
 
 
 def main():
-    oskahost, source = sys.argv[1], sys.argv[2]
+    oskahost, source, depth_header = sys.argv[1], sys.argv[2], sys.argv[3]
     clean = os.path.join(source, "examples/zaru_2021_partnership.xml")
     faulty = os.path.join(source, "examples/zaru_2021_with_findings.xml")
     two_blocks = os.path.join(source, "comp/oskayuq2/test/data/envelope_two_blocks.xml")
@@ -134,11 +151,12 @@ def main():
         check("bad byte in line 3", "in Zeile 3 Spalte 30. Nachricht: \"invalid UTF-8 byte \\xFF at line 3, column 30\"" in line,
               line)
 
-        # The report names the blocks the plug-in read up to its refusal: the first block's field nests
-        # 9 levels below it, the envelope's deepest 17 (accepted) or 10, 18 (refused).
+        # The report names the blocks the plug-in read up to its refusal: levels nested below the first
+        # block's field bring the envelope to the deepest the form allows (accepted) or one deeper (refused).
         with open(two_blocks, encoding="utf-8") as f:
             two = f.read()
-        for levels, tickets in ((9, ["T-0001", "T-0002"]), (10, ["T-0001"])):
+        allowed = envelope_max_depth(depth_header) - depth_of(two_blocks, "E6000016")
+        for levels, tickets in ((allowed, ["T-0001", "T-0002"]), (allowed + 1, ["T-0001"])):
             path = os.path.join(tmp, "nested_%d.xml" % levels)
             with open(path, "w", encoding="utf-8") as f:
                 f.write(two.replace("<E6000016>Beispiel GbR</E6000016>",
