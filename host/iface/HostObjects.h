@@ -38,8 +38,8 @@ public:
 class ISettings {
 public:
     virtual ~ISettings() = default;
-    virtual int32_t getString(const std::string& key, std::string& value) const = 0;
-    virtual int32_t getBool(const std::string& key, bool& value) const = 0;
+    [[nodiscard]] virtual int32_t getString(const std::string& key, std::string& value) const = 0;
+    [[nodiscard]] virtual int32_t getBool(const std::string& key, bool& value) const = 0;
 };
 
 // File-system object used by the print write-access check and to read an external print template.
@@ -68,7 +68,7 @@ class IPublicKeyChecker {
 public:
     virtual ~IPublicKeyChecker() = default;
     // 0 for a valid key, otherwise the host's status code.
-    virtual int32_t pruefeSchluessel(const std::string& decodedKey) = 0;
+    [[nodiscard]] virtual int32_t pruefeSchluessel(const std::string& decodedKey) = 0;
 };
 
 class IHersteller {

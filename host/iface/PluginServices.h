@@ -52,13 +52,14 @@ public:
 class ISorvikDataProcessingService {
 public:
     virtual ~ISorvikDataProcessingService() = default;
-    virtual int32_t readNutzdaten(IProcessingRequest& request) = 0;
-    virtual int32_t readNutzdaten2(IProcessingRequest& request) = 0;
-    virtual int32_t writeNutzdaten(IProcessingRequest& request) = 0;
-    virtual int32_t process(IProcessingRequest& request, ISteuernummerDefinitionen& definitions,
-                            IResultSink& sink) = 0;
+    [[nodiscard]] virtual int32_t readNutzdaten(IProcessingRequest& request) = 0;
+    [[nodiscard]] virtual int32_t readNutzdaten2(IProcessingRequest& request) = 0;
+    [[nodiscard]] virtual int32_t writeNutzdaten(IProcessingRequest& request) = 0;
+    [[nodiscard]] virtual int32_t process(IProcessingRequest& request, ISteuernummerDefinitionen& definitions,
+                                          IResultSink& sink) = 0;
     // Prints every payload block through the host's PDF generation; the converter is handed on to the print data.
-    virtual int32_t print(IProcessingRequest& request, IHostKonverter* konverter, IPdfGenerator* generator) = 0;
+    [[nodiscard]] virtual int32_t print(IProcessingRequest& request, IHostKonverter* konverter,
+                                        IPdfGenerator* generator) = 0;
     virtual IHostContext* getHostContext2() const = 0;
     virtual IHostContext* getHostContext() const = 0;
 };
@@ -88,7 +89,7 @@ public:
 class ISelectListService {
 public:
     virtual ~ISelectListService() = default;
-    virtual int32_t getSelectList(const std::string& fieldId, std::string* out) = 0;
+    [[nodiscard]] virtual int32_t getSelectList(const std::string& fieldId, std::string* out) = 0;
     virtual IHostContext* getHostContext2() const = 0;
     virtual IHostContext* getHostContext() const = 0;
 };

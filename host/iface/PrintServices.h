@@ -56,11 +56,11 @@ public:
 class IHostKonverter {
 public:
     virtual ~IHostKonverter() = default;
-    virtual int32_t convertSteuernummer(const std::string& wert, std::string& ergebnis) const = 0;
-    virtual int32_t convertToBescheidEWAz(const std::string& wert, std::string& ergebnis) const = 0;
-    virtual int32_t getFinanzamtsname(const std::string& nummer, std::string& zeile1, std::string& zeile2,
-                                      std::string& zeile3, std::string& zeile4, std::string& zeile5,
-                                      bool langform) const = 0;
+    [[nodiscard]] virtual int32_t convertSteuernummer(const std::string& wert, std::string& ergebnis) const = 0;
+    [[nodiscard]] virtual int32_t convertToBescheidEWAz(const std::string& wert, std::string& ergebnis) const = 0;
+    [[nodiscard]] virtual int32_t getFinanzamtsname(const std::string& nummer, std::string& zeile1, std::string& zeile2,
+                                                    std::string& zeile3, std::string& zeile4, std::string& zeile5,
+                                                    bool langform) const = 0;
 };
 
 // The print data of one payload block, as the host print engine reads it.
@@ -102,9 +102,10 @@ using PrintPropertyList = std::vector<std::pair<std::string, std::string>>;
 class IPdfGenerator {
 public:
     virtual ~IPdfGenerator() = default;
-    virtual int32_t generatePdf(IProcessingRequest& request, IPrintDaten& daten, print2::ObjectFactory& factory,
-                                const PrintPropertyList& properties, const std::string& druckvorlage,
-                                bool mehrereBloecke, void* reserviert, bool nurErsterBlock) = 0;
+    [[nodiscard]] virtual int32_t generatePdf(IProcessingRequest& request, IPrintDaten& daten,
+                                              print2::ObjectFactory& factory, const PrintPropertyList& properties,
+                                              const std::string& druckvorlage, bool mehrereBloecke, void* reserviert,
+                                              bool nurErsterBlock) = 0;
 };
 
 } // namespace oska::plugin2::iface

@@ -51,6 +51,6 @@ constexpr bool isProcessingOk(int32_t code)
 }
 
 // Worst of the two by 0 < hints < errors < any other code; of two failures the first stays.
-int32_t combineProcessingResult(int32_t current, int32_t next);
+[[nodiscard]] int32_t combineProcessingResult(int32_t current, int32_t next);
 
 } // namespace oska::yuq2

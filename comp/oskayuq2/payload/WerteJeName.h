@@ -16,7 +16,8 @@ namespace oska::yuq2 {
 // std::runtime_error of antwortZu goes to `beiFehler(name, error)`. A value without identifier, a
 // failed answer or a code other than OK from jeWert ends the walk with status::INTERN or that code.
 template <typename AntwortZu, typename JeWert, typename BeiFehler>
-int32_t durchlaufeWerteJeName(const YUQDaten& block, AntwortZu antwortZu, JeWert jeWert, BeiFehler beiFehler)
+[[nodiscard]] int32_t durchlaufeWerteJeName(const YUQDaten& block, AntwortZu antwortZu, JeWert jeWert,
+                                            BeiFehler beiFehler)
 {
     std::string letzterName;
     decltype(antwortZu(letzterName)) antwort{};

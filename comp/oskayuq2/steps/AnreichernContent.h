@@ -15,8 +15,8 @@ public:
     AnreichernContent(Quelle quelle, YUQIdentifier ziel) : quelle_(std::move(quelle)), ziel_(std::move(ziel)) {}
 
     // Writes the trimmed source value to the target; an empty value writes nothing.
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
 
 private:
     Quelle quelle_;

@@ -16,8 +16,8 @@ public:
     {
     }
 
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQErklDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQErklDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
 
 private:
     std::unique_ptr<IErklOrdnungsbegriff> bildner_;

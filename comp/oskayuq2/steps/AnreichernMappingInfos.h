@@ -16,8 +16,8 @@ public:
     // value of the wrong type.
     explicit AnreichernMappingInfos(const sorvikrules_52_0::IMetaDatenartVZApp& meta);
 
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
 
     const std::string& getMappingInfo() const { return mappingInfo_; }
 

@@ -15,8 +15,8 @@ class AnreichernTeleNummer : public IErklProcessingStep {
 public:
     explicit AnreichernTeleNummer(bool schreibeInNutzdaten) : schreibeInNutzdaten_(schreibeInNutzdaten) {}
 
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQErklDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQErklDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
 
 private:
     bool schreibeInNutzdaten_;

@@ -10,8 +10,8 @@ class CheckAuthentification : public INutzdatenProcessingStep {
 public:
     explicit CheckAuthentification(YUQIdentifier feld) : feld_(std::move(feld)) {}
 
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
 
 private:
     YUQIdentifier feld_;

@@ -10,8 +10,8 @@ class CheckEingefuegtKennzeichen : public INutzdatenProcessingStep {
 public:
     explicit CheckEingefuegtKennzeichen(const sorvikrules_52_0::IMetaDatenartVZApp& meta) : meta_(meta) {}
 
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
 
 private:
     const sorvikrules_52_0::IMetaDatenartVZApp& meta_;

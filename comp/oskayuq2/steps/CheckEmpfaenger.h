@@ -13,11 +13,11 @@ public:
     // The expected kind is the data type's "validReceiver" ('F' when absent).
     explicit CheckEmpfaenger(const DataProcessingInfo& info);
 
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
     // 0, or the failure code after logging why.
-    virtual int32_t pruefeEmpfaenger(const std::string& empfaenger, const std::string& art,
-                                     const plugin2::iface::ISteuernummerDefinitionen* definitionen) const;
+    [[nodiscard]] virtual int32_t pruefeEmpfaenger(const std::string& empfaenger, const std::string& art,
+                                                   const plugin2::iface::ISteuernummerDefinitionen* definitionen) const;
 
 private:
     std::string gueltigerEmpfaenger_;
@@ -28,8 +28,8 @@ class CheckErklEmpfaenger : public IErklProcessingStep {
 public:
     explicit CheckErklEmpfaenger(const DataProcessingInfo& info) : empfaenger_(info) {}
 
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQErklDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQErklDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
 
 private:
     CheckEmpfaenger empfaenger_;

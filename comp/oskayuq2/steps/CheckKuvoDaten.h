@@ -14,8 +14,8 @@ public:
     CheckKuvoDaten(const sorvikrules_52_0::IMetaDatenartVZApp& meta, bool kuvoErlaubt, bool testmerkerPruefen,
                    std::string erlaubteTestmerker);
 
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
 
     // False for an empty text; true for an empty list; else whether one "|" piece equals the text.
     static bool istInListe(const std::string& text, const std::string& liste);
@@ -26,7 +26,7 @@ public:
 
 private:
     // 0 when every per-field ReferenzId is acceptable, else the code after logging why.
-    int32_t pruefeReferenzIds(const YUQDaten& block) const;
+    [[nodiscard]] int32_t pruefeReferenzIds(const YUQDaten& block) const;
 
     const sorvikrules_52_0::IMetaDatenartVZApp& meta_;
     bool kuvoErlaubt_;

@@ -14,8 +14,8 @@ public:
     // 0 means the surplus is a failure code rather than a content error.
     CheckMaxNumSammeldaten(const DataProcessingInfo& info, int32_t fehlernummer);
 
-    int32_t process(plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
-                    plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+                                  plugin2::iface::IResultSink& sink) override;
 
 private:
     uint32_t maxAnzahl_;

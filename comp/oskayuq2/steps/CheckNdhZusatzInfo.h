@@ -11,8 +11,8 @@ inline constexpr const char* MAPPING_INFO_MARKER = "#!";
 
 class CheckNdhZusatzInfo : public INutzdatenProcessingStep {
 public:
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
 };
 
 } // namespace oska::yuq2

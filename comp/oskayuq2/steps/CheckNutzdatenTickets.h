@@ -7,8 +7,8 @@ namespace oska::yuq2 {
 
 class CheckNutzdatenTickets : public IProcessingStep {
 public:
-    int32_t process(plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
-                    plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+                                  plugin2::iface::IResultSink& sink) override;
 };
 
 } // namespace oska::yuq2

@@ -7,12 +7,12 @@ namespace oska::yuq2 {
 
 class CheckPrintWriteAccess : public IProcessingStep {
 public:
-    int32_t process(plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
-                    plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+                                  plugin2::iface::IResultSink& sink) override;
 
 private:
     // 0, or the failure code after logging it.
-    int32_t pruefeDatei(plugin2::iface::IFileSystem& dateisystem, const std::string& name) const;
+    [[nodiscard]] int32_t pruefeDatei(plugin2::iface::IFileSystem& dateisystem, const std::string& name) const;
 };
 
 } // namespace oska::yuq2

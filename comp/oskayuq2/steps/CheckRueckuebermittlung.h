@@ -8,19 +8,21 @@ namespace oska::yuq2 {
 
 class CheckRueckuebermittlungE : public IErklProcessingStep {
 public:
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQErklDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQErklDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
 };
 
 class CheckSchluesselRueckuebermittlungE : public IErklProcessingStep {
 public:
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQErklDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQErklDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
 
 private:
-    int32_t pruefeHerstellerId(const std::string& schluessel, plugin2::iface::IProcessingParameters& parameter,
-                               const ProcessingContext& context) const;
-    int32_t pruefeOeffentlichenSchluessel(const std::string& schluessel, const ProcessingContext& context) const;
+    [[nodiscard]] int32_t pruefeHerstellerId(const std::string& schluessel,
+                                             plugin2::iface::IProcessingParameters& parameter,
+                                             const ProcessingContext& context) const;
+    [[nodiscard]] int32_t pruefeOeffentlichenSchluessel(const std::string& schluessel,
+                                                        const ProcessingContext& context) const;
 };
 
 } // namespace oska::yuq2

@@ -18,6 +18,7 @@ inline constexpr int32_t AUTHENTIFIZIERT_OHNE_FELD = 10442;
 } // namespace inhaltsfehler
 
 // Hands the error with the block's ticket to the sink and answers 610001002.
-int32_t meldeInhaltsfehler(plugin2::iface::IResultSink& sink, const YUQDaten& block, int32_t fehlernummer);
+[[nodiscard]] int32_t meldeInhaltsfehler(plugin2::iface::IResultSink& sink, const YUQDaten& block,
+                                         int32_t fehlernummer);
 
 } // namespace oska::yuq2

@@ -23,8 +23,8 @@ public:
     YuqValidator(const sorvikrules_52_0::IYUValidator& validator, bool leereKontextePruefen);
     explicit YuqValidator(const sorvikrules_52_0::IYUValidator& validator);
 
-    int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
-                    const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
+    [[nodiscard]] int32_t process(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
+                                  const ProcessingContext& context, plugin2::iface::IResultSink& sink) override;
 
     // Registers a condition under its name; a later one of the same name replaces it in the map.
     void addApplikationsbedingung(const std::string& name, std::unique_ptr<YuqApplikationsbedingung> bedingung);
@@ -35,10 +35,11 @@ private:
     void prepareApplikationsbedingungen(plugin2::iface::IProcessingParameters& parameter, YUQDaten& block,
                                         const ProcessingContext& context, sorvikrules_52_0::IErgebnis& ergebnis);
     // 0 when no test date applies or `zeitpunkt` was set; else the step's code.
-    int32_t leseTestdatum(plugin2::iface::IProcessingParameters& parameter, const ProcessingContext& context,
-                          boost::posix_time::ptime& zeitpunkt) const;
+    [[nodiscard]] int32_t leseTestdatum(plugin2::iface::IProcessingParameters& parameter,
+                                        const ProcessingContext& context, boost::posix_time::ptime& zeitpunkt) const;
     // Reports every container path among the values as an empty context; 610001032 on a failure.
-    int32_t pruefeLeereKontexte(const YUQDaten& block, plugin2::iface::IResultSink& sink, uint32_t& anzahl) const;
+    [[nodiscard]] int32_t pruefeLeereKontexte(const YUQDaten& block, plugin2::iface::IResultSink& sink,
+                                              uint32_t& anzahl) const;
 
     sorvikrules_52_0::ApplikationsBedingungen bedingungen_;
     std::vector<std::unique_ptr<YuqApplikationsbedingung>> eigene_;
