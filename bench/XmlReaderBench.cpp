@@ -2,6 +2,7 @@
 // of all blocks with their headers, the UTF-8 check alone, a single-value
 // read that stops at its first match, and envelopes an adversary would send
 // (bench/hostile_envelopes.py writes the same shapes to files for whole requests).
+#include "comp/oskayuq2/payload/NutzdatenIO.h"
 #include "util/xml/XmlReader.h"
 #include "util/xml/XmlUtf8Fault.h"
 
@@ -57,20 +58,6 @@ void BM_Utf8Check(benchmark::State& state) {
 }
 BENCHMARK(BM_Utf8Check)->Arg(10)->Arg(100);
 
-// The envelope's queries as the plug-in's envelope reader asks them: every block, header value and Zusatz/Info.
-XPathQuery readerQueries() {
-    XPathQuery header("NutzdatenHeader", XPathQuery::kUnlimited);
-    for (const char* path : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id", "Zusatz/Info"})
-        header.addChild(XPathQuery(path, XPathQuery::kUnlimited));
-    XPathQuery block("/Sorvik[1]/DatenTeil[1]/Nutzdatenblock", XPathQuery::kUnlimited);
-    block.addChild(header);
-    block.addChild(XPathQuery("Nutzdaten", XPathQuery::kUnlimited));
-    XPathQuery root;
-    root.addChild(block);
-    root.addChild(XPathQuery("/Sorvik[1]/DatenTeil[1]", XPathQuery::kUnlimited));
-    return root;
-}
-
 // An adversary's envelope: `declarations` namespace declarations on the root above `infos`
 // Zusatz/Info elements in the first header, or `attributes` prefixed attributes (each with a
 // prefix of its own, declared beside it; unprefixed ones for a negative count) on the first Nutzdaten.
@@ -96,7 +83,7 @@ void BM_ReadHostileEnvelope(benchmark::State& state) {
     XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
     const std::string doc = hostileEnvelope(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                                             static_cast<int>(state.range(2)));
-    const XPathQuery query = readerQueries();
+    const XPathQuery query = oska::yuq2::envelopeQueries();  // as the plug-in's envelope reader asks them
     bool refused = false;
     for (auto _ : state) {
         XmlResultSet set = XmlReader::read(doc.data(), doc.size(), query, "", nullptr, "UTF-8");

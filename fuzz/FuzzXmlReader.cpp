@@ -1,6 +1,7 @@
 // The utility XML reader alone: a tree of path queries (plain, positional, attribute and
 // "//" steps) over the bytes, with and without a nesting limit, and a transformation.
 
+#include "comp/oskayuq2/payload/NutzdatenIO.h"
 #include "fuzz/FuzzSupport.h"
 #include "util/xml/XmlReader.h"
 
@@ -9,14 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     using namespace oska::util::xml;
     oska::fuzz::environment();
     static const XPathQuery queries = [] {
-        XPathQuery header("NutzdatenHeader", XPathQuery::kUnlimited);
-        for (const char* pfad : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]/@id", "Zusatz/Info"})
-            header.addChild(XPathQuery(pfad, XPathQuery::kUnlimited));
-        XPathQuery block("/Sorvik[1]/DatenTeil[1]/Nutzdatenblock", XPathQuery::kUnlimited);
-        block.addChild(header);
-        block.addChild(XPathQuery("Nutzdaten", XPathQuery::kUnlimited));
-        XPathQuery root;
-        root.addChild(block);
+        XPathQuery root = oska::yuq2::envelopeQueries();  // the plug-in's envelope reader's, and more
         root.addChild(XPathQuery("//Info", XPathQuery::kUnlimited));
         root.addChild(XPathQuery("Sorvik//Nutzdaten//@version", 3));
         root.addChild(XPathQuery("/Sorvik[1]/DatenTeil[1]", 1));

@@ -15,6 +15,7 @@
 
 namespace oska::util::xml {
 class XmlStreamWriter;
+class XPathQuery;
 }
 
 namespace oska::yuq2 {
@@ -29,6 +30,10 @@ namespace oska::yuq2 {
 [[nodiscard]] int32_t readXml(plugin2::iface::IHostContext* context, const char* start, std::size_t length,
                               std::size_t blockNummer, const sorvikrules_52_0::IXMLReader& reader, YUQDaten& block,
                               std::size_t maxTiefe);
+
+// What readNutzdaten asks of the envelope: every block of the first DatenTeil with each value of its
+// header and its payload, and the DatenTeil's own range.
+util::xml::XPathQuery envelopeQueries();
 
 struct VorgelesenerBlock;
 // Takes over the read of a block's payload done while the envelope was parsed, as readXml ends one.

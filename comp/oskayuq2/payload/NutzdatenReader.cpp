@@ -37,20 +37,6 @@ const char* const HEADER_PFADE[] = {"@version",
 
 XPathQuery anfrage(const char* pfad) { return XPathQuery(pfad, XPathQuery::kUnlimited); }
 
-XPathQuery envelopeQueries()
-{
-    XPathQuery header = anfrage("NutzdatenHeader");
-    for (const char* pfad : HEADER_PFADE)
-        header.addChild(anfrage(pfad));
-    XPathQuery block = anfrage(BLOCK_PFAD);
-    block.addChild(header);
-    block.addChild(anfrage("Nutzdaten"));
-    XPathQuery root;
-    root.addChild(block);
-    root.addChild(anfrage(DATENTEIL_PFAD));
-    return root;
-}
-
 // The reporter of the host, deleted on every path.
 std::unique_ptr<iface::IProgressReporter> progressReporter(iface::IHostContext* context)
 {
@@ -76,6 +62,20 @@ void setzeHeader(YUQDaten& block, const XmlResultSet& bloecke)
 }
 
 } // namespace
+
+XPathQuery envelopeQueries()
+{
+    XPathQuery header = anfrage("NutzdatenHeader");
+    for (const char* pfad : HEADER_PFADE)
+        header.addChild(anfrage(pfad));
+    XPathQuery block = anfrage(BLOCK_PFAD);
+    block.addChild(header);
+    block.addChild(anfrage("Nutzdaten"));
+    XPathQuery root;
+    root.addChild(block);
+    root.addChild(anfrage(DATENTEIL_PFAD));
+    return root;
+}
 
 int32_t readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& request, const rt::IXMLReader* reader,
                       const NutzdatenTiefen& tiefen)
