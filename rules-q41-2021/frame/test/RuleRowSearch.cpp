@@ -171,29 +171,25 @@ bool rowOf(const std::string& row, const engine::RegelBeschreibung& r) {
     return false;
 }
 
-// The innermost element of a table (an initializer with no statement in it) around the place, as
-// its braces' positions; npos for both where the place stands in none.
-std::pair<std::size_t, std::size_t> tableElementAround(const TableCode& tables, std::size_t at) {
+// Whether `fits(open, close)` holds for an element of a table (an initializer with no statement in
+// it) around the place, its braces' positions; the elements are asked innermost first.
+template <typename Fits>
+bool anyTableElementAround(const TableCode& tables, std::size_t at, Fits fits) {
     for (const auto& [open, close] : tables.braces) {
         if (open > at || close < at) continue;
         const std::string_view inner(tables.shape.data() + open + 1, close - open - 1);
         if (inner.find(';') != std::string_view::npos) break;  // a block, not a table
-        if (!onlyBracedElements(inner)) return {open, close};
+        if (!onlyBracedElements(inner) && fits(open, close)) return true;
     }
-    return {std::string::npos, std::string::npos};
+    return false;
 }
 
 // Whether the place lies in a row of the rule: an element of a table that names the rule's field or
 // a text of its message. A row's inner lists (of numbers, of columns) are part of the row.
 bool inItsRow(const TableCode& tables, std::size_t at, const engine::RegelBeschreibung& r) {
-    for (const auto& [open, close] : tables.braces) {
-        if (open > at || close < at) continue;
-        const std::string_view inner(tables.shape.data() + open + 1, close - open - 1);
-        if (inner.find(';') != std::string_view::npos) break;
-        if (onlyBracedElements(inner)) continue;
-        if (rowOf(tables.code.substr(open, close - open + 1), r)) return true;
-    }
-    return false;
+    return anyTableElementAround(tables, at, [&](std::size_t open, std::size_t close) {
+        return rowOf(tables.code.substr(open, close - open + 1), r);
+    });
 }
 
 // The statement around the place: from the end of the one before it (or the brace that opens its
@@ -209,7 +205,8 @@ std::string statementAround(const TableCode& tables, std::size_t at) {
 // says whose row it is), or in a statement that builds the row, naming the rule's field or a text
 // of its message.
 bool nameInItsRow(const TableCode& tables, std::size_t quote, const engine::RegelBeschreibung& r) {
-    return tableElementAround(tables, quote).first != std::string::npos || rowOf(statementAround(tables, quote), r);
+    return anyTableElementAround(tables, quote, [](std::size_t, std::size_t) { return true; }) ||
+           rowOf(statementAround(tables, quote), r);
 }
 
 bool isDigit(const std::string& code, std::size_t at) {
