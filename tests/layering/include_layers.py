@@ -19,8 +19,10 @@ host/print/standin/), which only the command-line host and the tests build on; t
 themselves and tests (any test/ folder) are apart. An include's path is read as the preprocessor
 reads it: comments are blanked (a line comment continued by a backslash too) and continued lines
 joined; a path named by a macro is read from a `#define` of the same file above it, and any other
-include whose path the check cannot read is refused. What a macro of another file names, or a
-line under a condition that never holds, is read all the same (the check does not evaluate #if).
+include whose path the check cannot read (a macro defined in another file, one built by ## or
+function-like) is refused. The check does not evaluate #if: an include under a condition that never
+holds is held to the order all the same, and one the build adds by a compiler option (-include)
+is not seen.
 Every failure is named by file and line; the exit code is 1 when there is one.
 """
 
