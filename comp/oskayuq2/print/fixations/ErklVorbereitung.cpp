@@ -90,8 +90,11 @@ void ErklVorbereitung::exportOrdnungsbegriff(const DataSetServiceOSKaDataImpl&, 
     const std::string art = block->getOrdNrArt();
     if (art == "S") {
         std::string umgewandelt;
-        if (konverter)
-            konverter->convertSteuernummer(block->getStNr(), umgewandelt);
+        // A number the host cannot convert is not printed, as the file reference below is not.
+        if (konverter && konverter->convertSteuernummer(block->getStNr(), umgewandelt) != 0) {
+            logLine(4, "convertSteuernummer: ");
+            return;
+        }
         const std::string t = oska::util::utf8str::trimString(textAus(parameters, "prefix.steuernummer") + umgewandelt,
                                                         TRIM_ZEICHEN);
         schreibe({t, t, t}, exports);

@@ -53,7 +53,7 @@ protected:
     std::map<std::string, std::string> fixiere(int32_t druckmodus = 2, FixationArguments argumente = {})
     {
         daten = std::make_unique<yuq2::PrintDaten>(block, 0, 1, nullptr, &host.parameter().printParameters, "x.pdf",
-                                                   &konverter);
+                                                   genutzterKonverter);
         service = new DebugFelder(daten.get());
         service->ziele = debugZiele;
         state.registerService(DataSetServiceOSKaDataImpl::getDataSetServiceName(), service);
@@ -70,6 +70,7 @@ protected:
     yuq2::testing::PipelineHost host;
     yuq2::YUQEErklDaten block;
     host::StandInKonverter konverter;
+    plugin2::iface::IHostKonverter* genutzterKonverter = &konverter;
     std::unique_ptr<yuq2::PrintDaten> daten;
     FormatState state;
     BaseIntrusivePtr<DebugFelder> service;
@@ -126,6 +127,25 @@ TEST_F(PrintVariables, DeclarationOfAPeriodBefore2022)
     std::string signiert;
     state.globals()->getStringVariable("export.steuerfall.istSigniert", signiert);
     EXPECT_EQ(signiert, "nein");
+}
+
+// A host converter that answers a failure and leaves part of a text behind.
+class ScheiternderKonverter : public host::StandInKonverter {
+public:
+    int32_t convertSteuernummer(const std::string&, std::string& ergebnis) const override
+    {
+        ergebnis = "28/010";
+        return 1;
+    }
+};
+
+TEST_F(PrintVariables, ATaxNumberTheHostCannotConvertIsNotPrinted)
+{
+    ScheiternderKonverter scheiternd;
+    genutzterKonverter = &scheiternd;
+    const auto exports = fixiere();
+    EXPECT_EQ(exports.count("steuernummer_oder_ordnungsbegriff_seite1"), 0u);
+    EXPECT_EQ(exports.at("export.meta.veranlagungszeitraum"), "2021"); // the rest of the fixation ran
 }
 
 TEST_F(PrintVariables, TestMarkersAndTheProducerIdStaysOutOfInfoLines)
