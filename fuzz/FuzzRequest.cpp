@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         fuzz::checkAcceptedDocument(request.getNutzdatenText());
     if (status == yuq2::status::OK)
         status = service->process(request, definitionen, sink);
+    // The write runs as the host runs it; whether the blocks write back intact is FuzzRoundTrip's to judge.
     if (yuq2::isProcessingOk(status))
-        service->writeNutzdaten(request);
+        static_cast<void>(service->writeNutzdaten(request));
     return 0;
 }
