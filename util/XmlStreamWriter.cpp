@@ -17,14 +17,7 @@ const char* const noOpenElementMessage =
 // back as a line feed (XML end-of-line handling).
 const AsciiEntities& textEntities()
 {
-    static const AsciiEntities entities = [] {
-        AsciiEntities e{};
-        e['&'] = "&amp;";
-        e['<'] = "&lt;";
-        e['>'] = "&gt;";
-        e['\r'] = "&#13;";
-        return e;
-    }();
+    static const AsciiEntities entities = asciiEntities({{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'\r', "&#13;"}});
     return entities;
 }
 

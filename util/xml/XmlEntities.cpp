@@ -123,17 +123,8 @@ std::string& removeComments(std::string& text) {
 std::string attributeValueText(const std::string& text) { return attributeValueText(text, XmlVersion::V1_0); }
 
 std::string attributeValueText(const std::string& text, XmlVersion version) {
-    static const AsciiEntities entities = [] {
-        AsciiEntities e{};
-        e['&'] = "&amp;";
-        e['<'] = "&lt;";
-        e['>'] = "&gt;";
-        e['"'] = "&quot;";
-        e['\t'] = "&#9;";
-        e['\n'] = "&#10;";
-        e['\r'] = "&#13;";
-        return e;
-    }();
+    static const AsciiEntities entities = asciiEntities(
+        {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\t', "&#9;"}, {'\n', "&#10;"}, {'\r', "&#13;"}});
     std::string out;
     out.reserve(text.size());
     appendEscaped(out, text, entities, version);

@@ -47,6 +47,14 @@ bool mayNeedReference(unsigned char c, XmlVersion version)
 
 } // namespace
 
+AsciiEntities asciiEntities(std::initializer_list<std::pair<char, const char*>> entries)
+{
+    AsciiEntities table{};
+    for (const auto& [c, entity] : entries)
+        table[static_cast<unsigned char>(c) & 0x7F] = entity;
+    return table;
+}
+
 void appendEscaped(std::string& out, std::string_view text, const AsciiEntities& entities, XmlVersion version)
 {
     // Runs that need nothing are copied in one piece.

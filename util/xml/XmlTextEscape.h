@@ -5,8 +5,10 @@
 // character reference.
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "util/xml/XmlVersion.h"
 
@@ -14,6 +16,9 @@ namespace oska::util::xml {
 
 // The entity a writer writes for an ASCII character, or null where the character needs none.
 using AsciiEntities = std::array<const char*, 128>;
+
+// The table of the given characters and their entities.
+AsciiEntities asciiEntities(std::initializer_list<std::pair<char, const char*>> entries);
 
 // Appends the UTF-8 `text` to `out`: an ASCII character with an entity as that entity, and as a
 // character reference each character the version allows only so or reads as another: the C0

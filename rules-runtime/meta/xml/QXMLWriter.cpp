@@ -15,18 +15,10 @@ namespace {
 
 // Entity of each ASCII character that needs one; null for all others.
 const oska::util::xml::AsciiEntities& escapeTabelle() {
-    static const oska::util::xml::AsciiEntities tabelle = [] {
-        oska::util::xml::AsciiEntities t{};
-        t['&'] = "&amp;";
-        t['"'] = "&quot;";
-        t['\''] = "&apos;";
-        t['<'] = "&lt;";
-        t['>'] = "&gt;";
-        // A carriage return written as itself reads back as a line feed (XML end-of-line
-        // handling), so a value that carried one would change on its way through.
-        t['\r'] = "&#13;";
-        return t;
-    }();
+    // A carriage return written as itself reads back as a line feed (XML end-of-line
+    // handling), so a value that carried one would change on its way through.
+    static const oska::util::xml::AsciiEntities tabelle = oska::util::xml::asciiEntities(
+        {{'&', "&amp;"}, {'"', "&quot;"}, {'\'', "&apos;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'\r', "&#13;"}});
     return tabelle;
 }
 
