@@ -25,8 +25,8 @@
 #include "util/xml/XmlDeclaration.h"
 #include "util/xml/XmlReader.h"
 
-extern "C" oska::plugin2::iface::ISorvikDataProcessingService* oska_plugin_get_dataprocessing_service_zaru(
-    oska::plugin2::iface::IHostContext* context);
+extern "C" oska::plugin2::iface::ISorvikDataProcessingService*
+oska_plugin_get_dataprocessing_service_zaru(oska::plugin2::iface::IHostContext* context);
 
 namespace {
 
@@ -104,8 +104,8 @@ std::string declaredVersion(const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     fuzz::environment();
-    static auto definitionen = host::JsonSteuernummerDefinitionen::fromFile(std::string(OSKA_SOURCE_DIR) +
-                                                                            "/host/data/steuernummer-definitionen.json");
+    static auto definitionen = host::JsonSteuernummerDefinitionen::fromFile(
+        std::string(OSKA_SOURCE_DIR) + "/host/data/steuernummer-definitionen.json");
     fuzz::forgetRecords();
 
     std::unique_ptr<plugin2::iface::ISorvikDataProcessingService> service(
