@@ -6,7 +6,9 @@
 
 #include <libxml/tree.h>
 
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,15 +85,32 @@ std::vector<Header> headersWritten(const xmlDoc& doc)
     return headers;
 }
 
-// The written XML 1.1 envelope as the project's reader reads it: without a fault.
-bool readsAgain(const std::string& written)
+// The same values as the project's reader reads them from a written XML 1.1 envelope, by the
+// paths the plug-in reads; none when it does not read the envelope without a fault.
+std::optional<std::vector<Header>> headersReadAgain(const std::string& written)
 {
-    util::xml::XPathQuery root;
-    root.addChild(util::xml::XPathQuery("Sorvik/DatenTeil/Nutzdatenblock/NutzdatenHeader/@version",
-                                        util::xml::XPathQuery::kUnlimited));
+    using util::xml::XPathQuery;
+    const char* const paths[] = {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id"};
+    XPathQuery header("NutzdatenHeader", XPathQuery::kUnlimited);
+    for (const char* path : paths)
+        header.addChild(XPathQuery(path, XPathQuery::kUnlimited));
+    XPathQuery block("/Sorvik[1]/DatenTeil[1]/Nutzdatenblock", XPathQuery::kUnlimited);
+    block.addChild(header);
+    XPathQuery root;
+    root.addChild(block);
     const util::xml::XmlResultSet result =
         util::xml::XmlReader::read(written.data(), written.size(), root, "", nullptr, "UTF-8");
-    return !result.hasError();
+    if (result.hasError())
+        return std::nullopt;
+    std::vector<Header> headers;
+    for (const util::xml::XmlResultSet& b : result.getSubResults(0)) {
+        const std::vector<util::xml::XmlResultSet> first = b.getSubResults("NutzdatenHeader");
+        Header values(std::size(paths));
+        for (std::size_t k = 0; k < values.size() && !first.empty(); ++k)
+            values[k] = first.front().getValue(paths[k]);
+        headers.push_back(values);
+    }
+    return headers;
 }
 
 std::string declaredVersion(const std::string& text)
@@ -128,8 +147,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (declaredVersion(written) != declaredVersion(request.payload))
         fuzz::oracleFails("the written envelope declares another version than the one read");
     if (!fuzz::readBySameRules(request.payload)) {
-        if (!readsAgain(written))
+        const std::optional<std::vector<Header>> again = headersReadAgain(written);
+        if (!again)
             fuzz::oracleFails("the written envelope does not read again");
+        if (*again != headersRead(*blocks))
+            fuzz::oracleFails("the written envelope reads again with other header values than those read");
         return 0;
     }
     const fuzz::SecondParserDocument doc = fuzz::readWithSecondParser(written);
