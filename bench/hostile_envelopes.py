@@ -8,6 +8,9 @@ usage: hostile_envelopes.py OUT_DIR
 Each file is named after its shape: decl2000_info5000.xml holds 2,000 declarations on the envelope's
 root and 5,000 Zusatz/Info elements in the header; partners100_decl100000.xml a statement of 100
 partners with 100,000 declarations on the root; attr20000_q41.xml 20,000 prefixed attributes on Q41.
+The attr20000_entity, attr20000_utf16 and attr20000_ibm037 shapes hide their 20,000 attributes from a
+scan of the bytes: in an internal entity's text written with "&#60;", in UTF-16 with U+3E00 (a '>'
+byte) in each name, in EBCDIC, which has no ASCII markup at all.
 """
 
 import os
@@ -33,6 +36,23 @@ def attributes(count, prefixed):
     if prefixed:
         return "".join(' xmlns:p%d="urn:p:%d" p%d:a="v%d"' % (k, k, k, k) for k in range(count))
     return "".join(' a%d="v%d"' % (k, k) for k in range(count))
+
+
+def hidden_names(count):
+    """Prefixed attributes whose names hold U+3E00, each with its own prefix declared beside it."""
+    return "".join(' xmlns:p%d="urn:p:%d" p%d:a\u3e00="v%d"' % (k, k, k, k) for k in range(count))
+
+
+def in_entity(text, count):
+    """The crowded element in an internal entity's text, with no '<' in the bytes; the header refers to it."""
+    tag = "&#60;Crowd%s/>" % attributes(count, True).replace('"', "'")
+    declaration = '<!DOCTYPE Sorvik [<!ENTITY crowd "%s">]>\n' % tag
+    at = text.index("<Sorvik")
+    return (text[:at] + declaration + text[at:]).replace(HEADER_END, HEADER_END + "&crowd;", 1)
+
+
+def encoded(text, encoding, codec):
+    return text.replace('encoding="UTF-8"', 'encoding="%s"' % encoding, 1).encode(codec)
 
 
 def statement(partners):
@@ -63,6 +83,10 @@ def shapes():
     yield "attr20000_q41", with_attributes(sample, "Q41", 20000, True)
     yield "attr20000_nutzdaten", with_attributes(sample, "Nutzdaten", 20000, True)
     yield "attr20000_unprefixed_nutzdaten", with_attributes(sample, "Nutzdaten", 20000, False)
+    yield "attr20000_entity", in_entity(sample, 20000)
+    at = sample.index("<Q41 ") + len("<Q41")
+    yield "attr20000_utf16", encoded(sample[:at] + hidden_names(20000) + sample[at:], "UTF-16", "utf-16")
+    yield "attr20000_ibm037", encoded(with_attributes(sample, "Q41", 20000, True), "IBM037", "cp037")
     # Within the reader's bound of attributes on one element: 250 declarations above 5,000 matches,
     # 128 prefixed attributes with their 128 declarations; and the statements without anything added.
     yield "decl250_info5000", with_declarations(sample, 250, 5000)
@@ -75,8 +99,8 @@ def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     for name, text in shapes():
-        with open(os.path.join(out, name + ".xml"), "w", encoding="utf-8") as f:
-            f.write(text)
+        with open(os.path.join(out, name + ".xml"), "wb") as f:
+            f.write(text if isinstance(text, bytes) else text.encode("utf-8"))
     return 0
 
 

@@ -14,7 +14,7 @@ import sys
 from xml.sax.saxutils import escape
 
 src, out = sys.argv[1], sys.argv[2]
-TARGETS = ["FuzzRequest", "FuzzPrint", "FuzzTaxXmlReader", "FuzzXmlReader", "FuzzRoundTrip"]
+TARGETS = ["FuzzRequest", "FuzzPrint", "FuzzTaxXmlReader", "FuzzXmlReader", "FuzzRoundTrip", "FuzzWriteBack"]
 ENVELOPE_NS = "http://www.oska.example/sorvikxml/schema/v11"
 Q41_NS = "http://www.oska.example/sorvik/sorvikerklaerung/zaru/q41/v2021"
 
@@ -118,6 +118,7 @@ for path in shipped:
     data = open(path, "rb").read()
     write("FuzzRequest", name, data)
     write("FuzzPrint", name, data)
+    write("FuzzWriteBack", name, data)
     write("FuzzXmlReader", name, b"\x01" + data)
     payload = payload_of(data.decode("utf-8", "surrogateescape"))
     if payload:
@@ -154,6 +155,20 @@ write("FuzzXmlReader", "nul_in_declaration", b"\x01" + nul_declaration.encode())
 open_version = envelope(q41(vorsatz())).replace('<?xml version="1.0"', '<?xml version="1.>\n<E6006801>5348,99</E6006801>0"', 1)
 write("FuzzRequest", "version_past_declaration", open_version)
 write("FuzzXmlReader", "version_past_declaration", b"\x01" + open_version.encode())
+# The write-back: header values that need references, in XML 1.0 and 1.1, raw line ends in 1.1,
+# an envelope whose DatenTeil is given the default namespace of the blocks written back.
+clean = envelope(q41(vorsatz()))
+v11 = clean.replace('<?xml version="1.0"', '<?xml version="1.1"', 1)
+for name, text in (("v10_references", clean.replace("T-1", "T-&#13;1&#x85;&lt;&amp;", 1)
+                    .replace('<NutzdatenHeader version="11">', '<NutzdatenHeader version="1&#9;1&#xA0;&quot;">', 1)),
+                   ("v11_references", v11.replace("T-1", "T-&#1;1&#x80;&#x2028;", 1)
+                    .replace('<NutzdatenHeader version="11">', '<NutzdatenHeader version="1&#x7F;1&#x85;">', 1)),
+                   ("v11_raw_line_ends", v11.replace("T-1", "T-\u00851\r\u00852\u20283", 1)
+                    .replace('<NutzdatenHeader version="11">', '<NutzdatenHeader version="1\u00851\u20281\r\u00851">', 1)),
+                   ("datenteil_default_namespace", clean.replace("<DatenTeil>", '<DatenTeil xmlns="urn:other">', 1)
+                    .replace("<Nutzdatenblock>", '<Nutzdatenblock xmlns="%s">' % ENVELOPE_NS))):
+    assert text != clean and text != v11, name
+    write("FuzzWriteBack", name, text)
 write("FuzzXmlReader", "deep_descendants", b"\x00" + nested(2000, "a", "<Info>x</Info>").encode())
 write("FuzzXmlReader", "deep_limited", b"\x01" + nested(2000, "a", "").encode())
 write("FuzzXmlReader", "bom_utf16", b"\x00\xff\xfe" + "<r/>".encode("utf-16-le"))

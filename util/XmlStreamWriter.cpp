@@ -2,6 +2,7 @@
 
 #include "util/utf8str/Utf8Edit.h"
 #include "util/xml/XmlEntities.h"
+#include "util/xml/XmlTextEscape.h"
 
 namespace oska::util::xml {
 
@@ -12,36 +13,12 @@ const char* const unknownNamespaceMessage = "Namensraum nicht gefunden";
 const char* const noOpenElementMessage =
     "Fehler beim schreiben eines Elementendes: Es gibt kein offenes Element.";
 
-const char* escapeOf(char c)
+// Character data: the markup characters as entities; a CR as a reference, which would read
+// back as a line feed (XML end-of-line handling).
+const AsciiEntities& textEntities()
 {
-    switch (c) {
-    case '&': return "&amp;";
-    case '<': return "&lt;";
-    case '>': return "&gt;";
-    default: return nullptr;
-    }
-}
-
-// Appends character data escaped byte by byte; text that needs no escape is
-// appended without an intermediate copy.
-void appendEscaped(std::string& out, const char* data, std::size_t length)
-{
-    std::size_t i = 0;
-    while (i < length && !escapeOf(data[i]))
-        ++i;
-    if (i == length) {
-        out.append(data, length);
-        return;
-    }
-    std::string escaped;
-    escaped.reserve(length);
-    for (std::size_t j = 0; j < length; ++j) {
-        if (const char* e = escapeOf(data[j]))
-            escaped += e;
-        else
-            escaped += data[j];
-    }
-    out += escaped;
+    static const AsciiEntities entities = asciiEntities({{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'\r', "&#13;"}});
+    return entities;
 }
 
 std::string qualified(const std::string& prefix, const std::string& localName)
@@ -139,7 +116,7 @@ void XmlStreamWriter::writeAttributeNamed(const std::string& name, const std::st
 {
     requireOpenTag();
     append(" " + name + "=\"");
-    *output += attributeValueText(value);
+    *output += attributeValueText(value, version);
     append("\"");
 }
 
@@ -221,7 +198,7 @@ void XmlStreamWriter::writeCharacters(const std::string& text) { writeCharacters
 void XmlStreamWriter::writeCharacters(const char* data, std::size_t length)
 {
     closeStartTag();
-    appendEscaped(*output, data, length);
+    appendEscaped(*output, std::string_view(data, length), textEntities(), version);
     anythingWritten = true;
 }
 

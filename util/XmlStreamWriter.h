@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "util/xml/XmlVersion.h"
+
 namespace oska::util::xml {
 
 class XmlStreamWriterException : public std::runtime_error {
@@ -25,6 +27,9 @@ public:
     void setDefaultNamespace(const std::string& namespaceUri) { defaultNamespace = namespaceUri; }
     // True suppresses the automatic "xmlns" attribute on the first element.
     void setDefaultNamespaceDeclared(bool declared) { defaultNamespaceDeclared = declared; }
+    // The version of the document written into, XML 1.0 unless set: what it does not allow as
+    // itself in text and attribute values is written as character references.
+    void setXmlVersion(XmlVersion documentVersion) { version = documentVersion; }
     void setPrefix(const std::string& prefix, const std::string& namespaceUri);
     // Empty for the default namespace; throws "Namensraum nicht gefunden".
     std::string getPrefix(const std::string& namespaceUri) const;
@@ -90,6 +95,7 @@ private:
     bool defaultNamespaceDeclared = false;
     StartTagState startTagState = StartTagState::None;
     bool prettyPrint;
+    XmlVersion version = XmlVersion::V1_0;
     bool anythingWritten = false;
     bool endTagOnNewLine = false;
 };

@@ -7,7 +7,6 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
-#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/TransService.hpp>
 
 #include <memory>
@@ -30,6 +29,10 @@ std::string utf8(const XMLCh* text)
 // the parser more than the one before.
 struct TooDeep {};
 
+// Thrown at a document type declaration, which the plug-in refuses: an entity declared in it
+// could hold markup that no scan of the bytes sees, such as a crowded start tag written with "&#60;".
+struct HasDocumentType {};
+
 // The levels of the path the plug-in reads: Sorvik, DatenTeil, Nutzdatenblock, NutzdatenHeader,
 // NutzdatenTicket.
 enum Level : std::size_t { ROOT = 1, DATEN_TEIL, BLOCK, HEADER, TICKET };
@@ -44,6 +47,7 @@ class BlockReader : public DefaultHandler {
 public:
     explicit BlockReader(std::size_t maxDepth) : maxDepth_(maxDepth) {}
 
+    void startDTD(const XMLCh*, const XMLCh*, const XMLCh*) override { throw HasDocumentType{}; }
     void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override
     {
         if (*prefix == 0)
@@ -131,7 +135,9 @@ EnvelopeBlocks described(const BlockReader& reader)
 
 EnvelopeBlocks envelopeBlocks(const std::string& envelope)
 {
-    // Refused by the plug-in's reader before its parse, as a parse of it would take time that grows with the square.
+    // Read as the plug-in reads it, as UTF-8 without a document type: then the parser sees the
+    // bytes that the bound counts. A crowded element is refused by the plug-in's reader before
+    // its parse, as a parse of it would take time that grows with the square.
     if (util::xml::findCrowdedStartTag(envelope.data(), envelope.size(), util::xml::kMaxAttributesPerElement))
         return EnvelopeBlocks();
     try {
@@ -141,14 +147,12 @@ EnvelopeBlocks envelopeBlocks(const std::string& envelope)
         // Nothing outside the text is fetched: no external DTD, no external entities.
         reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
         reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-        // An internal DTD cannot blow up into a flood of entity expansions.
-        SecurityManager limits;
-        limits.setEntityExpansionLimit(100);
-        reader->setProperty(XMLUni::fgXercesSecurityManager, &limits);
         BlockReader blocks(ENVELOPE_MAX_DEPTH);
         reader->setContentHandler(&blocks);
         reader->setErrorHandler(&blocks);
+        reader->setLexicalHandler(&blocks);
         MemBufInputSource source(reinterpret_cast<const XMLByte*>(envelope.data()), envelope.size(), "envelope");
+        source.setEncoding(XMLUni::fgUTF8EncodingString);
         try {
             reader->parse(source);
         } catch (const OutOfMemoryException&) {

@@ -22,9 +22,11 @@ struct EnvelopeBlocks {
     std::string datenTeilNamespaceToDeclare;
 };
 
-// Text that is not well-formed XML, or nests deeper than ENVELOPE_MAX_DEPTH, gives the blocks
-// before the fault; one with an element of more attributes than the plug-in's reader takes
-// gives none; running out of memory throws std::bad_alloc. Needs an initialised Xerces.
+// The text is read as the plug-in reads it: as UTF-8, whatever its declaration names, and without
+// a document type declaration. Text that is not well-formed XML so read, or nests deeper than
+// ENVELOPE_MAX_DEPTH, gives the blocks before the fault (none in another encoding's bytes, none
+// behind a document type declaration); one with an element of more attributes than the plug-in's
+// reader takes gives none; running out of memory throws std::bad_alloc. Needs an initialised Xerces.
 EnvelopeBlocks envelopeBlocks(const std::string& envelope);
 
 // Names on `err` what the plug-in does not read, one warning line each.

@@ -17,33 +17,12 @@
 #include "tools/oskahost/StatusCodes.h"
 #include "tools/oskahost/TaxNumberDefinitions.h"
 #include "tools/oskahost/ValidationReport.h"
-#include "util/xml/XmlStartTag.h"
+#include "tools/oskahost/WrittenEnvelope.h"
 
 namespace oska::oskahost {
 namespace {
 
 namespace iface = plugin2::iface;
-
-// The envelope as the host hands it on: its data part replaced by the blocks the plug-in wrote.
-std::string writtenEnvelope(const host::StandInRequest& request, const EnvelopeBlocks& blocks)
-{
-    if (!request.datenTeilSet || request.datenTeilStart > request.payload.size() ||
-        request.datenTeilLength > request.payload.size() - request.datenTeilStart)
-        return request.writtenText;
-    std::string envelope = request.payload;
-    envelope.replace(request.datenTeilStart, request.datenTeilLength, request.writtenText);
-    // The data part starts right after DatenTeil's start tag, which holds no '<' of its own.
-    const std::size_t tagStart =
-        request.datenTeilStart > 0 ? envelope.rfind('<', request.datenTeilStart - 1) : std::string::npos;
-    if (!blocks.datenTeilNamespaceToDeclare.empty() && tagStart != std::string::npos &&
-        envelope[request.datenTeilStart - 1] == '>') {
-        const std::size_t tagLength = request.datenTeilStart - tagStart;
-        envelope.replace(tagStart, tagLength,
-                         util::xml::withDefaultNamespace(std::string_view(envelope).substr(tagStart, tagLength),
-                                                         blocks.datenTeilNamespaceToDeclare));
-    }
-    return envelope;
-}
 
 int runValidate(CommandContext& c)
 {
@@ -99,7 +78,7 @@ int runValidate(CommandContext& c)
     warnAboutUnread(blocks, std::cerr);
     ValidationResult result{status, sink, blocks.tickets, std::nullopt};
     if (output && request.writtenTextSet) {
-        output->write([&](std::ostream& file) { file << writtenEnvelope(request, blocks); });
+        output->write([&](std::ostream& file) { file << writtenEnvelope(request, blocks.datenTeilNamespaceToDeclare); });
         result.outFile = out;
     } else if (out) {
         // As a compiler does with a failed output: no earlier file is left to pass for this run's.

@@ -119,6 +119,32 @@ TEST_F(XmlReaderTest, AttributeValuesAreNormalizedAsXmlReadsThem) {
     EXPECT_EQ(set.getValue(2), "x\ty\nz");
 }
 
+// Raw line ends read as the declared version reads them: in XML 1.1 NEL, LS and CR NEL end a line
+// too, one blank in an attribute value, one LF in an element's text; XML 1.0 takes NEL and LS for
+// characters like any other.
+TEST_F(XmlReaderTest, RawLineEndsReadAsTheDeclaredVersionReadsThem) {
+    const std::string ends = "a\xC2\x85" "b\xE2\x80\xA8" "c\r\xC2\x85" "d\r\ne\rf";
+    const struct {
+        const char* version;
+        const char* attribute;
+        const char* text;
+    } cases[] = {
+        {"1.1", "a b c d e f", "a\nb\nc\nd\ne\nf"},
+        {"1.0", "a\xC2\x85" "b\xE2\x80\xA8" "c \xC2\x85" "d e f", "a\xC2\x85" "b\xE2\x80\xA8" "c\n\xC2\x85" "d\ne\nf"},
+    };
+    for (const auto& c : cases) {
+        const std::string doc =
+            "<?xml version=\"" + std::string(c.version) + "\"?><r a='" + ends + "'><e>" + ends + "</e></r>";
+        XPathQuery root;
+        root.addChild(XPathQuery("r/@a", XPathQuery::kUnlimited));
+        root.addChild(XPathQuery("r/e", XPathQuery::kUnlimited));
+        XmlResultSet set = readAll(doc, root);
+        ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+        EXPECT_EQ(set.getValue(0), c.attribute) << c.version;
+        EXPECT_EQ(set.getValue(1), c.text) << c.version;
+    }
+}
+
 TEST_F(XmlReaderTest, PositionsCountPerParentAndLocalName) {
     const std::string doc = "<r xmlns:p='urn:p' xmlns:q='urn:q'><p:a>1</p:a><q:a>2</q:a><b/><a>3</a></r>";
     XPathQuery root;

@@ -245,4 +245,39 @@ TEST(XmlStreamWriter, ExistingOutputGetsNoLeadingNewline)
     EXPECT_EQ(out, "prefix<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n<a");
 }
 
+// What the document's version does not allow raw, or reads as another character, is written as a
+// reference, in text and attribute values alike, and reads back as itself; the rest stays raw.
+TEST(XmlStreamWriter, WritesWhatTheVersionDoesNotAllowRawAsReferences)
+{
+    using oska::util::xml::XmlVersion;
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
+    const struct {
+        XmlVersion version;
+        const char* value;
+        const char* written;
+    } cases[] = {
+        {XmlVersion::V1_1, "a\x01" "b\x1F", "a&#1;b&#31;"},
+        {XmlVersion::V1_1, "\x7F\xC2\x80\xC2\x85\xC2\x9F", "&#127;&#128;&#133;&#159;"},
+        {XmlVersion::V1_1, "a\xE2\x80\xA8" "b", "a&#8232;b"},
+        {XmlVersion::V1_1, "\xC2\xA0\xE2\x80\xA9\xE2\x82\xAC", "\xC2\xA0\xE2\x80\xA9\xE2\x82\xAC"},
+        {XmlVersion::V1_0, "\x7F\xC2\x80\xC2\x85\xE2\x80\xA8", "\x7F\xC2\x80\xC2\x85\xE2\x80\xA8"},
+        {XmlVersion::V1_0, "a\rb", "a&#13;b"},
+    };
+    for (const auto& c : cases) {
+        const bool v11 = c.version == XmlVersion::V1_1;
+        Fixture f;
+        f.out = v11 ? "<?xml version=\"1.1\"?>" : "";
+        f.writer.setXmlVersion(c.version);
+        f.writer.writeStartElement("e");
+        f.writer.writeAttribute("a", c.value);
+        f.writer.writeCharacters(c.value);
+        f.writer.writeEndElement();
+        const std::string head = v11 ? "<?xml version=\"1.1\"?>" : "";
+        EXPECT_EQ(f.out, head + "<e a=\"" + c.written + "\">" + c.written + "</e>") << c.value;
+        EXPECT_EQ(XmlReader::readValue(f.out, "e/@a"), c.value) << c.value;
+        EXPECT_EQ(XmlReader::readValue(f.out, "e"), c.value) << c.value;
+    }
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/xml/XmlVersion.h"
 #include "util/xml/XmlTranscoding.h"
 
 #include <xercesc/framework/XMLDocumentHandler.hpp>
@@ -50,6 +51,8 @@ public:
     bool isEncodingDeclared() const { return encodingDeclared_; }
     // No declaration, or one of XML 1.0 that names no encoding or UTF-8.
     bool isUtf8Xml10() const { return utf8Xml10_; }
+    // The version declared, XML 1.0 without a declaration.
+    XmlVersion version() const { return version_; }
 
 private:
     XmlTranscoderPtr converter_;
@@ -57,6 +60,7 @@ private:
     std::string declaredEncoding_ = "UTF-8";
     bool encodingDeclared_ = false;
     bool utf8Xml10_ = true;
+    XmlVersion version_ = XmlVersion::V1_0;
 };
 
 } // namespace oska::util::xml

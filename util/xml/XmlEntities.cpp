@@ -1,6 +1,7 @@
 #include "util/xml/XmlEntities.h"
 
 #include "util/xml/XmlResultSet.h"
+#include "util/xml/XmlTextEscape.h"
 
 #include "util/utf8str/AppendCodePoint.h"
 
@@ -119,21 +120,14 @@ std::string& removeComments(std::string& text) {
     return text;
 }
 
-std::string attributeValueText(const std::string& text) {
+std::string attributeValueText(const std::string& text) { return attributeValueText(text, XmlVersion::V1_0); }
+
+std::string attributeValueText(const std::string& text, XmlVersion version) {
+    static const AsciiEntities entities = asciiEntities(
+        {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\t', "&#9;"}, {'\n', "&#10;"}, {'\r', "&#13;"}});
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\t': out += "&#9;"; break;
-        case '\n': out += "&#10;"; break;
-        case '\r': out += "&#13;"; break;
-        default: out += c;
-        }
-    }
+    appendEscaped(out, text, entities, version);
     return out;
 }
 

@@ -129,6 +129,7 @@ XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length
                 return XmlResultSet(kXmlResultNotWellFormed, *refusal, encoding.isEncodingDeclared());
             moreTokens = parser.parseFirst(*ctx.input, ctx.scanToken);
             ctx.encodingName = encoding.getEncoding();
+            ctx.version = encoding.version();
             ctx.utf8Xml10 = encoding.isUtf8Xml10() && (ctx.offsetBase == 0 || ctx.offsetBase == 3);
         }
         while (moreTokens) {
@@ -139,7 +140,9 @@ XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length
         if (output != nullptr && handler.copiedUpTo() < length)
             output->append(buffer + handler.copiedUpTo(), length - handler.copiedUpTo());
         ctx.moreTokens = moreTokens;
-        return XmlResultSet(firstEntry(handler.rootRecord()), ctx.encodingName, encoding.isEncodingDeclared());
+        XmlResultSet result(firstEntry(handler.rootRecord()), ctx.encodingName, encoding.isEncodingDeclared());
+        result.setVersion(ctx.version);
+        return result;
     } catch (const xc::OutOfMemoryException&) {
         throw std::bad_alloc();
     } catch (const xc::SAXParseException& e) {
@@ -148,8 +151,10 @@ XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length
                                  toUtf8(e.getMessage(), ctx.converter, TranscodeFailureMode::Replace));
         if (handler.rootRecord().childRecords.empty())
             return XmlResultSet(kXmlResultNotWellFormed, message, encoding.isEncodingDeclared());
-        return XmlResultSet(kXmlResultNotWellFormed, message, firstEntry(handler.rootRecord()), ctx.encodingName,
+        XmlResultSet result(kXmlResultNotWellFormed, message, firstEntry(handler.rootRecord()), ctx.encodingName,
                             encoding.isEncodingDeclared());
+        result.setVersion(ctx.version);
+        return result;
     } catch (const xc::XMLException& e) {
         return XmlResultSet(kXmlResultParserFailure,
                             "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(e.getCode()) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/xml/XPathQuery.h"
+#include "util/xml/XmlVersion.h"
 #include "util/xml/XmlAttributeBound.h"
 #include "util/xml/XmlPath.h"
 #include "util/xml/XmlResultSet.h"
@@ -60,6 +61,8 @@ struct XmlReaderContext {
     std::string subtreePath;
     // The document reads as UTF-8 XML 1.0 (no other version or encoding declared, no UTF-16 or UTF-32 mark).
     bool utf8Xml10 = false;
+    // The version the document declares, which decides how its raw values read.
+    XmlVersion version = XmlVersion::V1_0;
 };
 
 // Answers a tree of path queries over an XML document in memory in one

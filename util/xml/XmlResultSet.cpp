@@ -87,18 +87,34 @@ std::vector<XmlNamespaceScope> XmlResultSet::getInheritedNamespaces(std::size_t 
 
 namespace {
 
-// An attribute's value as XML reads it: each raw tab and line end (CR LF one) a space, then
-// the references decoded, so that "&#9;" stays a tab. An attribute's match has no element range.
-std::string decodedValue(const XmlResultRecord& r, std::size_t match) {
+// The length of the raw line end at `at`, or 0: CR LF, CR and LF; in XML 1.1 also CR NEL,
+// NEL (U+0085) and LS (U+2028).
+std::size_t lineEndLength(const char* s, std::size_t n, std::size_t at, XmlVersion version) {
+    const auto byte = [&](std::size_t k) { return at + k < n ? static_cast<unsigned char>(s[at + k]) : 0u; };
+    const bool v11 = version == XmlVersion::V1_1;
+    const auto nelAt = [&](std::size_t k) { return v11 && byte(k) == 0xC2 && byte(k + 1) == 0x85; };
+    if (byte(0) == '\r') return byte(1) == '\n' ? 2 : nelAt(1) ? 3 : 1;
+    if (byte(0) == '\n') return 1;
+    if (nelAt(0)) return 2;
+    return v11 && byte(0) == 0xE2 && byte(1) == 0x80 && byte(2) == 0xA8 ? 3 : 0;
+}
+
+// A raw value as the parser of the version reads it: each line end one LF, in an attribute
+// value one blank as a tab is too; then the references decoded, so that "&#9;" stays a tab.
+// An attribute's match has no element range.
+std::string decodedValue(const XmlResultRecord& r, std::size_t match, XmlVersion version) {
     const SourceRange& range = r.contentRanges[match];
-    if (match >= r.elementRanges.size() || r.elementRanges[match].second != 0)
-        return decodeEntities(range.first, range.second);
+    const bool attribute = match < r.elementRanges.size() && r.elementRanges[match].second == 0;
     std::string raw;
     raw.reserve(range.second);
-    for (std::size_t i = 0; i < range.second; ++i) {
-        const char c = range.first[i];
-        if (c == '\r' && i + 1 < range.second && range.first[i + 1] == '\n') continue;
-        raw += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+    for (std::size_t i = 0; i < range.second;) {
+        if (const std::size_t end = lineEndLength(range.first, range.second, i, version)) {
+            raw += attribute ? ' ' : '\n';
+            i += end;
+        } else {
+            raw += attribute && range.first[i] == '\t' ? ' ' : range.first[i];
+            ++i;
+        }
     }
     return decodeEntities(raw.data(), raw.size());
 }
@@ -108,7 +124,7 @@ std::string decodedValue(const XmlResultRecord& r, std::size_t match) {
 std::string XmlResultSet::valueOf(std::size_t index) const {
     const XmlResultRecord* r = record(index);
     if (!r || r->contentRanges.empty()) return std::string();
-    std::string value = decodedValue(*r, 0);
+    std::string value = decodedValue(*r, 0, version_);
     return removeComments(value);
 }
 
@@ -133,21 +149,23 @@ std::string XmlResultSet::getValue(const std::string& xpath) const {
 std::vector<std::string> XmlResultSet::getValues(std::size_t index) const {
     std::vector<std::string> values;
     if (const XmlResultRecord* r = record(index))
-        for (std::size_t match = 0; match < r->contentRanges.size(); ++match) values.push_back(decodedValue(*r, match));
+        for (std::size_t match = 0; match < r->contentRanges.size(); ++match) values.push_back(decodedValue(*r, match, version_));
     return values;
 }
 
 XmlResultSet XmlResultSet::getSubResult(std::size_t index) const {
     const XmlResultRecord* r = record(index);
     if (!r || r->childRecords.empty()) return XmlResultSet(kXmlResultNoResults, "No results", encodingDeclared_);
-    return XmlResultSet(r->childRecords.front(), converter_, encodingDeclared_);
+    XmlResultSet sub(r->childRecords.front(), converter_, encodingDeclared_);
+    sub.setVersion(version_);
+    return sub;
 }
 
 std::vector<XmlResultSet> XmlResultSet::getSubResults(std::size_t index) const {
     std::vector<XmlResultSet> subResults;
     if (const XmlResultRecord* r = record(index))
         for (const std::vector<XmlResultRecord>& entry : r->childRecords)
-            subResults.emplace_back(entry, converter_, encodingDeclared_);
+            subResults.emplace_back(entry, converter_, encodingDeclared_).setVersion(version_);
     return subResults;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/xml/XmlNamespaceScope.h"
+#include "util/xml/XmlVersion.h"
 #include "util/xml/XmlTranscoding.h"
 
 #include <cstdint>
@@ -66,6 +67,10 @@ public:
     int32_t getErrorCode() const { return errorCode_; }
     std::string getErrorMessage() const { return errorMessage_; }
     bool isEncodingDeclared() const { return encodingDeclared_; }
+    // The version of the document read, which decides how its raw line ends read; XML 1.0
+    // unless set. The results below these take it over.
+    XmlVersion version() const { return version_; }
+    void setVersion(XmlVersion version) { version_ = version; }
 
     std::size_t getCount(std::size_t index) const;
     std::size_t getCount(const std::string& xpath) const { return getCount(indexOf(xpath)); }
@@ -112,6 +117,7 @@ private:
     int32_t errorCode_ = 0;
     XmlTranscoderPtr converter_;
     bool encodingDeclared_ = false;
+    XmlVersion version_ = XmlVersion::V1_0;
 };
 
 } // namespace oska::util::xml

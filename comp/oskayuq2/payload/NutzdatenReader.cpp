@@ -113,6 +113,7 @@ int32_t readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& r
     }
     std::unique_ptr<iface::IProgressReporter> progress = progressReporter(context);
     std::unique_ptr<YUQNutzdatenListe> liste = YUQNutzdatenListe::create();
+    liste->setXmlVersion(result.version());
     const auto n = static_cast<uint32_t>(bloecke.size());
     try {
         for (uint32_t i = 0; i < n; ++i) {

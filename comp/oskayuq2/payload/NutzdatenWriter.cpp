@@ -72,6 +72,7 @@ int32_t writeNutzdatenblock(iface::IHostContext* context, const rt::IXMLWriter& 
                             const rt::XMLWriterModus& modus)
 {
     XmlStreamWriter w(&out, "UTF-8", true);
+    w.setXmlVersion(modus.version);
     const std::string& ns = nutzdatenHeaderNamespace();
     w.setDefaultNamespace(ns);
     w.setDefaultNamespaceDeclared(true);
@@ -117,6 +118,7 @@ int32_t writeNutzdaten(iface::IHostContext* context, const rt::IMetaDatenartVZAp
             progress->meldeFortschritt(20, i, n);
         rt::XMLWriterModus modus;
         modus.escape = true;
+        modus.version = liste->getXmlVersion();
         const std::map<std::string, std::string> zusatz;
         if (int32_t code = writeNutzdatenblock(context, *writer, liste->at(i), out, zusatz, modus); code != status::OK)
             return code;

@@ -12,6 +12,7 @@
 #include "comp/oskayuq2/payload/YUQSchluesselVorrat.h"
 #include "host/iface/PluginServices.h"
 #include "rules-runtime/core/interfaces/IDaten.h"
+#include "util/xml/XmlVersion.h"
 #include "rules-runtime/core/interfaces/IDatenIterator.h"
 
 namespace oska::yuq2 {
@@ -141,9 +142,13 @@ public:
     // Throws std::out_of_range "invalid vector subscript" past the end.
     YUQDaten& at(std::size_t i) const;
     void logInhalt() const override;
+    // The XML version of the envelope read, which the blocks are written back into.
+    util::xml::XmlVersion getXmlVersion() const { return xmlVersion_; }
+    void setXmlVersion(util::xml::XmlVersion version) { xmlVersion_ = version; }
 
 private:
     std::vector<std::unique_ptr<YUQDaten>> bloecke_;
+    util::xml::XmlVersion xmlVersion_ = util::xml::XmlVersion::V1_0;
 };
 
 // The namespace of the payload header elements.

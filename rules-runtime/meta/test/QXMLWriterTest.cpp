@@ -102,6 +102,17 @@ TEST_F(QXMLWriterTest, EscapingNurMitFlag) {
     EXPECT_EQ(QXMLWriter::escape("a\rb\r\nc\t"), "a&#13;b&#13;\nc\t");
 }
 
+// A value written into an XML 1.1 envelope: the characters 1.1 allows only as references (the C0
+// controls, U+007F to U+009F) and its line ends NEL and LS are written as references; in 1.0 only
+// the C0 controls, which it has no place for at all.
+TEST_F(QXMLWriterTest, EscapingNachDerVersionDesDokuments) {
+    const std::string wert = "a\x01" "b\xc2\x80" "c\xc2\x85" "d\xe2\x80\xa8" "e\xc3\xa4";
+    std::string v11;
+    QXMLWriter::escapeAn(wert, v11, oska::util::xml::XmlVersion::V1_1);
+    EXPECT_EQ(v11, "a&#1;b&#128;c&#133;d&#8232;e\xc3\xa4");
+    EXPECT_EQ(QXMLWriter::escape(wert), "a&#1;b\xc2\x80" "c\xc2\x85" "d\xe2\x80\xa8" "e\xc3\xa4");
+}
+
 TEST_F(QXMLWriterTest, OhneWerteNurDieWurzel) {
     EXPECT_EQ(schreibe(), KOPF + FUSS);
 }

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "util/xml/XmlVersion.h"
+
 namespace sorvikrules_52_0 {
 
 class IDaten;
@@ -19,6 +21,9 @@ public:
     std::string vorsatz;
     // When set, every value is escaped.
     bool escape = false;
+    // The version of the document written into: what it does not allow as itself in a value
+    // is written as a character reference.
+    oska::util::xml::XmlVersion version = oska::util::xml::XmlVersion::V1_0;
 };
 
 class IXMLWriter {

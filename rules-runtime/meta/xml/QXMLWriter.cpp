@@ -2,6 +2,7 @@
 
 #include "rules-runtime/core/interfaces/IMetaDatenartVZApp.h"
 #include "rules-runtime/meta/xml/QXMLWriterInternal.h"
+#include "util/xml/XmlTextEscape.h"
 
 #include <boost/any.hpp>
 
@@ -12,20 +13,12 @@ namespace sorvikrules_52_0 {
 
 namespace {
 
-// Entity of each byte that needs one; null for all others.
-const std::array<const char*, 256>& escapeTabelle() {
-    static const std::array<const char*, 256> tabelle = [] {
-        std::array<const char*, 256> t{};
-        t[static_cast<unsigned char>('&')] = "&amp;";
-        t[static_cast<unsigned char>('"')] = "&quot;";
-        t[static_cast<unsigned char>('\'')] = "&apos;";
-        t[static_cast<unsigned char>('<')] = "&lt;";
-        t[static_cast<unsigned char>('>')] = "&gt;";
-        // A carriage return written as itself reads back as a line feed (XML end-of-line
-        // handling), so a value that carried one would change on its way through.
-        t[static_cast<unsigned char>('\r')] = "&#13;";
-        return t;
-    }();
+// Entity of each ASCII character that needs one; null for all others.
+const oska::util::xml::AsciiEntities& escapeTabelle() {
+    // A carriage return written as itself reads back as a line feed (XML end-of-line
+    // handling), so a value that carried one would change on its way through.
+    static const oska::util::xml::AsciiEntities tabelle = oska::util::xml::asciiEntities(
+        {{'&', "&amp;"}, {'"', "&quot;"}, {'\'', "&apos;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'\r', "&#13;"}});
     return tabelle;
 }
 
@@ -44,19 +37,8 @@ std::string QXMLWriter::escape(const std::string& text) {
     return ergebnis;
 }
 
-void QXMLWriter::escapeAn(const std::string& text, std::string& ziel) {
-    const auto& tabelle = escapeTabelle();
-    // Runs without a special character are copied in one piece.
-    std::size_t lauf = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char* entity = tabelle[static_cast<unsigned char>(text[i])];
-        if (entity != nullptr) {
-            ziel.append(text, lauf, i - lauf);
-            ziel += entity;
-            lauf = i + 1;
-        }
-    }
-    ziel.append(text, lauf, std::string::npos);
+void QXMLWriter::escapeAn(const std::string& text, std::string& ziel, oska::util::xml::XmlVersion version) {
+    oska::util::xml::appendEscaped(ziel, text, escapeTabelle(), version);
 }
 
 void QXMLWriter::write(std::string& ausgabe, const IDaten& werte, const std::map<std::string, std::string>& zusatzDaten,

@@ -54,8 +54,8 @@ std::vector<std::string> pfadNamen(const IMetaEntity& entity, const std::string&
 }
 
 // The values come from the read (KUVO references) and must read back as they are.
-std::string alsAttribut(const std::string& name, const std::string& wert) {
-    return " " + name + "=" + QUOTE + oska::util::xml::attributeValueText(wert) + QUOTE;
+std::string alsAttribut(const std::string& name, const std::string& wert, oska::util::xml::XmlVersion version) {
+    return " " + name + "=" + QUOTE + oska::util::xml::attributeValueText(wert, version) + QUOTE;
 }
 
 // "<name" + attributes + ">", or "</name>": the tags of one element.
@@ -241,7 +241,7 @@ void QXMLWriterInternal::fuegeEin(const IIdentifier& feld, const IDatenIterator&
     blatt.textAnfang = texte.size();
     const std::string wert = quelle.getWert();
     if (m_escape) {
-        QXMLWriter::escapeAn(wert, texte);
+        QXMLWriter::escapeAn(wert, texte, m_version);
     } else {
         texte += wert;
     }
@@ -387,17 +387,17 @@ std::string QXMLWriterInternal::kuvoAttribute() const {
     std::string text;
     const std::string kuvoId = m_kuvo->getKuvoId();
     if (!kuvoId.empty()) {
-        text += alsAttribut("kuvoId", kuvoId);
+        text += alsAttribut("kuvoId", kuvoId, m_version);
     }
     const std::string verifikationsId = m_kuvo->getVerifikationsId();
     if (!verifikationsId.empty()) {
-        text += alsAttribut("verifikationsId", verifikationsId);
+        text += alsAttribut("verifikationsId", verifikationsId, m_version);
     }
     return text;
 }
 
 std::string QXMLWriterInternal::namespaceAttribut(const std::string& ns) const {
-    return ns.empty() ? std::string() : alsAttribut("xmlns", ns);
+    return ns.empty() ? std::string() : alsAttribut("xmlns", ns, m_version);
 }
 
 void QXMLWriterInternal::schreibeEntity(const Entity& entity, std::string& puffer,
@@ -406,7 +406,7 @@ void QXMLWriterInternal::schreibeEntity(const Entity& entity, std::string& puffe
     if (entity.istBlatt() && m_kuvoAnnotation && m_kuvo != nullptr) {
         const std::string referenz = m_kuvo->getWert(entity.getFeld());
         if (!referenz.empty()) {
-            puffer += alsAttribut("referenzId", referenz);
+            puffer += alsAttribut("referenzId", referenz, m_version);
         }
     }
     puffer += wurzelAttribute;
@@ -433,6 +433,7 @@ std::string QXMLWriterInternal::schreibe(const IDaten& werte, const IKuvoDaten* 
                                          const XMLWriterModus& parameter) {
     m_kuvo = kuvoDaten;
     m_escape = parameter.escape;
+    m_version = parameter.version;
     Baum& baum = *m_baum;
 
     const std::unique_ptr<IDatenIterator> it(werte.createIterator());
@@ -478,12 +479,12 @@ std::string QXMLWriterInternal::schreibe(const IDaten& werte, const IKuvoDaten* 
     }
 
     const std::string dvlNamespace = namespaceAttribut(wertVon<std::string>(m_meta, "DVLNamespace"));
-    const std::string wurzelAttribute = dvlNamespace + alsAttribut("version", m_appVersion) + kuvoAttribute();
+    const std::string wurzelAttribute = dvlNamespace + alsAttribut("version", m_appVersion, m_version) + kuvoAttribute();
     std::string anhaengeAttribute;
     if (!anhaenge.empty()) {
         anhaengeAttribute =
-            (neueAnhaenge ? alsAttribut("xmlns", wertVon<std::string>(m_meta, "AnhaengeNamespace")) : dvlNamespace) +
-            alsAttribut("version", m_anhaengeVersion);
+            (neueAnhaenge ? alsAttribut("xmlns", wertVon<std::string>(m_meta, "AnhaengeNamespace"), m_version) : dvlNamespace) +
+            alsAttribut("version", m_anhaengeVersion, m_version);
     }
 
     // The text is as large as the statement: written once into a buffer of about its final size.

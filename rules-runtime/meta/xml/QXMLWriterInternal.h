@@ -8,6 +8,7 @@
 // write's own store; the value texts are escaped once into one text store.
 
 #include "rules-runtime/core/interfaces/IIdentifier.h"
+#include "util/xml/XmlVersion.h"
 
 #include <cstdint>
 #include <memory>
@@ -140,6 +141,7 @@ private:
     // Set for the duration of schreibe.
     const IKuvoDaten* m_kuvo = nullptr;
     bool m_escape = false;
+    oska::util::xml::XmlVersion m_version = oska::util::xml::XmlVersion::V1_0;
 };
 
 } // namespace sorvikrules_52_0

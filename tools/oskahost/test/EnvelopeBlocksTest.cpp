@@ -6,8 +6,11 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <iconv.h>
+
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,62 @@ TEST_F(EnvelopeBlocksTest, TicketIsItsOwnTextOnly)
         const EnvelopeBlocks blocks = envelopeBlocks(envelope(c.ticket));
         EXPECT_EQ(blocks.tickets, (std::vector<std::string>{c.read, "T-2"})) << c.ticket;
     }
+}
+
+// UTF-8 text in another encoding, as iconv writes it.
+std::string encoded(const std::string& text, const char* encoding)
+{
+    const iconv_t convert = iconv_open(encoding, "UTF-8");
+    if (convert == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error(std::string("no conversion to ") + encoding);
+    std::string out(4 * text.size() + 4, '\0');
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    char* to = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t converted = iconv(convert, &in, &inLeft, &to, &outLeft);
+    iconv_close(convert);
+    if (converted == static_cast<std::size_t>(-1))
+        throw std::runtime_error(std::string("cannot write the text in ") + encoding);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// An element with more attributes than the plug-in's reader takes, their names sharing a local
+// part as the parser's slowest comparison needs; `nameEnd` follows each local name.
+std::string crowdedTag(const std::string& nameEnd, char quote)
+{
+    std::string tag = "Crowd";
+    for (int k = 0; k < 200; ++k) {
+        const std::string p = "p" + std::to_string(k);
+        tag += " xmlns:" + p + "=" + quote + "urn:" + p + quote + " " + p + ":a" + nameEnd + "=" + quote + "v" + quote;
+    }
+    return tag + "/";
+}
+
+std::string declared(const std::string& encoding, const std::string& rest)
+{
+    return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>" + rest;
+}
+
+// The blocks are read as the plug-in reads them, as UTF-8 without a document type, so the
+// parser never sees a crowded element that the bound cannot count in the bytes: written in an
+// entity's text with "&#60;", in UTF-16 with U+3E00 (a '>' byte) in each name, in EBCDIC.
+TEST_F(EnvelopeBlocksTest, CrowdedElementHiddenFromTheBytesIsNotParsed)
+{
+    const std::string inEntity = declared("UTF-8", "<!DOCTYPE Sorvik [<!ENTITY crowd \"&#60;" + crowdedTag("", '\'') +
+                                                       ">\">]>" + envelope("T-1&crowd;"));
+    const std::string utf16 = encoded(declared("UTF-16", envelope("T-1<" + crowdedTag("\u3e00", '"') + ">")), "UTF-16");
+    const std::string ebcdic = encoded(declared("IBM037", envelope("T-1<" + crowdedTag("", '"') + ">")), "IBM037");
+    const struct {
+        const char* shape;
+        const std::string& text;
+    } cases[] = {{"entity", inEntity}, {"UTF-16", utf16}, {"IBM037", ebcdic}};
+    for (const auto& c : cases)
+        EXPECT_EQ(envelopeBlocks(c.text).tickets, std::vector<std::string>()) << c.shape;
+    // Read as the plug-in reads it, the same element in UTF-8 text is refused by the bound.
+    EXPECT_EQ(envelopeBlocks(envelope("T-1<" + crowdedTag("", '"') + ">")).tickets, std::vector<std::string>());
+    EXPECT_EQ(envelopeBlocks(declared("UTF-8", envelope("T-1"))).tickets, (std::vector<std::string>{"T-1", "T-2"}));
 }
 
 // Running out of memory while the blocks are read is not a fault of the text: it is thrown, never

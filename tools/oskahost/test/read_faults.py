@@ -139,6 +139,26 @@ def main():
         check("tab, LF and CR in an attribute value", code == 0 and versions == ["1\t1\n1\r1"],
               "exit %d, %r, %r" % (code, versions, log))
 
+        # An XML 1.1 envelope: what 1.1 allows only as a reference (U+0001, U+0080) is written back as one,
+        # raw NEL and LS in an attribute value read as blanks; the written envelope reads again.
+        v11 = clean.replace('<?xml version="1.0"', '<?xml version="1.1"', 1)
+        ticket = "<NutzdatenTicket>T-0001</NutzdatenTicket>"
+        assert header in v11 and ticket in v11
+        for name, text, written in (
+                ("references only XML 1.1 allows", v11.replace(header, '<NutzdatenHeader version="1&#x80;1">', 1)
+                 .replace(ticket, "<NutzdatenTicket>T-&#1;0001</NutzdatenTicket>", 1),
+                 ['<NutzdatenHeader version="1&#128;1">', "<NutzdatenTicket>T-&#1;0001</NutzdatenTicket>"]),
+                ("raw NEL and LS in a 1.1 attribute value", v11.replace(header, '<NutzdatenHeader version="1'
+                                                                        '\u00851\u20281\r\u00851">', 1),
+                 ['<NutzdatenHeader version="1 1 1 1">'])):
+            out = os.path.join(tmp, "out.xml")
+            code, stdout, log = validate(oskahost, write("v11.xml", text.encode("utf-8")), "--out", out)
+            got = open(out, encoding="utf-8").read() if os.path.exists(out) else ""
+            again = validate(oskahost, out)[2] if got else ""
+            check(name, code == 0 and got.startswith('<?xml version="1.1"') and all(w in got for w in written)
+                  and "Fehler beim Lesen der XML-Daten" not in again,
+                  "exit %d, %r, %r" % (code, [line for line in got.splitlines() if "Nutzdaten" in line][:3], again))
+
         # Another encoding declared: the encoding message, whatever the bytes after the declaration.
         for encoding, data in (("ISO-8859-15", clean.replace('encoding="UTF-8"', 'encoding="ISO-8859-15"')
                                 .encode("iso-8859-15")),

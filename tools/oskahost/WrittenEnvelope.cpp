@@ -1,0 +1,28 @@
+#include "tools/oskahost/WrittenEnvelope.h"
+
+#include <string_view>
+
+#include "util/xml/XmlStartTag.h"
+
+namespace oska::oskahost {
+
+std::string writtenEnvelope(const host::StandInRequest& request, const std::string& datenTeilNamespace)
+{
+    if (!request.datenTeilSet || request.datenTeilStart > request.payload.size() ||
+        request.datenTeilLength > request.payload.size() - request.datenTeilStart)
+        return request.writtenText;
+    std::string envelope = request.payload;
+    envelope.replace(request.datenTeilStart, request.datenTeilLength, request.writtenText);
+    // The data part starts right after DatenTeil's start tag, which holds no '<' of its own.
+    const std::size_t tagStart =
+        request.datenTeilStart > 0 ? envelope.rfind('<', request.datenTeilStart - 1) : std::string::npos;
+    if (!datenTeilNamespace.empty() && tagStart != std::string::npos && envelope[request.datenTeilStart - 1] == '>') {
+        const std::size_t tagLength = request.datenTeilStart - tagStart;
+        envelope.replace(tagStart, tagLength,
+                         util::xml::withDefaultNamespace(std::string_view(envelope).substr(tagStart, tagLength),
+                                                         datenTeilNamespace));
+    }
+    return envelope;
+}
+
+} // namespace oska::oskahost
