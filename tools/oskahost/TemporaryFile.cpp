@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
-#include <system_error>
+#include <utility>
 
 #include "tools/oskahost/Files.h"
 
@@ -21,10 +21,7 @@ constexpr std::size_t ADDED = 2 + RANDOM_CHARS;
 constexpr std::size_t DEFAULT_NAME_MAX = 255;
 constexpr int ATTEMPTS = 100;
 
-FileError failure(const std::string& named, int reason)
-{
-    return FileError("cannot write " + named + ": " + std::generic_category().message(reason));
-}
+FileError failure(const std::string& named, int reason) { return fileFailure("cannot write", named, reason); }
 
 std::size_t nameMaxOf(const fs::path& folder)
 {
@@ -43,15 +40,17 @@ std::string randomChars()
     return chars;
 }
 
-// The mode and owner of the replaced file, set by the descriptor; the owner first, as a change
-// of owner clears the set-user-ID bits.
-void keepModeAndOwner(int fd, const struct stat& replaced, const std::string& named)
+// The mode a new file gets from the umask, which can only be read by setting it.
+mode_t newFileMode()
 {
-    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
-    if (::fchmod(fd, replaced.st_mode & 07777) != 0)
-        throw failure(named, errno);
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(077);
+        ::umask(mask);
+        return 0666 & ~mask;
+    }();
+    return mode;
 }
+
 
 } // namespace
 
@@ -79,8 +78,8 @@ TemporaryFile::TemporaryFile(const fs::path& target, const std::string& named, c
         // Listed in the table as it is made, and only when it was made here: a name that is
         // taken belongs to another file, which no signal of this run may remove.
         const SignalsHeld held;
-        // Created as any new file is, with the umask applied.
-        fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Readable by this user only until it is whole: its final mode is set before its rename.
+        fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd_ >= 0) {
             cleanup_.emplace(name);
             path_ = name;
@@ -91,23 +90,32 @@ TemporaryFile::TemporaryFile(const fs::path& target, const std::string& named, c
     }
     if (fd_ < 0)
         throw failure(named_, EEXIST);
-    if (!replaced)
-        return;
-    try {
-        keepModeAndOwner(fd_, *replaced, named_);
-    } catch (...) {
-        ::close(fd_);
-        ::unlink(path_.c_str());
-        throw;
-    }
+    if (replaced)
+        replaced_ = *replaced;
 }
 
 TemporaryFile::~TemporaryFile()
 {
     if (fd_ >= 0)
         ::close(fd_);
+    const SignalsHeld held;
+    cleanup_.reset();
     if (!path_.empty())
         ::unlink(path_.c_str());
+}
+
+void giveFinalMode(int fd, const struct stat* replaced, const std::string& named)
+{
+    if (!replaced) {
+        if (::fchmod(fd, newFileMode()) != 0)
+            throw failure(named, errno);
+        return;
+    }
+    // The owner first, as a change of owner clears the set-user-ID bits.
+    if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), replaced->st_gid);
+    if (::fchmod(fd, replaced->st_mode & 07777) != 0)
+        throw failure(named, errno);
 }
 
 void TemporaryFile::closeFile()
@@ -120,11 +128,17 @@ void TemporaryFile::closeFile()
 
 void TemporaryFile::renameTo(const fs::path& target)
 {
+    giveFinalMode(fd_, replaced_ ? &*replaced_ : nullptr, named_);
     closeFile();
-    if (std::rename(path_.c_str(), target.c_str()) != 0)
-        throw failure(named_, errno);
-    path_.clear();
+    // Unlisted before the name is given up, so that a signal never removes a file that takes it.
+    const SignalsHeld held;
     cleanup_.reset();
+    const std::string path = std::exchange(path_, std::string());
+    if (std::rename(path.c_str(), target.c_str()) != 0) {
+        const int reason = errno;
+        ::unlink(path.c_str());
+        throw failure(named_, reason);
+    }
 }
 
 } // namespace oska::oskahost

@@ -102,10 +102,13 @@ int runValidate(CommandContext& c)
         output->write([&](std::ostream& file) { file << writtenEnvelope(request, blocks); });
         result.outFile = out;
     } else if (out) {
-        // As a compiler does with a failed output: no earlier file is left to pass for this run's.
-        output.reset();
-        const bool removed = removeRegularFile(*out);
-        std::cerr << "oskahost: no payload written to " << *out << (removed ? " (the earlier file removed)" : "")
+        // As a compiler does with a failed output: no earlier file is left to pass for this run's;
+        // what the path reaches through links is removed, never the link, a device or a pipe.
+        const std::string removed = output->discard();
+        std::cerr << "oskahost: no payload written to " << *out
+                  << (removed.empty()   ? ""
+                      : removed == *out ? " (the earlier file removed)"
+                                        : " (the earlier file " + removed + " that it leads to removed)")
                   << "\n";
     }
     json ? writeJson(std::cout, result) : writeText(std::cout, result);
