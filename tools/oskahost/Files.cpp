@@ -138,7 +138,10 @@ bool sameFile(const std::string& a, const std::string& b)
 {
     struct stat first {};
     struct stat second {};
-    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
+    // A file that is not there is no other: it is read or written as itself, and that says why not.
+    if (::stat(a.c_str(), &first) != 0)
+        return false;
+    if (::stat(b.c_str(), &second) == 0)
         return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
     std::error_code error, otherError;
     const fs::path resolved = fs::weakly_canonical(a, error);

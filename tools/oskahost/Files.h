@@ -59,7 +59,8 @@ private:
 void writeFile(const std::string& path, const std::string& text);
 void writeFile(const std::string& path, const std::function<void(std::ostream&)>& write,
                AtLink atLink = AtLink::Follow);
-// True when both paths lead to one file: the same device and inode, or the same path once resolved.
+// True when both paths lead to one file: the same device and inode, or the same path once resolved;
+// never when the first is not there.
 bool sameFile(const std::string& a, const std::string& b);
 // Throws FileError when `output` is the statement being read, which no output replaces.
 void refuseToReplace(const std::string& statement, const std::string& output);

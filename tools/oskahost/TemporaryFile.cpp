@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "tools/oskahost/Files.h"
+#include "util/utf8str/Utf8Sequence.h"
 
 namespace oska::oskahost {
 namespace {
@@ -59,11 +60,13 @@ std::string temporaryNamePattern(const std::string& filename, std::size_t nameMa
     std::string base = filename;
     if (base.size() + ADDED > nameMax) {
         base.resize(nameMax > ADDED ? nameMax - ADDED : 0);
-        // Not half a UTF-8 character.
-        while (!base.empty() && (static_cast<unsigned char>(base.back()) & 0xC0) == 0x80)
-            base.pop_back();
-        if (!base.empty() && static_cast<unsigned char>(base.back()) >= 0xC0)
-            base.pop_back();
+        // Not half a UTF-8 character: the last one is dropped only when the cut fell inside it.
+        std::size_t lead = base.size();
+        while (lead > 0 && (static_cast<unsigned char>(base[lead - 1]) & 0xC0) == 0x80)
+            --lead;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(base.data());
+        if (lead > 0 && bytes[lead - 1] >= 0xC0 && util::utf8str::wellFormedSequenceAt(bytes, base.size(), lead - 1) < 0)
+            base.resize(lead - 1);
     }
     return "." + base + "." + std::string(RANDOM_CHARS, 'X');
 }
