@@ -134,12 +134,30 @@ def check_held_mid_print(check, oskahost, gen_payload, tmp):
             process.stdout.close()
 
 
+def check_standard_error_gone(check, oskahost, source, tmp):
+    """`validate ... --out F 2>&1 >/dev/null | true`: the first log line on standard error ends the run by
+    SIGPIPE, which leaves no temporary file."""
+    folder = os.path.join(tmp, "stderr-gone")
+    os.makedirs(folder)
+    read_end, write_end = os.pipe()
+    os.close(read_end)
+    try:
+        process = subprocess.Popen([oskahost, "--log", "0", "validate",
+                                    os.path.join(source, "examples/zaru_2021_partnership.xml"), "--out",
+                                    os.path.join(folder, "o.xml")], stdout=subprocess.DEVNULL, stderr=write_end,
+                                   preexec_fn=default_signals)
+    finally:
+        os.close(write_end)
+    ended(check, "standard error gone", process, signal.SIGPIPE, folder)
+
+
 def main():
-    oskahost, gen_payload = sys.argv[1], sys.argv[3]
+    oskahost, source, gen_payload = sys.argv[1], sys.argv[2], sys.argv[3]
     check = Checklist()
     with tempfile.TemporaryDirectory() as tmp:
         check_held_before_the_request(check, oskahost, tmp)
         check_held_mid_print(check, oskahost, gen_payload, tmp)
+        check_standard_error_gone(check, oskahost, source, tmp)
     return check.report()
 
 
