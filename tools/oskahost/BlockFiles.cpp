@@ -54,7 +54,7 @@ void removeEarlierBlockFiles(const std::string& folder, std::size_t written, con
             throw fileFailure("cannot remove", entry->path().string(), errno);
     }
     if (error)
-        throw FileError("cannot read " + folder + ": " + error.message());
+        throw fileFailure("cannot read", folder, error.value());
 }
 
 } // namespace oska::oskahost

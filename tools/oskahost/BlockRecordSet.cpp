@@ -12,22 +12,14 @@
 #include "tools/oskahost/DescriptorStream.h"
 #include "tools/oskahost/Files.h"
 #include "tools/oskahost/OutputPlace.h"
+#include "tools/oskahost/OwnedDescriptor.h"
 #include "tools/oskahost/TemporaryFile.h"
 
 namespace oska::oskahost {
 namespace {
 
-struct Descriptor {
-    int fd;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 // The lock that one print at a time holds while it changes the folder's records.
-void lockFolder(const Descriptor& folder, const std::string& named)
+void lockFolder(const OwnedDescriptor& folder, const std::string& named)
 {
     if (folder.fd < 0)
         throw fileFailure("cannot write", named, errno);
@@ -69,7 +61,7 @@ void BlockRecordSet::add(const std::function<void(std::ostream&)>& write)
 {
     const std::string named = recordPath(records_);
     // Readable by this user only until its place is known, which sets its final mode.
-    const Descriptor file{::open(stagedPath(records_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)};
+    const OwnedDescriptor file{::open(stagedPath(records_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)};
     if (file.fd < 0)
         throw fileFailure("cannot write", named, errno);
     DescriptorStream out(file.fd, named);
@@ -80,7 +72,7 @@ void BlockRecordSet::add(const std::function<void(std::ostream&)>& write)
 
 void BlockRecordSet::commit()
 {
-    const Descriptor folder{::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    const OwnedDescriptor folder{::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     lockFolder(folder, folder_);
     // Every place is checked before the first rename: the set moves whole or not at all.
     for (std::size_t block = 0; block < records_; ++block) {
@@ -88,7 +80,7 @@ void BlockRecordSet::commit()
         if (isStatementsOwnPath(folder_, blockFileName(block), statement_))
             throw FileError("cannot write " + named + ": it is the statement being read");
         const OutputPlace place = outputPlace(named, AtLink::Replace);
-        const Descriptor staged{::open(stagedPath(block).c_str(), O_RDONLY | O_CLOEXEC)};
+        const OwnedDescriptor staged{::open(stagedPath(block).c_str(), O_RDONLY | O_CLOEXEC)};
         if (staged.fd < 0)
             throw fileFailure("cannot write", named, errno);
         giveFinalMode(staged.fd, place.replaced ? &*place.replaced : nullptr, named);

@@ -14,6 +14,7 @@
 
 #include "tools/oskahost/DescriptorStream.h"
 #include "tools/oskahost/OutputPlace.h"
+#include "tools/oskahost/OwnedDescriptor.h"
 #include "tools/oskahost/TemporaryFile.h"
 
 namespace oska::oskahost {
@@ -38,15 +39,6 @@ void streamInto(int fd, const std::string& named, const std::function<void(std::
     write(out);
     out.flush();
 }
-
-struct Descriptor {
-    int fd;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 } // namespace
 
@@ -88,7 +80,7 @@ void OutputFile::write(const std::function<void(std::ostream&)>& write)
         return;
     }
     errno = 0;
-    Descriptor direct{descriptor_ >= 0 ? std::exchange(descriptor_, -1)
+    OwnedDescriptor direct{descriptor_ >= 0 ? std::exchange(descriptor_, -1)
                                        : ::open(place_->target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)};
     if (direct.fd < 0)
         throw failure("cannot write", named_);

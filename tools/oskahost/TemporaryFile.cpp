@@ -22,8 +22,6 @@ constexpr std::size_t ADDED = 2 + RANDOM_CHARS;
 constexpr std::size_t DEFAULT_NAME_MAX = 255;
 constexpr int ATTEMPTS = 100;
 
-FileError failure(const std::string& named, int reason) { return fileFailure("cannot write", named, reason); }
-
 std::size_t nameMaxOf(const fs::path& folder)
 {
     const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
@@ -89,10 +87,10 @@ TemporaryFile::TemporaryFile(const fs::path& target, const std::string& named, c
             break;
         }
         if (errno != EEXIST)
-            throw failure(named_, errno);
+            throw fileFailure("cannot write", named_, errno);
     }
     if (fd_ < 0)
-        throw failure(named_, EEXIST);
+        throw fileFailure("cannot write", named_, EEXIST);
     if (replaced)
         replaced_ = *replaced;
 }
@@ -111,14 +109,14 @@ void giveFinalMode(int fd, const struct stat* replaced, const std::string& named
 {
     if (!replaced) {
         if (::fchmod(fd, newFileMode()) != 0)
-            throw failure(named, errno);
+            throw fileFailure("cannot write", named, errno);
         return;
     }
     // The owner first, as a change of owner clears the set-user-ID bits.
     if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0)
         (void)::fchown(fd, static_cast<uid_t>(-1), replaced->st_gid);
     if (::fchmod(fd, replaced->st_mode & 07777) != 0)
-        throw failure(named, errno);
+        throw fileFailure("cannot write", named, errno);
 }
 
 void TemporaryFile::closeFile()
@@ -126,7 +124,7 @@ void TemporaryFile::closeFile()
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)
-        throw failure(named_, errno);
+        throw fileFailure("cannot write", named_, errno);
 }
 
 void TemporaryFile::renameTo(const fs::path& target)
@@ -140,7 +138,7 @@ void TemporaryFile::renameTo(const fs::path& target)
     if (std::rename(path.c_str(), target.c_str()) != 0) {
         const int reason = errno;
         ::unlink(path.c_str());
-        throw failure(named_, reason);
+        throw fileFailure("cannot write", named_, reason);
     }
 }
 

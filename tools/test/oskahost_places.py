@@ -16,6 +16,7 @@ import sys
 import tempfile
 
 from checklist import Checklist
+from user_files import content, temporaries
 
 TIMEOUT = 60
 
@@ -24,15 +25,6 @@ def run(oskahost, *args, **kwargs):
     kwargs.setdefault("capture_output", True)
     kwargs.setdefault("timeout", TIMEOUT)
     return subprocess.run([oskahost, *args], text=True, errors="replace", **kwargs)
-
-
-def content(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-def temporaries(folder):
-    return [n for n in os.listdir(folder) if n.startswith(".")]
 
 
 def check_descriptors(check, oskahost, clean, tmp):

@@ -16,6 +16,7 @@ import tempfile
 import time
 
 from checklist import Checklist
+from user_files import temporaries
 
 SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT, signal.SIGUSR1, signal.SIGUSR2,
            signal.SIGALRM, signal.SIGXFSZ, signal.SIGXCPU, signal.SIGVTALRM, signal.SIGPROF, signal.SIGPIPE,
@@ -34,10 +35,6 @@ def default_signals():
 def signal_name(sig):
     return signal.Signals(sig).name if sig in signal.Signals.__members__.values() else "SIGRTMIN+%d" % (
         sig - signal.SIGRTMIN)
-
-
-def temporaries(folder):
-    return [n for n in os.listdir(folder) if n.startswith(".")]
 
 
 def wait_for(condition):
