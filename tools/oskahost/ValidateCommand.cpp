@@ -124,8 +124,9 @@ const bool registered = registerCommand(
      "  --test-date YYYYMMDD  run as a test case on that date\n"
      "  --json                one JSON object instead of the text (see the README for its shape)\n"
      "  --out FILE            write the envelope with the payload as the plug-in writes it back;\n"
-     "                        when it writes none back, an earlier FILE is removed; FILE is never\n"
-     "                        the statement itself\n"
+     "                        when it writes none back, an earlier FILE (the regular file it leads\n"
+     "                        to, never a link or a device) is removed; FILE is never the statement\n"
+     "                        itself\n"
      "Exit status 0 when no error was found, 3 when errors were found or the statement was refused\n"
      "before its validation, 1 when a service operation failed, 2 on usage or I/O errors.\n",
      &runValidate, {"--test-date", "--out"}});
