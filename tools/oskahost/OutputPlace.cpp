@@ -25,18 +25,20 @@ bool isProcLink(const fs::path& link)
     return ::statfs(folderOf(link).c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
 }
 
-// The number of this process's descriptor that the link in /proc names, or -1.
+// The number of this process's descriptor that the link in /proc names (in /proc/self/fd, a
+// thread's folder or the process's by its number), or -1.
 int ownDescriptor(const fs::path& link)
 {
     const std::string number = link.filename().string();
     if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos)
         return -1;
-    struct stat folder {};
-    struct stat ownFolder {};
-    if (::stat(folderOf(link).c_str(), &folder) != 0 || ::stat("/proc/self/fd", &ownFolder) != 0 ||
-        folder.st_dev != ownFolder.st_dev || folder.st_ino != ownFolder.st_ino)
+    const int fd = std::stoi(number);
+    struct stat linked {};
+    struct stat own {};
+    if (::stat(link.c_str(), &linked) != 0 || ::fstat(fd, &own) != 0 || linked.st_dev != own.st_dev ||
+        linked.st_ino != own.st_ino)
         return -1;
-    return std::stoi(number);
+    return fd;
 }
 
 // A rename in a sticky folder replaces only a file of this user, in a folder of another.

@@ -30,7 +30,8 @@ def run(oskahost, *args, **kwargs):
 def check_descriptors(check, oskahost, clean, tmp):
     """`--out /dev/stdout >> log` appends the payload to the log, which keeps its lines and its inode."""
     # the output named, the stream that the log is opened on
-    cases = [("/dev/stdout", 1), ("/proc/self/fd/1", 1), ("/dev/fd/1", 1), ("/dev/stderr", 2),
+    cases = [("/dev/stdout", 1), ("/proc/self/fd/1", 1), ("/dev/fd/1", 1), ("/proc/thread-self/fd/1", 1),
+             ("/dev/stderr", 2),
              ("a link to /proc/self/fd/1", 1)]
     for name, stream in cases:
         log = os.path.join(tmp, "log.txt")
