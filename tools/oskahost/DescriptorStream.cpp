@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 #include "tools/oskahost/Files.h"
 
@@ -38,7 +37,7 @@ void DescriptorBuffer::writeOut()
         if (n <= 0) {
             const int reason = n < 0 ? errno : EIO;
             setp(buffer_, buffer_ + sizeof buffer_);
-            throw FileError("cannot write " + named_ + ": " + std::generic_category().message(reason));
+            throw fileFailure("cannot write", named_, reason);
         }
         from += n;
     }

@@ -10,8 +10,11 @@
 #include <cstdlib>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "tools/oskahost/DescriptorStream.h"
+#include "tools/oskahost/OutputPlace.h"
+#include "tools/oskahost/OwnedDescriptor.h"
 #include "tools/oskahost/TemporaryFile.h"
 
 namespace oska::oskahost {
@@ -20,32 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-FileError failure(const std::string& what, const std::error_code& reason)
-{
-    return FileError(what + ": " + reason.message());
-}
-
 // The failure with the reason the last system call left in errno.
-FileError failure(const char* what, const std::string& path)
-{
-    return failure(what + path, std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
-}
+FileError failure(const char* doing, const std::string& path) { return fileFailure(doing, path, errno); }
 
 // An empty path, named as what it is: the system would call it "No such file or directory".
 void refuseEmpty(const std::string& path, const char* what)
 {
     if (path.empty())
         throw FileError(std::string("cannot write \"\": an empty path names no ") + what);
-}
-
-// The file that a write to `path` replaces: the target of a followed link, else the path itself.
-fs::path replacedFile(const std::string& path, AtLink atLink)
-{
-    std::error_code error;
-    if (atLink == AtLink::Replace || !fs::is_symlink(fs::symlink_status(path, error)))
-        return path;
-    const fs::path target = fs::canonical(path, error);
-    return error ? fs::path() : target;
 }
 
 void streamInto(int fd, const std::string& named, const std::function<void(std::ostream&)>& write)
@@ -57,42 +42,61 @@ void streamInto(int fd, const std::string& named, const std::function<void(std::
 
 } // namespace
 
+FileError fileFailure(const std::string& doing, const std::string& named, int reason)
+{
+    return FileError(doing + " " + named + ": " + std::generic_category().message(reason != 0 ? reason : EIO));
+}
+
 OutputFile::OutputFile(const std::string& path, AtLink atLink) : named_(path)
 {
     refuseEmpty(path, "file");
-    target_ = replacedFile(path, atLink);
-    struct stat replaced {};
-    const bool exists = !target_.empty() && ::lstat(target_.c_str(), &replaced) == 0;
-    // A device, a pipe, a folder (which fails) or a followed link that leads nowhere is written
-    // as named; in place of the tool's own file, anything is replaced.
-    if (atLink == AtLink::Follow && (target_.empty() || (exists && !S_ISREG(replaced.st_mode))))
-        return;
-    temporary_ =
-        std::make_unique<TemporaryFile>(target_, named_, exists && S_ISREG(replaced.st_mode) ? &replaced : nullptr);
+    place_ = std::make_unique<OutputPlace>(outputPlace(path, atLink));
+    if (place_->kind == OutputPlace::REPLACE) {
+        temporary_ = std::make_unique<TemporaryFile>(place_->target, named_,
+                                                     place_->replaced ? &*place_->replaced : nullptr);
+    } else if (place_->kind == OutputPlace::OWN_DESCRIPTOR) {
+        descriptor_ = ::fcntl(place_->descriptor, F_DUPFD_CLOEXEC, 0);
+        const int flags = descriptor_ >= 0 ? ::fcntl(descriptor_, F_GETFL) : -1;
+        if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) {
+            if (descriptor_ >= 0)
+                ::close(descriptor_);
+            throw fileFailure("cannot write", named_, flags < 0 ? errno : EBADF);
+        }
+    }
 }
 
-OutputFile::~OutputFile() = default;
+OutputFile::~OutputFile()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
 
 void OutputFile::write(const std::function<void(std::ostream&)>& write)
 {
     if (temporary_) {
         streamInto(temporary_->fd(), named_, write);
-        temporary_->renameTo(target_);
+        temporary_->renameTo(place_->target);
         temporary_.reset();
         return;
     }
     errno = 0;
-    struct Descriptor {
-        int fd;
-        ~Descriptor()
-        {
-            if (fd >= 0)
-                ::close(fd);
-        }
-    } direct{::open(named_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+    OwnedDescriptor direct{descriptor_ >= 0 ? std::exchange(descriptor_, -1)
+                                       : ::open(place_->target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)};
     if (direct.fd < 0)
-        throw failure("cannot write ", named_);
+        throw failure("cannot write", named_);
     streamInto(direct.fd, named_, write);
+}
+
+std::string OutputFile::discard()
+{
+    temporary_.reset();
+    struct stat file {};
+    if (place_->kind != OutputPlace::REPLACE || ::lstat(place_->target.c_str(), &file) != 0 ||
+        !S_ISREG(file.st_mode))
+        return "";
+    if (::unlink(place_->target.c_str()) != 0)
+        throw failure("cannot remove", place_->target.string());
+    return place_->target.string();
 }
 
 std::string readFile(const std::string& path)
@@ -100,7 +104,7 @@ std::string readFile(const std::string& path)
     errno = 0;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!in)
-        throw failure("cannot read ", path);
+        throw failure("cannot read", path);
     std::string text;
     char buffer[1 << 16];
     std::size_t n;
@@ -108,7 +112,7 @@ std::string readFile(const std::string& path)
         text.append(buffer, n);
     // A folder opens, but its read fails.
     if (std::ferror(in.get()))
-        throw failure("cannot read ", path);
+        throw failure("cannot read", path);
     return text;
 }
 
@@ -126,7 +130,10 @@ bool sameFile(const std::string& a, const std::string& b)
 {
     struct stat first {};
     struct stat second {};
-    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
+    // A file that is not there is no other: it is read or written as itself, and that says why not.
+    if (::stat(a.c_str(), &first) != 0)
+        return false;
+    if (::stat(b.c_str(), &second) == 0)
         return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
     std::error_code error, otherError;
     const fs::path resolved = fs::weakly_canonical(a, error);
@@ -137,16 +144,6 @@ void refuseToReplace(const std::string& statement, const std::string& output)
 {
     if (sameFile(statement, output))
         throw FileError("cannot write " + output + ": it is the statement being read");
-}
-
-bool removeRegularFile(const std::string& path)
-{
-    std::error_code error;
-    if (!fs::is_regular_file(path, error))
-        return false;
-    if (!fs::remove(path, error) && error)
-        throw failure("cannot remove " + path, error);
-    return true;
 }
 
 void makeWritableFolder(const std::string& path)
@@ -161,10 +158,10 @@ void makeWritableFolder(const std::string& path)
         throw FileError("cannot write " + path + ": it is not a folder");
     fs::create_directories(path, error);
     if (error)
-        throw failure("cannot write " + path, error);
+        throw fileFailure("cannot write", path, error.value());
     errno = 0;
     if (::access(path.c_str(), W_OK | X_OK) != 0)
-        throw failure("cannot write ", path);
+        throw failure("cannot write", path);
 }
 
 std::string exeDir()

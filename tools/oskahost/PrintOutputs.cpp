@@ -1,6 +1,6 @@
 #include "tools/oskahost/PrintOutputs.h"
 
-#include "tools/oskahost/BlockFiles.h"
+#include "tools/oskahost/BlockRecordSet.h"
 #include "tools/oskahost/PdfName.h"
 #include "tools/oskahost/Spool.h"
 #include "tools/oskahost/StatusCodes.h"
@@ -52,7 +52,7 @@ PrintOutputs::PrintOutputs(std::ostream& standardOut, Options options)
         jsonFields_ = std::make_unique<SpooledFields>(ANSWER_INDENT, ANSWER_FIELDS_DEPTH);
     if (options_.out) {
         fileFields_ = std::make_unique<SpooledFields>(FILE_INDENT, FILE_FIELDS_DEPTH);
-        nextBlockFile_ = std::make_unique<OutputFile>(blockFilePath(0), AtLink::Replace);
+        blockFiles_ = std::make_unique<BlockRecordSet>(*options_.out, options_.statement);
     }
 }
 
@@ -105,8 +105,8 @@ void PrintOutputs::finish(int32_t status)
 {
     if (failure_)
         std::rethrow_exception(failure_);
-    if (options_.out)
-        removeEarlierBlockFiles(*options_.out, blocks_, options_.statement);
+    if (blockFiles_)
+        blockFiles_->commit();
     if (jsonFields_) {
         JsonStream& a = answer();
         a.endArray();
@@ -123,25 +123,13 @@ void PrintOutputs::finish(int32_t status)
     stdout_ << blocks_ << (blocks_ == 1 ? " block" : " blocks") << " printed; " << statusLine(status) << "\n";
 }
 
-std::string PrintOutputs::blockFilePath(std::size_t block) const { return *options_.out + "/" + blockFileName(block); }
-
 void PrintOutputs::writeBlockFile(const json& record)
 {
-    const std::string path = blockFilePath(blocks_);
-    refuseToReplace(options_.statement, path);
-    std::unique_ptr<OutputFile> file =
-        nextBlockFile_ ? std::move(nextBlockFile_) : std::make_unique<OutputFile>(path, AtLink::Replace);
-    file->write([&](std::ostream& out) {
+    blockFiles_->add([&](std::ostream& out) {
         JsonStream stream(out, FILE_INDENT);
         writeRecord(stream, record, *fileFields_);
         out << "\n";
     });
-    // The next block's place is opened before its block is printed; where that fails, the
-    // block's own write says why, should there be one.
-    try {
-        nextBlockFile_ = std::make_unique<OutputFile>(blockFilePath(blocks_ + 1), AtLink::Replace);
-    } catch (const FileError&) {
-    }
 }
 
 // The keys in the order of a sorted JSON object, the fields in their place; the PDF name shown

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "host/print/standin/PrintRecorder.h"
-#include "tools/oskahost/Files.h"
 #include "tools/oskahost/JsonStream.h"
 
 namespace oska::oskahost {
 
+class BlockRecordSet;
 class SpooledFields;
 
 class PrintOutputs : public print2::PrintRecorder {
@@ -29,7 +29,7 @@ public:
         std::string pdfPfad;            // the PDF path configured for the print
         std::string statement;          // the file being read, which no block file replaces
     };
-    // Opens the place of the first block file, so that a folder that cannot take it fails first.
+    // Makes the place of the block files, so that a folder that cannot take them fails first.
     PrintOutputs(std::ostream& standardOut, Options options);
     ~PrintOutputs() override;
 
@@ -49,7 +49,6 @@ private:
     // An output's failure inside the print is kept for finish(), which fails the command with it;
     // thrown into the engine, it would pass for a failure of the print itself.
     void deferFailures(const std::function<void()>& step);
-    std::string blockFilePath(std::size_t block) const;
     void writeBlockFile(const nlohmann::json& record);
     void writeRecord(JsonStream& stream, const nlohmann::json& record, SpooledFields& fields) const;
     JsonStream& answer();
@@ -58,7 +57,7 @@ private:
     Options options_;
     std::unique_ptr<SpooledFields> jsonFields_;
     std::unique_ptr<SpooledFields> fileFields_;
-    std::unique_ptr<OutputFile> nextBlockFile_; // opened before its block is printed
+    std::unique_ptr<BlockRecordSet> blockFiles_; // moved into the folder once the print is over
     std::optional<JsonStream> answer_;
     std::vector<Summary> summaries_;
     std::size_t blocks_ = 0;

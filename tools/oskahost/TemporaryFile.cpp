@@ -6,9 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
-#include <system_error>
+#include <utility>
 
 #include "tools/oskahost/Files.h"
+#include "util/utf8str/Utf8Sequence.h"
 
 namespace oska::oskahost {
 namespace {
@@ -20,11 +21,6 @@ constexpr std::size_t RANDOM_CHARS = 6;
 constexpr std::size_t ADDED = 2 + RANDOM_CHARS;
 constexpr std::size_t DEFAULT_NAME_MAX = 255;
 constexpr int ATTEMPTS = 100;
-
-FileError failure(const std::string& named, int reason)
-{
-    return FileError("cannot write " + named + ": " + std::generic_category().message(reason));
-}
 
 std::size_t nameMaxOf(const fs::path& folder)
 {
@@ -43,15 +39,17 @@ std::string randomChars()
     return chars;
 }
 
-// The mode and owner of the replaced file, set by the descriptor; the owner first, as a change
-// of owner clears the set-user-ID bits.
-void keepModeAndOwner(int fd, const struct stat& replaced, const std::string& named)
+// The mode a new file gets from the umask, which can only be read by setting it.
+mode_t newFileMode()
 {
-    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
-    if (::fchmod(fd, replaced.st_mode & 07777) != 0)
-        throw failure(named, errno);
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(077);
+        ::umask(mask);
+        return 0666 & ~mask;
+    }();
+    return mode;
 }
+
 
 } // namespace
 
@@ -60,11 +58,13 @@ std::string temporaryNamePattern(const std::string& filename, std::size_t nameMa
     std::string base = filename;
     if (base.size() + ADDED > nameMax) {
         base.resize(nameMax > ADDED ? nameMax - ADDED : 0);
-        // Not half a UTF-8 character.
-        while (!base.empty() && (static_cast<unsigned char>(base.back()) & 0xC0) == 0x80)
-            base.pop_back();
-        if (!base.empty() && static_cast<unsigned char>(base.back()) >= 0xC0)
-            base.pop_back();
+        // Not half a UTF-8 character: the last one is dropped only when the cut fell inside it.
+        std::size_t lead = base.size();
+        while (lead > 0 && (static_cast<unsigned char>(base[lead - 1]) & 0xC0) == 0x80)
+            --lead;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(base.data());
+        if (lead > 0 && bytes[lead - 1] >= 0xC0 && util::utf8str::wellFormedSequenceAt(bytes, base.size(), lead - 1) < 0)
+            base.resize(lead - 1);
     }
     return "." + base + "." + std::string(RANDOM_CHARS, 'X');
 }
@@ -79,35 +79,44 @@ TemporaryFile::TemporaryFile(const fs::path& target, const std::string& named, c
         // Listed in the table as it is made, and only when it was made here: a name that is
         // taken belongs to another file, which no signal of this run may remove.
         const SignalsHeld held;
-        // Created as any new file is, with the umask applied.
-        fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Readable by this user only until it is whole: its final mode is set before its rename.
+        fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd_ >= 0) {
             cleanup_.emplace(name);
             path_ = name;
             break;
         }
         if (errno != EEXIST)
-            throw failure(named_, errno);
+            throw fileFailure("cannot write", named_, errno);
     }
     if (fd_ < 0)
-        throw failure(named_, EEXIST);
-    if (!replaced)
-        return;
-    try {
-        keepModeAndOwner(fd_, *replaced, named_);
-    } catch (...) {
-        ::close(fd_);
-        ::unlink(path_.c_str());
-        throw;
-    }
+        throw fileFailure("cannot write", named_, EEXIST);
+    if (replaced)
+        replaced_ = *replaced;
 }
 
 TemporaryFile::~TemporaryFile()
 {
     if (fd_ >= 0)
         ::close(fd_);
+    const SignalsHeld held;
+    cleanup_.reset();
     if (!path_.empty())
         ::unlink(path_.c_str());
+}
+
+void giveFinalMode(int fd, const struct stat* replaced, const std::string& named)
+{
+    if (!replaced) {
+        if (::fchmod(fd, newFileMode()) != 0)
+            throw fileFailure("cannot write", named, errno);
+        return;
+    }
+    // The owner first, as a change of owner clears the set-user-ID bits.
+    if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), replaced->st_gid);
+    if (::fchmod(fd, replaced->st_mode & 07777) != 0)
+        throw fileFailure("cannot write", named, errno);
 }
 
 void TemporaryFile::closeFile()
@@ -115,16 +124,22 @@ void TemporaryFile::closeFile()
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)
-        throw failure(named_, errno);
+        throw fileFailure("cannot write", named_, errno);
 }
 
 void TemporaryFile::renameTo(const fs::path& target)
 {
+    giveFinalMode(fd_, replaced_ ? &*replaced_ : nullptr, named_);
     closeFile();
-    if (std::rename(path_.c_str(), target.c_str()) != 0)
-        throw failure(named_, errno);
-    path_.clear();
+    // Unlisted before the name is given up, so that a signal never removes a file that takes it.
+    const SignalsHeld held;
     cleanup_.reset();
+    const std::string path = std::exchange(path_, std::string());
+    if (std::rename(path.c_str(), target.c_str()) != 0) {
+        const int reason = errno;
+        ::unlink(path.c_str());
+        throw fileFailure("cannot write", named_, reason);
+    }
 }
 
 } // namespace oska::oskahost

@@ -23,7 +23,7 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     int fd() const { return fd_; }
-    // Closes the file and renames it to `target`.
+    // Gives the file its final mode, closes it and renames it to `target`.
     void renameTo(const std::filesystem::path& target);
 
 private:
@@ -32,8 +32,13 @@ private:
     std::string named_;
     std::string path_;
     int fd_ = -1;
+    std::optional<struct stat> replaced_;
     std::optional<SignalCleanupEntry> cleanup_;
 };
+
+// Sets, by its descriptor, the mode and owner of the file that `replaced` describes, or for a new
+// file (none replaced) the mode that the umask leaves.
+void giveFinalMode(int fd, const struct stat* replaced, const std::string& named);
 
 // The temporary name beside `filename`: ".NAME.XXXXXX", NAME shortened where the folder's limit
 // of `nameMax` bytes per name needs it.

@@ -81,10 +81,13 @@ int runValidate(CommandContext& c)
         output->write([&](std::ostream& file) { file << writtenEnvelope(request, blocks.datenTeilNamespaceToDeclare); });
         result.outFile = out;
     } else if (out) {
-        // As a compiler does with a failed output: no earlier file is left to pass for this run's.
-        output.reset();
-        const bool removed = removeRegularFile(*out);
-        std::cerr << "oskahost: no payload written to " << *out << (removed ? " (the earlier file removed)" : "")
+        // As a compiler does with a failed output: no earlier file is left to pass for this run's;
+        // what the path reaches through links is removed, never the link, a device or a pipe.
+        const std::string removed = output->discard();
+        std::cerr << "oskahost: no payload written to " << *out
+                  << (removed.empty()   ? ""
+                      : removed == *out ? " (the earlier file removed)"
+                                        : " (the earlier file " + removed + " that it leads to removed)")
                   << "\n";
     }
     json ? writeJson(std::cout, result) : writeText(std::cout, result);
@@ -100,8 +103,9 @@ const bool registered = registerCommand(
      "  --test-date YYYYMMDD  run as a test case on that date\n"
      "  --json                one JSON object instead of the text (see the README for its shape)\n"
      "  --out FILE            write the envelope with the payload as the plug-in writes it back;\n"
-     "                        when it writes none back, an earlier FILE is removed; FILE is never\n"
-     "                        the statement itself\n"
+     "                        when it writes none back, an earlier FILE (the regular file it leads\n"
+     "                        to, never a link or a device) is removed; FILE is never the statement\n"
+     "                        itself\n"
      "Exit status 0 when no error was found, 3 when errors were found or the statement was refused\n"
      "before its validation, 1 when a service operation failed, 2 on usage or I/O errors.\n",
      &runValidate, {"--test-date", "--out"}});

@@ -14,6 +14,7 @@ import sys
 import tempfile
 
 from checklist import Checklist
+from user_files import content, temporaries
 
 SCHEMA = "Q41-2021.xsd"
 
@@ -24,15 +25,6 @@ def run(oskahost, *args, **kwargs):
 
 def mode(path):
     return stat.S_IMODE(os.stat(path).st_mode)
-
-
-def content(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-def temporaries(folder):
-    return [n for n in os.listdir(folder) if n.startswith(".")]
 
 
 def check_modes(check, oskahost, clean, tmp):

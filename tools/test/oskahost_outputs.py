@@ -128,7 +128,8 @@ def check_block_files(check, oskahost, clean, two_blocks, tmp):
 
 
 def check_concurrent_prints(check, oskahost, statements, tmp):
-    """Prints into one folder at the same time: a reader sees whole records only, old or new."""
+    """Prints into one folder at the same time: a reader sees whole records only, old or new, and the folder
+    holds the whole set of one of them."""
     folder = os.path.join(tmp, "concurrent")
     os.makedirs(folder)
     torn = []
@@ -152,6 +153,12 @@ def check_concurrent_prints(check, oskahost, statements, tmp):
             check("concurrent prints: block records only", all(n.startswith("block-") for n in names), str(names))
             broken = [n for n in names if not is_whole_json(os.path.join(folder, n))]
             check("concurrent prints: every file whole JSON", not broken, str(broken))
+            # The print that moved its records in last left its set, whole: records of one statement only.
+            sources = {"findings" if "with_findings" in json.load(open(os.path.join(folder, n), encoding="utf-8"))[
+                "pdf"] else "two blocks" for n in names if n not in broken}
+            check("concurrent prints: the records of one print",
+                  (sources, len(names)) in (({"findings"}, 1), ({"two blocks"}, 2)),
+                  "%s: %s" % (names, sources))
     finally:
         done.set()
         reader.join()

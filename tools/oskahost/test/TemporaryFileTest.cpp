@@ -11,7 +11,12 @@ namespace {
 // inside a UTF-8 character.
 TEST(TemporaryFile, NamePatternFitsTheLimit)
 {
-    const std::string umlauts(2 * 130, 'x');
+    const auto umlauts = [](int count) {
+        std::string s;
+        for (int i = 0; i < count; ++i)
+            s += "\xC3\xA4";
+        return s;
+    };
     const struct {
         std::string name;
         std::size_t limit;
@@ -22,20 +27,12 @@ TEST(TemporaryFile, NamePatternFitsTheLimit)
         {std::string(248, 'n'), 255, "." + std::string(247, 'n') + ".XXXXXX"},
         {std::string(255, 'n'), 255, "." + std::string(247, 'n') + ".XXXXXX"},
         {std::string(20, 'n'), 16, "." + std::string(8, 'n') + ".XXXXXX"},
-        // Two-byte characters: 247 bytes would end inside the 124th.
-        {[] {
-             std::string s;
-             for (int i = 0; i < 127; ++i)
-                 s += "\xC3\xA4";
-             return s;
-         }(),
-         255,
-         [] {
-             std::string s = ".";
-             for (int i = 0; i < 123; ++i)
-                 s += "\xC3\xA4";
-             return s + ".XXXXXX";
-         }()},
+        // Two-byte characters: 247 bytes would end inside the 124th, which is dropped.
+        {umlauts(127), 255, "." + umlauts(123) + ".XXXXXX"},
+        // ... and after one ASCII byte they end just behind the 123rd, which is kept.
+        {"1" + umlauts(127), 255, ".1" + umlauts(123) + ".XXXXXX"},
+        // A three-byte character cut after its second byte.
+        {"ab\xE2\x82\xAC", 12, ".ab.XXXXXX"},
         {"abc", 8, "..XXXXXX"},
     };
     for (const auto& c : cases) {
