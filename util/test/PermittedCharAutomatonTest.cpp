@@ -110,8 +110,8 @@ TEST(PermittedAutomaton, TableExpandsOnceWithConsistentEntries)
         anyAccepting |= v == u::permittedCompleteReread;
     }
     EXPECT_TRUE(anyAccepting);
-    EXPECT_EQ(first['A'] != u::permittedTokenEnd && first['A'] != u::permittedReject, true);  // A may take a mark
-    EXPECT_EQ(first['1'], u::permittedTokenEnd);
+    EXPECT_EQ(first[u8'A'] != u::permittedTokenEnd && first[u8'A'] != u::permittedReject, true);  // A may take a mark
+    EXPECT_EQ(first[u8'1'], u::permittedTokenEnd);
     EXPECT_EQ(first[0], u::permittedReject);
 }
 

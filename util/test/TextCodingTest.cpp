@@ -56,8 +56,16 @@ TEST(FormatText, CutsToMaximum) {
     EXPECT_EQ(formatText(10, "%s-%d", "ab", 7), "ab-7");
     EXPECT_EQ(formatText(0, "%d", 1), "");
     EXPECT_EQ(formatText(5, "%s", ""), "");
+    // A missing format is the case under test, not a format taken from outside.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wformat-security"
+#endif
     const char* noFormat = nullptr;
     EXPECT_EQ(formatText(5, noFormat), "");
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 }
 
 TEST(TextScrambler, RoundTripsAndDoublesLength) {

@@ -9,6 +9,9 @@
 using namespace oska::yuq2;
 using Ids = std::vector<int32_t>;
 
+// Identifiers are compared through the rules runtime's interface, as the runtime compares them.
+static const sorvikrules_52_0::IIdentifier& asIdentifier(const YUQIdentifier& id) { return id; }
+
 TEST(YUQIdentifier, OrdersByNameThenUsbThenIndices)
 {
     struct Case {
@@ -27,8 +30,8 @@ TEST(YUQIdentifier, OrdersByNameThenUsbThenIndices)
     }
     YUQIdentifier x("/A", Ids{1, 2}, 3);
     EXPECT_FALSE(x < YUQIdentifier("/A", Ids{1, 2}, 3));
-    EXPECT_TRUE(x == YUQIdentifier("/A", Ids{1, 2}, 3));
-    EXPECT_FALSE(x == YUQIdentifier("/A", Ids{1, 2}, 4));
+    EXPECT_TRUE(x == asIdentifier(YUQIdentifier("/A", Ids{1, 2}, 3)));
+    EXPECT_FALSE(x == asIdentifier(YUQIdentifier("/A", Ids{1, 2}, 4)));
 }
 
 TEST(YUQIdentifier, ConstructionChecksIndicesWhereItMust)
@@ -54,7 +57,7 @@ TEST(YUQIdentifier, ConstructionChecksIndicesWhereItMust)
     EXPECT_EQ(YUQIdentifier("/A", Ids{1}).getIndexLieferung(), "DEFAULT");
 
     std::unique_ptr<YUQIdentifier> copy(YUQIdentifier("/A", Ids{3}, 7).clone());
-    EXPECT_TRUE(*copy == YUQIdentifier("/A", Ids{3}, 7));
+    EXPECT_TRUE(*copy == asIdentifier(YUQIdentifier("/A", Ids{3}, 7)));
 }
 
 TEST(YUQIdentifier, TextForms)

@@ -48,7 +48,8 @@ TEST(FormatDefinitionFactory, EveryCodeBuildsItsClass) {
     for (const auto& f : faelle) {
         const std::unique_ptr<IFormatDefinition> format(erzeugeFormatDefinition(f.code, f.record, &mitCache));
         ASSERT_NE(format, nullptr) << f.code;
-        EXPECT_EQ(typeid(*format), f.klasse) << f.code;
+        const IFormatDefinition& definition = *format;
+        EXPECT_EQ(typeid(definition), f.klasse) << f.code;
         EXPECT_EQ(format->getTyp(), f.typ) << f.code;
         EXPECT_NE(format->getWert("GibtEsNicht"), nullptr);
         EXPECT_TRUE(format->getWert("GibtEsNicht")->empty());

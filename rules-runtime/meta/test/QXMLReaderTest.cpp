@@ -433,7 +433,8 @@ TEST(QXMLIdentifierImpl, GleichheitUndOrdnung) {
     EXPECT_TRUE(a < QXMLIdentifierImpl("/A/G", {1, 1}));
     EXPECT_TRUE(a < QXMLIdentifierImpl("/A/F", {1, 3}));
     EXPECT_FALSE(a < QXMLIdentifierImpl("/A/F", {1}));
-    EXPECT_FALSE(a == QXMLIdentifierImpl("/A/F", {1}));
+    const QXMLIdentifierImpl kuerzer("/A/F", {1});
+    EXPECT_FALSE(a == static_cast<const IIdentifier&>(kuerzer));
 }
 
 } // namespace
