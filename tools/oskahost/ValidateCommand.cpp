@@ -18,11 +18,19 @@
 #include "tools/oskahost/TaxNumberDefinitions.h"
 #include "tools/oskahost/ValidationReport.h"
 #include "util/xml/XmlStartTag.h"
+#include "util/xml/XmlTagReading.h"
 
 namespace oska::oskahost {
 namespace {
 
 namespace iface = plugin2::iface;
+
+// The version the envelope's declaration gives, by which its start tags read.
+util::xml::XmlVersion versionOf(const std::string& envelope)
+{
+    const std::optional<util::xml::XmlTextForm> form = util::xml::textFormOf(envelope);
+    return form ? form->version : util::xml::XmlVersion::V1_0;
+}
 
 // The envelope as the host hands it on: its data part replaced by the blocks the plug-in wrote.
 std::string writtenEnvelope(const host::StandInRequest& request, const EnvelopeBlocks& blocks)
@@ -40,7 +48,7 @@ std::string writtenEnvelope(const host::StandInRequest& request, const EnvelopeB
         const std::size_t tagLength = request.datenTeilStart - tagStart;
         envelope.replace(tagStart, tagLength,
                          util::xml::withDefaultNamespace(std::string_view(envelope).substr(tagStart, tagLength),
-                                                         blocks.datenTeilNamespaceToDeclare));
+                                                         blocks.datenTeilNamespaceToDeclare, versionOf(envelope)));
     }
     return envelope;
 }

@@ -45,7 +45,7 @@ TEST_F(XmlStandaloneElementTest, AddsTheInheritedDeclarationsItsNamesUse)
     };
     for (const Case& c : cases) {
         const XmlNamespaceScope inherited(std::make_shared<const NamespaceMap>(c.inherited), XmlNamespaceScope());
-        const std::optional<std::string> text = standaloneElementText(c.element.data(), c.element.size(), inherited);
+        const std::optional<std::string> text = standaloneElementText(c.element.data(), c.element.size(), inherited, XmlVersion::V1_0);
         EXPECT_EQ(text, c.text) << c.was;
     }
     // Of a prefix declared on several ancestors, the nearest declaration counts.
@@ -53,15 +53,15 @@ TEST_F(XmlStandaloneElementTest, AddsTheInheritedDeclarationsItsNamesUse)
                                   XmlNamespaceScope());
     const XmlNamespaceScope near(std::make_shared<const NamespaceMap>(NamespaceMap{{"e", "urn:near"}}), outer);
     const std::string element = "<e:N><q:a/></e:N>";
-    EXPECT_EQ(standaloneElementText(element.data(), element.size(), near),
+    EXPECT_EQ(standaloneElementText(element.data(), element.size(), near, XmlVersion::V1_0),
               "<e:N xmlns:e=\"urn:near\" xmlns:q=\"urn:q\"><q:a/></e:N>");
 }
 
 TEST_F(XmlStandaloneElementTest, TextThatIsNotWellFormedGivesThePrefixesBeforeTheFault)
 {
     const std::string broken = "<e:N><q:a></b></e:N>";
-    EXPECT_EQ(undeclaredPrefixes(broken.data(), broken.size()), (std::set<std::string>{"e", "q"}));
-    EXPECT_TRUE(undeclaredPrefixes("", 0).empty());
+    EXPECT_EQ(undeclaredPrefixes(broken.data(), broken.size(), XmlVersion::V1_0), (std::set<std::string>{"e", "q"}));
+    EXPECT_TRUE(undeclaredPrefixes("", 0, XmlVersion::V1_0).empty());
 }
 
 } // namespace

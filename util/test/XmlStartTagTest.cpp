@@ -26,7 +26,7 @@ TEST(XmlStartTagTest, TheDefaultNamespaceIsSetInPlaceOrAdded)
          "<s:D xmlns:x=\"urn:x\" xmlnsx=\"1\" xmlns=\"a&amp;&quot;b\"/>"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(withDefaultNamespace(c.tag, c.uri), c.edited) << c.tag;
+        EXPECT_EQ(withDefaultNamespace(c.tag, c.uri, XmlVersion::V1_0), c.edited) << c.tag;
 }
 
 } // namespace

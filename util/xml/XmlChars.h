@@ -4,10 +4,11 @@
 
 namespace oska::util::xml {
 
-// XML's white space (S): blank, tab, line feed, carriage return.
-inline bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Which characters a version of XML allows raw, which it takes for white space and where its lines end.
+enum class XmlVersion { V1_0, V1_1 };
 
-// What ends an element's name in its start tag as written.
-inline bool endsTagName(char c) { return isXmlSpace(c) || c == '/' || c == '>'; }
+// XML's white space in ASCII (S): blank, tab, line feed, carriage return. XML 1.1 adds NEL and
+// LS, which only the start-tag reading (XmlTagReading.h) knows in each encoding.
+inline bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 } // namespace oska::util::xml

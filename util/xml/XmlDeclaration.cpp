@@ -165,6 +165,8 @@ XmlDocumentStart readDocumentStart(const char* buffer, std::size_t length)
     const CharacterForm form = characterForm(bytes, length);
     XmlDocumentStart start;
     start.singleByteForm = form.width == 1 && form.readable;
+    start.unitWidth = form.width;
+    start.bigEndian = form.bigEndian;
     start.markLength = form.start;
     if (form.readable)
         DeclarationScanner(declarationText(bytes, length, form)).read(start);

@@ -17,6 +17,9 @@ struct XmlDocumentStart {
     std::size_t markLength = 0;
     // The characters are one byte each (no UTF-16 or UTF-32 mark or form, no EBCDIC).
     bool singleByteForm = true;
+    // The width of its code units in bytes (1, 2 or 4; 1 for EBCDIC too) and their order.
+    std::size_t unitWidth = 1;
+    bool bigEndian = true;
     // The declaration's pseudo-attributes, when it has them in the form of the grammar.
     std::optional<std::string> version;
     std::optional<std::string> encoding;

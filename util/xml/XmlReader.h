@@ -4,6 +4,7 @@
 #include "util/xml/XmlAttributeBound.h"
 #include "util/xml/XmlPath.h"
 #include "util/xml/XmlResultSet.h"
+#include "util/xml/XmlTagReading.h"
 #include "util/xml/XmlSubtreeSink.h"
 #include "util/xml/XmlTransformation.h"
 #include "util/xml/XmlTranscoding.h"
@@ -60,6 +61,8 @@ struct XmlReaderContext {
     std::string subtreePath;
     // The document reads as UTF-8 XML 1.0 (no other version or encoding declared, no UTF-16 or UTF-32 mark).
     bool utf8Xml10 = false;
+    // How the scans beside the parser read its start tags: the version and the encoding's code units.
+    XmlTextForm textForm;
 };
 
 // Answers a tree of path queries over an XML document in memory in one

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "util/xml/XmlChars.h"
 #include "util/xml/XmlDeclaration.h"
 
 namespace oska::util::xml {
@@ -29,9 +30,6 @@ struct XmlUtf8Fault {
     uint64_t line = 1;
     uint64_t column = 1;
 };
-
-// Which characters a version of XML allows raw, and where its lines end.
-enum class XmlVersion { V1_0, V1_1 };
 
 // The first sequence that is not well-formed UTF-8 (RFC 3629) or character the version
 // does not allow, or none.
