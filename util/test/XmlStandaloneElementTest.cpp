@@ -64,4 +64,21 @@ TEST_F(XmlStandaloneElementTest, TextThatIsNotWellFormedGivesThePrefixesBeforeTh
     EXPECT_TRUE(undeclaredPrefixes("", 0, XmlVersion::V1_0).empty());
 }
 
+// Cut from an XML 1.1 document, the element keeps its version, by which NEL and LS in its tags
+// are white space; the declarations it needs go behind its name, before that white space.
+TEST_F(XmlStandaloneElementTest, AnElementOfXml11KeepsItsVersion)
+{
+    const std::string declaration = "<?xml version=\"1.1\" encoding=\"UTF-8\"?>";
+    const XmlNamespaceScope none;
+    const XmlNamespaceScope bound(std::make_shared<const NamespaceMap>(NamespaceMap{{"e", "urn:e"}, {"q", "urn:q"}}),
+                                  XmlNamespaceScope());
+    const std::string plain = "<N\xC2\x85" "a=\"1\"\xE2\x80\xA8/>";
+    EXPECT_EQ(standaloneElementText(plain.data(), plain.size(), none, XmlVersion::V1_1), declaration + plain);
+    EXPECT_EQ(standaloneElementText(plain.data(), plain.size(), none, XmlVersion::V1_0), std::nullopt);
+    const std::string prefixed = "<e:N\xC2\x85q:a=\"1\"><e:b\xE2\x80\xA8/></e:N>";
+    EXPECT_EQ(undeclaredPrefixes(prefixed.data(), prefixed.size(), XmlVersion::V1_1), (std::set<std::string>{"e", "q"}));
+    EXPECT_EQ(standaloneElementText(prefixed.data(), prefixed.size(), bound, XmlVersion::V1_1),
+              declaration + "<e:N xmlns:e=\"urn:e\" xmlns:q=\"urn:q\"\xC2\x85q:a=\"1\"><e:b\xE2\x80\xA8/></e:N>");
+}
+
 } // namespace

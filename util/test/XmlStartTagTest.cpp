@@ -29,4 +29,22 @@ TEST(XmlStartTagTest, TheDefaultNamespaceIsSetInPlaceOrAdded)
         EXPECT_EQ(withDefaultNamespace(c.tag, c.uri, XmlVersion::V1_0), c.edited) << c.tag;
 }
 
+// In XML 1.1 NEL and LS separate the name and the attributes: the declaration behind them is
+// the one rewritten, so the tag never holds two.
+TEST(XmlStartTagTest, Xml11WhiteSpaceSeparatesTheDeclarationItRewrites)
+{
+    struct Case {
+        const char* tag;
+        const char* edited;
+    };
+    const Case cases[] = {
+        {"<e:DatenTeil\xC2\x85xmlns=\"urn:other\">", "<e:DatenTeil\xC2\x85xmlns=\"urn:s\">"},
+        {"<e:DatenTeil\xE2\x80\xA8xmlns=\"urn:other\">", "<e:DatenTeil\xE2\x80\xA8xmlns=\"urn:s\">"},
+        {"<e:D a='1'\r\xC2\x85xmlns\xE2\x80\xA8=\xC2\x85'urn:other'/>", "<e:D a='1'\r\xC2\x85xmlns=\"urn:s\"/>"},
+        {"<e:D\xC2\x85" "a='1'\xC2\x85>", "<e:D\xC2\x85" "a='1'\xC2\x85 xmlns=\"urn:s\">"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withDefaultNamespace(c.tag, "urn:s", XmlVersion::V1_1), c.edited) << c.tag;
+}
+
 } // namespace

@@ -26,6 +26,10 @@ struct XmlDocumentStart {
     // Where the version of a declaration in a one-byte form leaves the grammar ('1.' [0-9]+)
     // though the parser would take it, counted from the document's first byte; none otherwise.
     std::optional<std::size_t> versionFault;
+    // Where a NEL or LS stands inside the declaration of a document in UTF-8, counted from its
+    // first byte: neither version reads them there, as neither can be known for white space
+    // before the declaration is read, though the parser takes LS; none otherwise.
+    std::optional<std::size_t> declarationLineEnd;
 };
 
 XmlDocumentStart readDocumentStart(const char* buffer, std::size_t length);
