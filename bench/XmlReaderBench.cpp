@@ -127,6 +127,28 @@ void BM_ReadFirstTicket(benchmark::State& state) {
             XmlReader::readValue(doc, "/Sorvik/DatenTeil/Nutzdatenblock/NutzdatenHeader/NutzdatenTicket"));
     XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
 }
+// 40,000 attributes on the first Nutzdaten of an XML 1.1 envelope, separated by blanks (0),
+// NEL (1) or LS (2): each separation is refused by the bound as fast as the blanks.
+void BM_ReadSeparatedAttributes(benchmark::State& state) {
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
+    const char* separators[] = {" ", "\xC2\x85", "\xE2\x80\xA8"};
+    std::string doc = makeEnvelope(10);
+    std::string nutzdaten = "<Nutzdaten";
+    for (int k = 0; k < 40000; ++k) nutzdaten += separators[state.range(0)] + ("a" + std::to_string(k)) + "=\"v\"";
+    doc.replace(doc.find("<Nutzdaten>"), 10, nutzdaten);
+    doc.replace(0, doc.find("?>") + 2, "<?xml version=\"1.1\" encoding=\"UTF-8\"?>");
+    const XPathQuery query = readerQueries();
+    bool refused = false;
+    for (auto _ : state) {
+        XmlResultSet set = XmlReader::read(doc.data(), doc.size(), query, "", nullptr, "UTF-8");
+        refused = set.hasError();
+        benchmark::DoNotOptimize(set.getCount(0));
+    }
+    state.counters["refused"] = refused;
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
+}
+BENCHMARK(BM_ReadSeparatedAttributes)->ArgName("separator")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ReadFirstTicket)->Arg(10)->Arg(100);
 
 } // namespace

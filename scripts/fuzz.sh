@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (preset "fuzz": clang, address and undefined-behaviour sanitizers)
-# and runs each over its seed corpus, then for SECONDS seconds, all five at once.
+# and runs each over its seed corpus, then for SECONDS seconds, all at once.
 # A crash, a sanitizer report, a leak or a hang fails the run.
 #
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]      (default 60 s, every target)
@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(FuzzRequest FuzzPrint FuzzTaxXmlReader FuzzXmlReader FuzzRoundTrip)
+[ ${#targets[@]} -gt 0 ] || targets=(FuzzRequest FuzzPrint FuzzTaxXmlReader FuzzXmlReader FuzzRoundTrip FuzzTagReading)
 jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
 
 cmake --preset fuzz >/dev/null

@@ -17,42 +17,28 @@ std::optional<XmlCrowdedTag> findCrowdedStartTag(const XmlTagReading& text, std:
 {
     const std::size_t w = text.unitWidth();
     const std::size_t length = text.text().size();
-    const auto behind = [&](std::size_t at, std::string_view close) {
-        const std::size_t end = text.find(close, at);
-        return end == std::string_view::npos ? length : end + close.size() * w;
-    };
     bool root = true;
-    for (std::size_t at = text.find('<', text.form().textStart); at != std::string_view::npos;
-         at = text.find('<', at)) {
-        if (text.startsWith(at, "<!--")) {
-            at = behind(at + 4 * w, "-->");
-        } else if (text.startsWith(at, "<![CDATA[")) {
-            at = behind(at + 9 * w, "]]>");
-        } else if (text.startsWith(at, "<?")) {
-            at = behind(at + 2 * w, "?>");
-        } else if (text.asciiAt(at + w) == '/' || text.asciiAt(at + w) == '!' || at + w >= length) {
-            at += w;
-        } else {
-            const std::size_t nameEnd = text.tagNameEnd(at);
-            std::size_t attributeStart = text.skipSpace(nameEnd);
-            std::size_t attributes = 0;
-            std::size_t i = nameEnd;
-            for (; i < length; i += w) {
-                const char c = text.asciiAt(i);
-                if (c == '>' || c == '<')
-                    break;
-                if (c == '"' || c == '\'') {
-                    i = text.find(c, i + w);
-                    if (i == std::string_view::npos)
-                        return std::nullopt;
-                    attributeStart = text.skipSpace(i + w);
-                } else if (c == '=' && ++attributes > maximum) {
-                    return XmlCrowdedTag{text.utf8(at + w, nameEnd), at, attributeStart, root};
-                }
+    for (std::size_t at = text.nextStartTag(text.form().textStart); at != std::string_view::npos;
+         at = text.nextStartTag(at)) {
+        const std::size_t nameEnd = text.tagNameEnd(at);
+        std::size_t attributeStart = text.skipSpace(nameEnd);
+        std::size_t attributes = 0;
+        std::size_t i = nameEnd;
+        for (; i < length; i += w) {
+            const char c = text.asciiAt(i);
+            if (c == '>' || c == '<')
+                break;
+            if (c == '"' || c == '\'') {
+                i = text.find(c, i + w);
+                if (i == std::string_view::npos)
+                    return std::nullopt;
+                attributeStart = text.skipSpace(i + w);
+            } else if (c == '=' && ++attributes > maximum) {
+                return XmlCrowdedTag{text.utf8(at + w, nameEnd), at, attributeStart, root};
             }
-            root = false;
-            at = i;
         }
+        root = false;
+        at = i;
     }
     return std::nullopt;
 }

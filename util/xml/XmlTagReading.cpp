@@ -114,6 +114,30 @@ std::size_t XmlTagReading::find(std::string_view ascii, std::size_t at) const
     return std::string_view::npos;
 }
 
+std::size_t XmlTagReading::nextStartTag(std::size_t at) const
+{
+    const std::size_t w = unitWidth();
+    const auto behind = [&](std::size_t from, std::string_view close) {
+        const std::size_t end = find(close, from);
+        return end == std::string_view::npos ? end : end + close.size() * w;
+    };
+    for (at = find('<', at); at != std::string_view::npos; at = find('<', at)) {
+        if (startsWith(at, "<!--"))
+            at = behind(at + 4 * w, "-->");
+        else if (startsWith(at, "<![CDATA["))
+            at = behind(at + 9 * w, "]]>");
+        else if (startsWith(at, "<?"))
+            at = behind(at + 2 * w, "?>");
+        else if (asciiAt(at + w) == '/' || asciiAt(at + w) == '!' || at + w >= text_.size())
+            at += w;
+        else
+            return at;
+        if (at == std::string_view::npos)
+            break;
+    }
+    return std::string_view::npos;
+}
+
 std::size_t XmlTagReading::spaceAt(std::size_t at) const
 {
     if (at >= text_.size())

@@ -67,6 +67,10 @@ public:
     std::size_t nameEnd(std::size_t at) const;
     // The attribute at `at` (Name S? '=' S? a quoted value), or none where the text leaves that form.
     std::optional<XmlAttributeSpan> attributeAt(std::size_t at) const;
+    // The '<' of the first start tag at or after `at`, passing over comments, processing
+    // instructions, CDATA sections, end tags and declarations as the parser reads them; npos
+    // where there is none.
+    std::size_t nextStartTag(std::size_t at) const;
     // Of the start tag whose '<' stands at `at`: behind its element's name.
     std::size_t tagNameEnd(std::size_t at) const { return nameEnd(at + unitWidth()); }
 
