@@ -90,12 +90,9 @@ std::string hostileEnvelope(int declarations, int infos, int attributes) {
     return doc;
 }
 
-// The shapes of declarations over matches and of attributes that cost time or memory out of
-// proportion; whether the read refuses them (1) or not (0) is its counter "refused".
-void BM_ReadHostileEnvelope(benchmark::State& state) {
-    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
-    const std::string doc = hostileEnvelope(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                                            static_cast<int>(state.range(2)));
+// Reads the envelope with the plug-in's queries per iteration; whether it is refused (1) or
+// not (0) is the counter "refused".
+void readAsThePlugInDoes(benchmark::State& state, const std::string& doc) {
     const XPathQuery query = readerQueries();
     bool refused = false;
     for (auto _ : state) {
@@ -105,6 +102,15 @@ void BM_ReadHostileEnvelope(benchmark::State& state) {
     }
     state.counters["refused"] = refused;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
+}
+
+// The shapes of declarations over matches and of attributes that cost time or memory out of
+// proportion; whether the read refuses them (1) or not (0) is its counter "refused".
+void BM_ReadHostileEnvelope(benchmark::State& state) {
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
+    const std::string doc = hostileEnvelope(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                            static_cast<int>(state.range(2)));
+    readAsThePlugInDoes(state, doc);
     XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
 }
 BENCHMARK(BM_ReadHostileEnvelope)
@@ -137,14 +143,7 @@ void BM_ReadSeparatedAttributes(benchmark::State& state) {
     for (int k = 0; k < 40000; ++k) nutzdaten += separators[state.range(0)] + ("a" + std::to_string(k)) + "=\"v\"";
     doc.replace(doc.find("<Nutzdaten>"), 10, nutzdaten);
     doc.replace(0, doc.find("?>") + 2, "<?xml version=\"1.1\" encoding=\"UTF-8\"?>");
-    const XPathQuery query = readerQueries();
-    bool refused = false;
-    for (auto _ : state) {
-        XmlResultSet set = XmlReader::read(doc.data(), doc.size(), query, "", nullptr, "UTF-8");
-        refused = set.hasError();
-        benchmark::DoNotOptimize(set.getCount(0));
-    }
-    state.counters["refused"] = refused;
+    readAsThePlugInDoes(state, doc);
     XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
 }
 BENCHMARK(BM_ReadSeparatedAttributes)->ArgName("separator")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

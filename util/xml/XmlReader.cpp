@@ -86,7 +86,7 @@ std::string notWellFormedMessage(uint64_t line, uint64_t column, const std::stri
 struct PreParseCheck {
     std::optional<std::string> refusal;
     std::optional<std::size_t> crowdedTagStart;
-    std::string crowdedRefusal;
+    std::optional<std::string> crowdedRefusal;
 };
 
 // Before the parser decodes anything: the declaration decides on the encoding (a mismatch
@@ -110,18 +110,16 @@ PreParseCheck checkBeforeParsing(const char* buffer, std::size_t length, const X
         const XmlPlace place = placeOf(buffer, length, start, crowded->offset);
         const std::string refusal = notWellFormedMessage(place.line, place.column, describe(*crowded, ctx.maxAttributes));
         // The parser reads no prolog without the root element that follows it.
-        if (crowded->root)
-            check.refusal = refusal;
-        else
+        (crowded->root ? check.refusal : check.crowdedRefusal) = refusal;
+        if (!crowded->root)
             check.crowdedTagStart = crowded->tagStart;
-        check.crowdedRefusal = refusal;
     } else if (fault) {
         check.refusal = notWellFormedMessage(fault->line, fault->column, describe(*fault));
     }
     return check;
 }
 
-// Where the parser cannot bound what it reads, this form's scans read start tags byte by byte.
+// A form the reading does not know (EBCDIC, UTF-32): the handler reads its tags byte by byte, as ever.
 XmlTextForm byteForm(const XmlDocumentStart& start) {
     XmlTextForm form;
     form.units = XmlTextForm::Units::OneByte;
@@ -169,7 +167,7 @@ XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length
         }
         if (check.crowdedTagStart) {
             ctx.moreTokens = false;
-            return XmlResultSet(kXmlResultNotWellFormed, check.crowdedRefusal, encoding.isEncodingDeclared());
+            return XmlResultSet(kXmlResultNotWellFormed, *check.crowdedRefusal, encoding.isEncodingDeclared());
         }
         if (output != nullptr && handler.copiedUpTo() < length)
             output->append(buffer + handler.copiedUpTo(), length - handler.copiedUpTo());
