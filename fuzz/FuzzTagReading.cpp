@@ -33,18 +33,18 @@ struct Tag {
     bool operator==(const Tag&) const = default;
 };
 
-// Names compared where they end: in a one-byte code page every character beyond ASCII is one '?'.
-std::string comparable(const std::string& utf8, bool oneByte)
+// Names compared where they end: in a one-byte code page (or a multi-byte one declared, read as
+// bytes) each run of characters beyond ASCII is one mark, in the reading's bytes and the parser's UTF-8 alike.
+std::string comparable(const std::string& text, bool oneByte)
 {
     if (!oneByte)
-        return utf8;
+        return text;
     std::string out;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80)
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x80)
             out += c;
-        else if (byte >= 0xC0)
-            out += '?'; // a lead byte: one character
+        else if (out.empty() || out.back() != '\x01')
+            out += '\x01';
     }
     return out;
 }
@@ -77,15 +77,7 @@ private:
 std::vector<Tag> scanned(const XmlTagReading& text, bool oneByte)
 {
     std::vector<Tag> tags;
-    const auto name = [&](std::size_t from, std::size_t to) {
-        std::string bytes = text.utf8(from, to);
-        if (!oneByte)
-            return bytes;
-        for (char& c : bytes)
-            if (static_cast<unsigned char>(c) >= 0x80)
-                c = '?';
-        return bytes;
-    };
+    const auto name = [&](std::size_t from, std::size_t to) { return comparable(text.utf8(from, to), oneByte); };
     for (std::size_t at = text.nextStartTag(text.form().textStart); at != std::string::npos;
          at = text.nextStartTag(at)) {
         const std::size_t nameEnd = text.tagNameEnd(at);
@@ -114,6 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (!form)
         return 0;
     const bool oneByte = form->units == XmlTextForm::Units::OneByte;
+    // The parser takes a NUL, which XML never allows, for the end of the text and accepts what stood
+    // before; the reader refuses it before the parse. Only XML is held to the reading.
+    const XmlTagReading reading(document, *form);
+    const std::size_t width = reading.unitWidth();
+    for (std::size_t at = form->textStart; at + width <= document.size(); at += width)
+        if (document.compare(at, width, std::string(width, '\0')) == 0)
+            return 0;
 
     const XmlTranscoderPtr converter = makeUtf8Converter();
     Collector parsed(converter, oneByte);
@@ -135,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     } catch (...) {
         return 0; // not read by the parser: nothing to hold the reading to
     }
-    const std::vector<Tag> tags = scanned(XmlTagReading(document, *form), oneByte);
+    const std::vector<Tag> tags = scanned(reading, oneByte);
     if (tags != parsed.tags) {
         std::fprintf(stderr, "start tags: the parser read %zu, the reading %zu\n", parsed.tags.size(), tags.size());
         for (std::size_t k = 0; k < tags.size() && k < parsed.tags.size(); ++k)

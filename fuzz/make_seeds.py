@@ -169,6 +169,9 @@ for codec, mark in (("utf-16-le", b"\xff\xfe"), ("utf-16-be", b"\xfe\xff")):
                                                            '<!--\u3e00--><\u3e00 \u3d22="v"/>').encode(codec))
 write("FuzzTagReading", "xml11_latin1", b"\x01" + ('<?xml version="1.1" encoding="ISO-8859-1"?><r\x85a="\xe4"\x85\xe9=""/>')
       .encode("latin-1"))
+# Found by FuzzTagReading: a code page under a name its transcoder knows loosely, whose 0x85 is NEL.
+write("FuzzTagReading", "xml11_loose_latin1_name",
+      b'\x01<?xml version="1.1" encoding="ISO-8-859-1"?><r\xcb1\xcbz\x85a\xe9=""/>')
 write("FuzzTagReading", "xml11_cp1252", b"\x01" + b'<?xml version="1.1" encoding="windows-1252"?><r\x85a="1" b="\x85"/>')
 
 # The dictionary: every element name of the form's field and container paths and of the envelope.

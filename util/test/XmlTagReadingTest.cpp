@@ -1,4 +1,5 @@
 #include "util/xml/XmlTagReading.h"
+#include "XercesTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ XmlTextForm formOf(Units units, XmlVersion version, bool byte85IsNel = false)
     XmlTextForm form;
     form.units = units;
     form.version = version;
-    form.byte85IsNel = byte85IsNel;
+    form.lineEndBytes.set(0x85, byte85IsNel);
     return form;
 }
 
@@ -106,9 +107,12 @@ TEST(XmlTagReadingTest, Utf16UnitsAreReadWhole)
     EXPECT_EQ(tag.find('>', 0), 20u);
 }
 
+class XmlTagReadingFormTest : public XercesTest {};
+
 // The form is the one the parser reads the document in: its mark, its declaration, or the
-// encoding it is told; none where markup is not ASCII in one or two bytes.
-TEST(XmlTagReadingTest, TheFormIsTheOneTheParserReads)
+// encoding it is told; none where markup is not ASCII in one or two bytes. A code page's
+// line ends are the bytes its transcoder decodes to NEL, under any name it knows.
+TEST_F(XmlTagReadingFormTest, TheFormIsTheOneTheParserReads)
 {
     struct Case {
         std::string doc;
@@ -121,7 +125,9 @@ TEST(XmlTagReadingTest, TheFormIsTheOneTheParserReads)
         {"<r/>", "", Units::Utf8, XmlVersion::V1_0, false},
         {"<?xml version='1.1'?><r/>", "", Units::Utf8, XmlVersion::V1_1, false},
         {"<?xml version='1.1' encoding='ISO-8859-15'?><r/>", "", Units::OneByte, XmlVersion::V1_1, true},
+        {"<?xml version='1.1' encoding='ISO-8-859-1'?><r/>", "", Units::OneByte, XmlVersion::V1_1, true},
         {"<?xml version='1.1' encoding='windows-1252'?><r/>", "", Units::OneByte, XmlVersion::V1_1, false},
+        {"<?xml version='1.0' encoding='ISO-8859-15'?><r/>", "", Units::OneByte, XmlVersion::V1_0, false},
         {"<?xml version='1.1' encoding='ISO-8859-1'?><r/>", "UTF-8", Units::Utf8, XmlVersion::V1_1, false},
         {std::string("\xFF\xFE<\0r\0/\0>\0", 10), "", Units::Utf16LE, XmlVersion::V1_0, false},
         {std::string("\0<\0?\0x\0m\0l\0 \0v\0e\0r\0s\0i\0o\0n\0=\0'\0001\0.\0001\0'\0?\0>", 42), "", Units::Utf16BE,
@@ -136,7 +142,8 @@ TEST(XmlTagReadingTest, TheFormIsTheOneTheParserReads)
             continue;
         EXPECT_EQ(form->units, *c.units) << c.doc;
         EXPECT_EQ(form->version, c.version) << c.doc;
-        EXPECT_EQ(form->byte85IsNel, c.byte85IsNel) << c.doc;
+        EXPECT_EQ(form->lineEndBytes.test(0x85), c.byte85IsNel) << c.doc;
+        EXPECT_EQ(form->lineEndBytes.count(), c.byte85IsNel ? 1u : 0u) << c.doc;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "util/xml/XmlTagReading.h"
 
 #include "util/utf8str/AppendCodePoint.h"
+#include "util/xml/XmlTranscoding.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,14 +13,28 @@ namespace {
 constexpr unsigned kNextLine = 0x85;
 constexpr unsigned kLineSeparator = 0x2028;
 
-// The one-byte code pages that map 0x85 to NEL: the ISO 8859 family under its usual names.
-bool mapsByte85ToNel(const std::string& encoding)
+// The bytes beyond ASCII that the parser's transcoder for the code page decodes to NEL or LS,
+// each alone; none where it has no transcoder for the name.
+std::bitset<256> lineEndBytes(const std::string& encoding)
 {
-    const std::string name = normalizedEncodingName(encoding);
-    for (const char* family : {"iso-8859", "iso8859", "iso_8859", "latin", "l1"})
-        if (name.rfind(family, 0) == 0)
-            return true;
-    return false;
+    std::bitset<256> bytes;
+    const XmlTranscoderPtr converter = makeConverter(encoding, 16);
+    if (!converter)
+        return bytes;
+    for (unsigned b = 0x80; b < 0x100; ++b) {
+        const auto byte = static_cast<XMLByte>(b);
+        XMLCh unit[2] = {0, 0};
+        unsigned char sizes[2] = {0, 0};
+        XMLSize_t eaten = 0;
+        try {
+            if (converter->transcodeFrom(&byte, 1, unit, 2, eaten, sizes) == 1 &&
+                (unit[0] == kNextLine || unit[0] == kLineSeparator))
+                bytes.set(b);
+        } catch (...) {
+            // A byte the code page does not map is no white space.
+        }
+    }
+    return bytes;
 }
 
 std::optional<XmlTextForm> wideForm(const XmlDocumentStart& start, bool bigEndian)
@@ -58,11 +73,13 @@ std::optional<XmlTextForm> textFormOf(const XmlDocumentStart& start, const std::
         // Declared in another encoding than UTF-8: one byte per character, ASCII for the markup.
         form.emplace();
         form->units = XmlTextForm::Units::OneByte;
-        form->byte85IsNel = mapsByte85ToNel(start.encoding.value_or(std::string()));
         form->textStart = start.markLength;
     }
-    if (form && start.version == "1.1")
+    if (form && start.version == "1.1") {
         form->version = XmlVersion::V1_1;
+        if (form->units == XmlTextForm::Units::OneByte)
+            form->lineEndBytes = lineEndBytes(start.encoding.value_or(std::string()));
+    }
     return form;
 }
 
@@ -152,7 +169,7 @@ std::size_t XmlTagReading::spaceAt(std::size_t at) const
         if (text_.compare(at, 2, "\xC2\x85") == 0)
             return 2;
         return text_.compare(at, 3, "\xE2\x80\xA8") == 0 ? 3 : 0;
-    case XmlTextForm::Units::OneByte: return form_.byte85IsNel && unit == kNextLine ? 1 : 0;
+    case XmlTextForm::Units::OneByte: return form_.lineEndBytes.test(unit) ? 1 : 0;
     default: return unit == kNextLine || unit == kLineSeparator ? 2 : 0;
     }
 }

@@ -9,6 +9,7 @@
 #include "util/xml/XmlChars.h"
 #include "util/xml/XmlDeclaration.h"
 
+#include <bitset>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -21,14 +22,16 @@ struct XmlTextForm {
     enum class Units { Utf8, OneByte, Utf16LE, Utf16BE };
     Units units = Units::Utf8;
     XmlVersion version = XmlVersion::V1_0;
-    // A one-byte code page that maps byte 0x85 to NEL, as the ISO 8859 family does.
-    bool byte85IsNel = false;
+    // In a one-byte code page, the bytes beyond ASCII that it maps to NEL or LS (0x85 in the
+    // ISO 8859 family, none in windows-1252), as the parser's transcoder decodes them.
+    std::bitset<256> lineEndBytes;
     // Where the text begins, behind a byte-order mark.
     std::size_t textStart = 0;
 };
 
 // The form the parser reads a document in, by its start or the encoding it is told (empty:
-// none); none where its markup is not ASCII in one or two bytes (EBCDIC, UTF-32).
+// none); none where its markup is not ASCII in one or two bytes (EBCDIC, UTF-32). A one-byte
+// code page is asked of the parser's transcoding service, which must be initialised.
 std::optional<XmlTextForm> textFormOf(const XmlDocumentStart& start, const std::string& forcedEncoding);
 // The same for a document whose start is read here, with no encoding told.
 std::optional<XmlTextForm> textFormOf(std::string_view document);
