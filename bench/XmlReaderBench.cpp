@@ -133,14 +133,18 @@ void BM_ReadFirstTicket(benchmark::State& state) {
             XmlReader::readValue(doc, "/Sorvik/DatenTeil/Nutzdatenblock/NutzdatenHeader/NutzdatenTicket"));
     XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
 }
-// 40,000 attributes on the first Nutzdaten of an XML 1.1 envelope, separated by blanks (0),
-// NEL (1) or LS (2): each separation is refused by the bound as fast as the blanks.
+// 40,000 attributes (20,000 prefixes, each declared beside its attribute: the parser's square)
+// on the first Nutzdaten of an XML 1.1 envelope, separated by blanks (0), NEL (1) or LS (2):
+// each separation is refused by the bound as fast as the blanks.
 void BM_ReadSeparatedAttributes(benchmark::State& state) {
     XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
     const char* separators[] = {" ", "\xC2\x85", "\xE2\x80\xA8"};
     std::string doc = makeEnvelope(10);
     std::string nutzdaten = "<Nutzdaten";
-    for (int k = 0; k < 40000; ++k) nutzdaten += separators[state.range(0)] + ("a" + std::to_string(k)) + "=\"v\"";
+    const std::string space = separators[state.range(0)];
+    for (int k = 0; k < 20000; ++k)
+        nutzdaten += space + "xmlns:p" + std::to_string(k) + "=\"urn:p:" + std::to_string(k) + "\"" + space + "p" +
+                     std::to_string(k) + ":a=\"v\"";
     doc.replace(doc.find("<Nutzdaten>"), 10, nutzdaten);
     doc.replace(0, doc.find("?>") + 2, "<?xml version=\"1.1\" encoding=\"UTF-8\"?>");
     readAsThePlugInDoes(state, doc);

@@ -16,7 +16,6 @@ constexpr std::size_t kShownNameBytes = 64;
 std::optional<XmlCrowdedTag> findCrowdedStartTag(const XmlTagReading& text, std::size_t maximum)
 {
     const std::size_t w = text.unitWidth();
-    const std::size_t length = text.text().size();
     bool root = true;
     for (std::size_t at = text.nextStartTag(text.form().textStart); at != std::string_view::npos;
          at = text.nextStartTag(at)) {
@@ -24,7 +23,7 @@ std::optional<XmlCrowdedTag> findCrowdedStartTag(const XmlTagReading& text, std:
         std::size_t attributeStart = text.skipSpace(nameEnd);
         std::size_t attributes = 0;
         std::size_t i = nameEnd;
-        for (; i < length; i += w) {
+        for (; (i = text.findAnyOf("\"'=<>", i)) != std::string_view::npos; i += w) {
             const char c = text.asciiAt(i);
             if (c == '>' || c == '<')
                 break;
@@ -37,6 +36,8 @@ std::optional<XmlCrowdedTag> findCrowdedStartTag(const XmlTagReading& text, std:
                 return XmlCrowdedTag{text.utf8(at + w, nameEnd), at, attributeStart, root};
             }
         }
+        if (i == std::string_view::npos)
+            break;
         root = false;
         at = i;
     }

@@ -88,20 +88,10 @@ std::optional<XmlTextForm> textFormOf(std::string_view document)
     return textFormOf(readDocumentStart(document.data(), document.size()), std::string());
 }
 
-unsigned XmlTagReading::unitAt(std::size_t at) const
+unsigned XmlTagReading::wideUnitAt(std::size_t at) const
 {
     const auto byte = [this](std::size_t k) { return static_cast<unsigned char>(text_[k]); };
-    if (!wide())
-        return at < text_.size() ? byte(at) : 0;
-    if (at + 1 >= text_.size())
-        return 0;
     return form_.units == XmlTextForm::Units::Utf16BE ? (byte(at) << 8) | byte(at + 1) : (byte(at + 1) << 8) | byte(at);
-}
-
-char XmlTagReading::asciiAt(std::size_t at) const
-{
-    const unsigned unit = unitAt(at);
-    return unit < 0x80 ? static_cast<char>(unit) : '\0';
 }
 
 bool XmlTagReading::startsWith(std::size_t at, std::string_view ascii) const
@@ -131,6 +121,19 @@ std::size_t XmlTagReading::find(std::string_view ascii, std::size_t at) const
     return std::string_view::npos;
 }
 
+std::size_t XmlTagReading::findAnyOf(std::string_view any, std::size_t at) const
+{
+    // In UTF-8 and a one-byte code page no byte of another character is ASCII.
+    if (!wide())
+        return text_.find_first_of(any, at);
+    for (at += at % 2; at + 1 < text_.size(); at += 2) {
+        const char c = asciiAt(at);
+        if (c != '\0' && any.find(c) != std::string_view::npos)
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 std::size_t XmlTagReading::nextStartTag(std::size_t at) const
 {
     const std::size_t w = unitWidth();
@@ -139,13 +142,14 @@ std::size_t XmlTagReading::nextStartTag(std::size_t at) const
         return end == std::string_view::npos ? end : end + close.size() * w;
     };
     for (at = find('<', at); at != std::string_view::npos; at = find('<', at)) {
-        if (startsWith(at, "<!--"))
+        const char next = asciiAt(at + w);
+        if (next == '!' && startsWith(at, "<!--"))
             at = behind(at + 4 * w, "-->");
-        else if (startsWith(at, "<![CDATA["))
+        else if (next == '!' && startsWith(at, "<![CDATA["))
             at = behind(at + 9 * w, "]]>");
-        else if (startsWith(at, "<?"))
+        else if (next == '?')
             at = behind(at + 2 * w, "?>");
-        else if (asciiAt(at + w) == '/' || asciiAt(at + w) == '!' || at + w >= text_.size())
+        else if (next == '/' || next == '!' || at + w >= text_.size())
             at += w;
         else
             return at;
@@ -155,15 +159,8 @@ std::size_t XmlTagReading::nextStartTag(std::size_t at) const
     return std::string_view::npos;
 }
 
-std::size_t XmlTagReading::spaceAt(std::size_t at) const
+std::size_t XmlTagReading::lineEndAt(std::size_t at, unsigned unit) const
 {
-    if (at >= text_.size())
-        return 0;
-    const unsigned unit = unitAt(at);
-    if (unit < 0x80 && isXmlSpace(static_cast<char>(unit)))
-        return unitWidth();
-    if (form_.version != XmlVersion::V1_1)
-        return 0;
     switch (form_.units) {
     case XmlTextForm::Units::Utf8:
         if (text_.compare(at, 2, "\xC2\x85") == 0)
@@ -183,6 +180,9 @@ std::size_t XmlTagReading::skipSpace(std::size_t at) const
 
 std::size_t XmlTagReading::nameEnd(std::size_t at) const
 {
+    // Where only ASCII is white space, a byte search finds the end.
+    if (!wide() && form_.version == XmlVersion::V1_0)
+        return std::min(text_.find_first_of(std::string_view(" \t\r\n/>=\"'<"), at), text_.size());
     for (; at < text_.size(); at += unitWidth()) {
         switch (asciiAt(at)) {
         case '/':

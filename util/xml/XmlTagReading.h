@@ -54,16 +54,28 @@ public:
     std::size_t unitWidth() const { return wide() ? 2 : 1; }
 
     // The ASCII character at `at`, or 0 for any other and for the end of the text.
-    char asciiAt(std::size_t at) const;
+    char asciiAt(std::size_t at) const
+    {
+        const unsigned unit = unitAt(at);
+        return unit < 0x80 ? static_cast<char>(unit) : '\0';
+    }
     // Whether the ASCII text `ascii` stands at `at`, one code unit per character.
     bool startsWith(std::size_t at, std::string_view ascii) const;
     // The first `c` at or after `at` (on a code unit's start), or npos.
     std::size_t find(char c, std::size_t at) const;
     // The first `ascii` at or after `at`, or npos.
     std::size_t find(std::string_view ascii, std::size_t at) const;
+    // The first of the ASCII characters `any` at or after `at`, or npos.
+    std::size_t findAnyOf(std::string_view any, std::size_t at) const;
 
     // The length in bytes of the white space character at `at`, 0 where there is none.
-    std::size_t spaceAt(std::size_t at) const;
+    std::size_t spaceAt(std::size_t at) const
+    {
+        const unsigned unit = unitAt(at);
+        if (unit < 0x80)
+            return unit != 0 && isXmlSpace(static_cast<char>(unit)) ? unitWidth() : 0;
+        return form_.version == XmlVersion::V1_1 ? lineEndAt(at, unit) : 0;
+    }
     std::size_t skipSpace(std::size_t at) const;
     // Behind a name that starts at `at`: where white space, '/', '>', '=', a quote or '<'
     // stands, none of which a name holds, or the end.
@@ -86,7 +98,15 @@ private:
         return form_.units == XmlTextForm::Units::Utf16LE || form_.units == XmlTextForm::Units::Utf16BE;
     }
     // The code unit at `at` (a byte, or two in the form's order); 0 beyond the end.
-    unsigned unitAt(std::size_t at) const;
+    unsigned unitAt(std::size_t at) const
+    {
+        if (!wide())
+            return at < text_.size() ? static_cast<unsigned char>(text_[at]) : 0;
+        return at + 1 < text_.size() ? wideUnitAt(at) : 0;
+    }
+    unsigned wideUnitAt(std::size_t at) const;
+    // The length of NEL or LS at `at`, whose first unit is `unit`, or 0.
+    std::size_t lineEndAt(std::size_t at, unsigned unit) const;
 
     std::string_view text_;
     XmlTextForm form_;
