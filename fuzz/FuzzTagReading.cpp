@@ -6,6 +6,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "util/xml/XmlTagReading.h"
 #include "util/xml/XmlTranscoding.h"
+#include "util/xml/XmlUtf8Fault.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -102,8 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     // The first byte tells whether the parser is told UTF-8, as the plug-in tells it; the rest is the document.
     const std::string encoding = data[0] % 2 == 0 ? "UTF-8" : "";
     const std::string document(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::optional<XmlTextForm> form = textFormOf(readDocumentStart(document.data(), document.size()), encoding);
-    if (!form)
+    const XmlDocumentStart start = readDocumentStart(document.data(), document.size());
+    const std::optional<XmlTextForm> form = textFormOf(start, encoding);
+    // Bytes that are not UTF-8 the parser may pass over behind the root; the reader refuses them first.
+    if (!form || findUtf8Fault(document.data(), document.size(), start, encoding))
         return 0;
     const bool oneByte = form->units == XmlTextForm::Units::OneByte;
     // The parser takes a NUL, which XML never allows, for the end of the text and accepts what stood
