@@ -3,6 +3,8 @@
 #include "util/utf8str/AppendCodePoint.h"
 #include "util/xml/XmlTranscoding.h"
 
+#include <xercesc/util/PlatformUtils.hpp>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -18,6 +20,8 @@ constexpr unsigned kLineSeparator = 0x2028;
 std::bitset<256> lineEndBytes(const std::string& encoding)
 {
     std::bitset<256> bytes;
+    if (xc::XMLPlatformUtils::fgTransService == nullptr)
+        return bytes;
     const XmlTranscoderPtr converter = makeConverter(encoding, 16);
     if (!converter)
         return bytes;

@@ -31,7 +31,7 @@ struct XmlTextForm {
 
 // The form the parser reads a document in, by its start or the encoding it is told (empty:
 // none); none where its markup is not ASCII in one or two bytes (EBCDIC, UTF-32). A one-byte
-// code page is asked of the parser's transcoding service, which must be initialised.
+// code page is asked of the parser's transcoding service (no line ends beyond ASCII without one).
 std::optional<XmlTextForm> textFormOf(const XmlDocumentStart& start, const std::string& forcedEncoding);
 // The same for a document whose start is read here, with no encoding told.
 std::optional<XmlTextForm> textFormOf(std::string_view document);
