@@ -23,7 +23,7 @@ std::optional<XmlCrowdedTag> findCrowdedStartTag(const XmlTagReading& text, std:
         std::size_t attributeStart = text.skipSpace(nameEnd);
         std::size_t attributes = 0;
         std::size_t i = nameEnd;
-        for (; (i = text.findAnyOf("\"'=<>", i)) != std::string_view::npos; i += w) {
+        for (; i < text.text().size(); i += w) {
             const char c = text.asciiAt(i);
             if (c == '>' || c == '<')
                 break;
@@ -36,8 +36,6 @@ std::optional<XmlCrowdedTag> findCrowdedStartTag(const XmlTagReading& text, std:
                 return XmlCrowdedTag{text.utf8(at + w, nameEnd), at, attributeStart, root};
             }
         }
-        if (i == std::string_view::npos)
-            break;
         root = false;
         at = i;
     }

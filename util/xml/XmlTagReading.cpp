@@ -125,19 +125,6 @@ std::size_t XmlTagReading::find(std::string_view ascii, std::size_t at) const
     return std::string_view::npos;
 }
 
-std::size_t XmlTagReading::findAnyOf(std::string_view any, std::size_t at) const
-{
-    // In UTF-8 and a one-byte code page no byte of another character is ASCII.
-    if (!wide())
-        return text_.find_first_of(any, at);
-    for (at += at % 2; at + 1 < text_.size(); at += 2) {
-        const char c = asciiAt(at);
-        if (c != '\0' && any.find(c) != std::string_view::npos)
-            return at;
-    }
-    return std::string_view::npos;
-}
-
 std::size_t XmlTagReading::nextStartTag(std::size_t at) const
 {
     const std::size_t w = unitWidth();
@@ -184,9 +171,6 @@ std::size_t XmlTagReading::skipSpace(std::size_t at) const
 
 std::size_t XmlTagReading::nameEnd(std::size_t at) const
 {
-    // Where only ASCII is white space, a byte search finds the end.
-    if (!wide() && form_.version == XmlVersion::V1_0)
-        return std::min(text_.find_first_of(std::string_view(" \t\r\n/>=\"'<"), at), text_.size());
     for (; at < text_.size(); at += unitWidth()) {
         switch (asciiAt(at)) {
         case '/':

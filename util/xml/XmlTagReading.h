@@ -65,8 +65,6 @@ public:
     std::size_t find(char c, std::size_t at) const;
     // The first `ascii` at or after `at`, or npos.
     std::size_t find(std::string_view ascii, std::size_t at) const;
-    // The first of the ASCII characters `any` at or after `at`, or npos.
-    std::size_t findAnyOf(std::string_view any, std::size_t at) const;
 
     // The length in bytes of the white space character at `at`, 0 where there is none.
     std::size_t spaceAt(std::size_t at) const
