@@ -6,6 +6,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace oska::util::xml {
@@ -14,6 +15,14 @@ namespace {
 
 constexpr unsigned kNextLine = 0x85;
 constexpr unsigned kLineSeparator = 0x2028;
+
+// The ASCII characters that end a name: white space, and markup no name holds.
+constexpr std::array<bool, 0x80> kEndsName = [] {
+    std::array<bool, 0x80> ends{};
+    for (const char c : {' ', '\t', '\r', '\n', '/', '>', '=', '"', '\'', '<'})
+        ends[static_cast<unsigned char>(c)] = true;
+    return ends;
+}();
 
 // The bytes beyond ASCII that the parser's transcoder for the code page decodes to NEL or LS,
 // each alone; none where it has no transcoder for the name.
@@ -172,17 +181,9 @@ std::size_t XmlTagReading::skipSpace(std::size_t at) const
 std::size_t XmlTagReading::nameEnd(std::size_t at) const
 {
     for (; at < text_.size(); at += unitWidth()) {
-        switch (asciiAt(at)) {
-        case '/':
-        case '>':
-        case '=':
-        case '"':
-        case '\'':
-        case '<': return at;
-        default:
-            if (spaceAt(at) != 0)
-                return at;
-        }
+        const unsigned unit = unitAt(at);
+        if (unit < 0x80 ? kEndsName[unit] : form_.version == XmlVersion::V1_1 && lineEndAt(at, unit) != 0)
+            return at;
     }
     return text_.size();
 }
