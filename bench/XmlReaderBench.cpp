@@ -77,13 +77,10 @@ std::string hostileEnvelope(int declarations, int infos, int attributes) {
     return doc;
 }
 
-// The shapes of declarations over matches and of attributes that cost time or memory out of
-// proportion; whether the read refuses them (1) or not (0) is its counter "refused".
-void BM_ReadHostileEnvelope(benchmark::State& state) {
-    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
-    const std::string doc = hostileEnvelope(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                                            static_cast<int>(state.range(2)));
-    const XPathQuery query = oska::yuq2::envelopeQueries();  // as the plug-in's envelope reader asks them
+// Reads the envelope with the plug-in's queries per iteration; whether it is refused (1) or
+// not (0) is the counter "refused".
+void readAsThePlugInDoes(benchmark::State& state, const std::string& doc) {
+    const XPathQuery query = oska::yuq2::envelopeQueries();
     bool refused = false;
     for (auto _ : state) {
         XmlResultSet set = XmlReader::read(doc.data(), doc.size(), query, "", nullptr, "UTF-8");
@@ -92,6 +89,15 @@ void BM_ReadHostileEnvelope(benchmark::State& state) {
     }
     state.counters["refused"] = refused;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
+}
+
+// The shapes of declarations over matches and of attributes that cost time or memory out of
+// proportion; whether the read refuses them (1) or not (0) is its counter "refused".
+void BM_ReadHostileEnvelope(benchmark::State& state) {
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
+    const std::string doc = hostileEnvelope(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                            static_cast<int>(state.range(2)));
+    readAsThePlugInDoes(state, doc);
     XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
 }
 BENCHMARK(BM_ReadHostileEnvelope)
@@ -114,6 +120,25 @@ void BM_ReadFirstTicket(benchmark::State& state) {
             XmlReader::readValue(doc, "/Sorvik/DatenTeil/Nutzdatenblock/NutzdatenHeader/NutzdatenTicket"));
     XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
 }
+// 40,000 attributes (20,000 prefixes, each declared beside its attribute: the parser's square)
+// on the first Nutzdaten of an XML 1.1 envelope, separated by blanks (0), NEL (1) or LS (2):
+// each separation is refused by the bound as fast as the blanks.
+void BM_ReadSeparatedAttributes(benchmark::State& state) {
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
+    const char* separators[] = {" ", "\xC2\x85", "\xE2\x80\xA8"};
+    std::string doc = makeEnvelope(10);
+    std::string nutzdaten = "<Nutzdaten";
+    const std::string space = separators[state.range(0)];
+    for (int k = 0; k < 20000; ++k)
+        nutzdaten += space + "xmlns:p" + std::to_string(k) + "=\"urn:p:" + std::to_string(k) + "\"" + space + "p" +
+                     std::to_string(k) + ":a=\"v\"";
+    doc.replace(doc.find("<Nutzdaten>"), 10, nutzdaten);
+    doc.replace(0, doc.find("?>") + 2, "<?xml version=\"1.1\" encoding=\"UTF-8\"?>");
+    readAsThePlugInDoes(state, doc);
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
+}
+BENCHMARK(BM_ReadSeparatedAttributes)->ArgName("separator")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ReadFirstTicket)->Arg(10)->Arg(100);
 
 } // namespace

@@ -173,6 +173,22 @@ write("FuzzXmlReader", "deep_descendants", b"\x00" + nested(2000, "a", "<Info>x<
 write("FuzzXmlReader", "deep_limited", b"\x01" + nested(2000, "a", "").encode())
 write("FuzzXmlReader", "bom_utf16", b"\x00\xff\xfe" + "<r/>".encode("utf-16-le"))
 
+# The start-tag reading against the parser: XML 1.1's NEL, LS and CR NEL between names and
+# attributes, UTF-16 both ways, an 8-bit code page (0x85 is NEL in ISO 8859-1, not in windows-1252).
+tags11 = '<r\x85a="1"\u2028b=\'2\'\r\x85c\x85=\u2028"3"><e:x\u2028xmlns:e="urn:e"\x85/><s\r\n\x85t=""/></r>'
+write("FuzzTagReading", "xml11_utf8", b"\x00" + ('<?xml version="1.1" encoding="UTF-8"?>' + tags11).encode())
+write("FuzzTagReading", "xml11_undeclared_encoding", b"\x01" + ('<?xml version="1.1"?>' + tags11).encode())
+write("FuzzTagReading", "xml10_utf8", b"\x00" + '<r a="1"\tb=\'2\'\r\nc = "3"><x y="&lt;"/></r>'.encode())
+for codec, mark in (("utf-16-le", b"\xff\xfe"), ("utf-16-be", b"\xfe\xff")):
+    write("FuzzTagReading", "xml11_" + codec, b"\x01" + mark + ('<?xml version="1.1" encoding="UTF-16"?>' + tags11 +
+                                                           '<!--\u3e00--><\u3e00 \u3d22="v"/>').encode(codec))
+write("FuzzTagReading", "xml11_latin1", b"\x01" + ('<?xml version="1.1" encoding="ISO-8859-1"?><r\x85a="\xe4"\x85\xe9=""/>')
+      .encode("latin-1"))
+# Found by FuzzTagReading: a code page under a name its transcoder knows loosely, whose 0x85 is NEL.
+write("FuzzTagReading", "xml11_loose_latin1_name",
+      b'\x01<?xml version="1.1" encoding="ISO-8-859-1"?><r\xcb1\xcbz\x85a\xe9=""/>')
+write("FuzzTagReading", "xml11_cp1252", b"\x01" + b'<?xml version="1.1" encoding="windows-1252"?><r\x85a="1" b="\x85"/>')
+
 # The dictionary: every element name of the form's field and container paths and of the envelope.
 names = set()
 for path in glob.glob(os.path.join(src, "rules-q41-2021", "frame", "meta", "*.cpp")):
@@ -186,6 +202,7 @@ with open(os.path.join(out, "q41.dict"), "w") as d:
         d.write('"<%s>"\n"</%s>"\n' % (n, n))
     for a in ["version", "art", "alias", "referenzId", "kuvoId", "verifikationsId", "id"]:
         d.write('" %s=\\"1\\""\n' % a)
-    for token in ["<![CDATA[", "]]>", "&amp;", "&#13;", "<!DOCTYPE", "<!ENTITY", "xmlns=", "\\xc3\\xa4", "\\xf5\\x80\\x80\\x80"]:
+    for token in ["<![CDATA[", "]]>", "&amp;", "&#13;", "<!DOCTYPE", "<!ENTITY", "xmlns=", "\\xc3\\xa4", "\\xf5\\x80\\x80\\x80",
+                  "\\xc2\\x85", "\\xe2\\x80\\xa8", '<?xml version="1.1"?>']:
         d.write('"%s"\n' % token.replace('"', '\\"'))
 print("seeds in %s/seeds, dictionary %s/q41.dict (%d names)" % (out, out, len(names)))

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(FuzzRequest FuzzPrint FuzzTaxXmlReader FuzzXmlReader FuzzRoundTrip FuzzWriteBack)
+[ ${#targets[@]} -gt 0 ] || targets=(FuzzRequest FuzzPrint FuzzTaxXmlReader FuzzXmlReader FuzzRoundTrip FuzzWriteBack FuzzTagReading)
 jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
 
 cmake --preset fuzz >/dev/null

@@ -3,8 +3,19 @@
 #include <string_view>
 
 #include "util/xml/XmlStartTag.h"
+#include "util/xml/XmlTagReading.h"
 
 namespace oska::oskahost {
+namespace {
+
+// The version the envelope's declaration gives, by which its start tags read.
+util::xml::XmlVersion versionOf(const std::string& envelope)
+{
+    const std::optional<util::xml::XmlTextForm> form = util::xml::textFormOf(envelope);
+    return form ? form->version : util::xml::XmlVersion::V1_0;
+}
+
+} // namespace
 
 std::string writtenEnvelope(const host::StandInRequest& request, const std::string& datenTeilNamespace)
 {
@@ -20,7 +31,7 @@ std::string writtenEnvelope(const host::StandInRequest& request, const std::stri
         const std::size_t tagLength = request.datenTeilStart - tagStart;
         envelope.replace(tagStart, tagLength,
                          util::xml::withDefaultNamespace(std::string_view(envelope).substr(tagStart, tagLength),
-                                                         datenTeilNamespace));
+                                                         datenTeilNamespace, versionOf(envelope)));
     }
     return envelope;
 }

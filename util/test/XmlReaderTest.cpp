@@ -103,6 +103,24 @@ TEST_F(XmlReaderTest, AttributesGiveRawValues) {
     EXPECT_EQ(length, 0u);
 }
 
+// Where XML 1.1's NEL or LS separates an element's name and attributes, every value is the
+// attribute's own: none is shifted onto the one before it, none dropped.
+TEST_F(XmlReaderTest, AttributeValuesHoldAcrossXml11WhiteSpace) {
+    XPathQuery root;
+    root.addChild(XPathQuery("r/h/@version", 1));
+    root.addChild(XPathQuery("r/h/@lang", 1));
+    root.addChild(XPathQuery("r/e/@id", 1));
+    for (const std::string space : {" ", "\xC2\x85", "\xE2\x80\xA8", "\r\xC2\x85", "\xC2\x85 \xE2\x80\xA8"}) {
+        const std::string doc = "<?xml version=\"1.1\" encoding=\"UTF-8\"?><r><h" + space + "version=\"11\"" + space +
+                                "xml:lang" + space + "=" + space + "'de'/><e" + space + "id=\"F\"/></r>";
+        XmlResultSet set = readAll(doc, root, "UTF-8");
+        ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+        EXPECT_EQ(set.getValue(0), "11");
+        EXPECT_EQ(set.getValue(1), "de");
+        EXPECT_EQ(set.getValue(2), "F");
+    }
+}
+
 // An attribute's value is read as XML reads it: raw tabs and line ends (CR LF one) become
 // blanks, references to them stay what they name; an element's text keeps them.
 TEST_F(XmlReaderTest, AttributeValuesAreNormalizedAsXmlReadsThem) {
@@ -392,6 +410,12 @@ TEST_F(XmlReaderTest, CharactersXmlDoesNotAllowAreRefusedWhereverTheyStand) {
         {"a version that runs into the document", "<?xml version=\"1.>\n<r>a</r0\" encoding=\"UTF-8\"?><r/>",
          "invalid XML version at line 1, column 19"},
         {"a version without its digits", "<?xml\nversion='1.'?><r/>", "invalid XML version at line 2, column 13"},
+        // Neither can be white space before the declaration has said which version it is.
+        {"LS in a 1.1 declaration", "<?xml version=\"1.1\"\xE2\x80\xA8" "encoding=\"UTF-8\"?><r/>",
+         "invalid character U+2028 at line 1, column 21"},
+        {"NEL in a 1.1 declaration", "<?xml version=\"1.1\"\xC2\x85" "encoding=\"UTF-8\"?><r/>",
+         "invalid character U+0085 at line 1, column 21"},
+        {"LS before the version", "<?xml\xE2\x80\xA8version=\"1.1\"?><r/>", "invalid character U+2028 at line 1, column 7"},
     };
     for (const Case& c : cases) {
         XmlResultSet set = readAll(c.doc, XPathQuery::makeRoot("r"), "UTF-8");
@@ -412,9 +436,9 @@ std::string prefixedAttributes(int count) {
     return text;
 }
 
-std::string plainAttributes(int count, const std::string& value = "v") {
+std::string plainAttributes(int count, const std::string& value = "v", const std::string& space = " ") {
     std::string text;
-    for (int k = 0; k < count; ++k) text += " a" + std::to_string(k) + "='" + value + "'";
+    for (int k = 0; k < count; ++k) text += space + "a" + std::to_string(k) + "='" + value + "'";
     return text;
 }
 
@@ -422,6 +446,7 @@ std::string plainAttributes(int count, const std::string& value = "v") {
 // before the parser sees them, at the first one too many; what only looks like attributes is not counted.
 TEST_F(XmlReaderTest, AnElementWithMoreAttributesThanTheBoundIsRefusedBeforeTheParse) {
     const int bound = static_cast<int>(kMaxAttributesPerElement);
+    const std::string v11 = "<?xml version=\"1.1\"?>";
     struct Case { const char* what; std::string doc; bool refused; };
     const Case cases[] = {
         {"as many as the bound", "<r" + plainAttributes(bound) + "/>", false},
@@ -434,6 +459,12 @@ TEST_F(XmlReaderTest, AnElementWithMoreAttributesThanTheBoundIsRefusedBeforeTheP
              plainAttributes(bound + 1) + ">]]></r>",
          false},
         {"many elements at the bound", "<r>" + std::string(100, 'x') + "<a" + plainAttributes(bound) + "/></r>", false},
+        // XML 1.1's line ends are white space, which a scan of the ASCII blanks took for a name.
+        {"NEL-separated in XML 1.1", v11 + "<r><e" + plainAttributes(bound + 1, "v", "\xC2\x85") + "/></r>", true},
+        {"LS-separated in XML 1.1", v11 + "<r><e" + plainAttributes(bound + 1, "v", "\xE2\x80\xA8") + "/></r>", true},
+        {"CR NEL-separated in XML 1.1", v11 + "<r" + plainAttributes(bound + 1, "v", "\r\xC2\x85") + "/>", true},
+        {"NEL-separated, as many as the bound", v11 + "<r" + plainAttributes(bound, "v", "\xC2\x85") + "/>", false},
+        {"NEL-separated in XML 1.0, not white space", "<r" + plainAttributes(bound + 1, "v", "\xC2\x85") + "/>", true},
     };
     for (const Case& c : cases) {
         XmlResultSet set = readAll(c.doc, XPathQuery::makeRoot("r"), "UTF-8");
@@ -453,6 +484,14 @@ TEST_F(XmlReaderTest, AnElementWithMoreAttributesThanTheBoundIsRefusedBeforeTheP
     EXPECT_NE(readAll(crowded + "\xF5", XPathQuery::makeRoot("r"), "UTF-8").getErrorMessage().find(" Attribute "),
               std::string::npos);
     EXPECT_NE(readAll("<x>\xF5</x>" + crowded, XPathQuery::makeRoot("r"), "UTF-8").getErrorMessage().find("\\xF5"),
+              std::string::npos);
+    // A fault the parser finds before the crowded element is the one named; one behind it is not.
+    const std::string tooMany = "<e" + plainAttributes(bound + 1) + "/>";
+    const std::string endTagFirst =
+        readAll("<r>\n<a></b>\n" + tooMany + "</r>", XPathQuery::makeRoot("r"), "UTF-8").getErrorMessage();
+    EXPECT_NE(endTagFirst.find("Zeile 2 Spalte 6. Nachricht: \"expected end of tag 'a'\""), std::string::npos)
+        << endTagFirst;
+    EXPECT_NE(readAll("<r>\n" + tooMany + "\n<a></b></r>", XPathQuery::makeRoot("r"), "UTF-8").getErrorMessage().find(" Attribute "),
               std::string::npos);
     // The bound is the context's: none when it is 0.
     XmlReaderContext unbounded;

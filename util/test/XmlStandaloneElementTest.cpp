@@ -45,7 +45,7 @@ TEST_F(XmlStandaloneElementTest, AddsTheInheritedDeclarationsItsNamesUse)
     };
     for (const Case& c : cases) {
         const XmlNamespaceScope inherited(std::make_shared<const NamespaceMap>(c.inherited), XmlNamespaceScope());
-        const std::optional<std::string> text = standaloneElementText(c.element.data(), c.element.size(), inherited);
+        const std::optional<std::string> text = standaloneElementText(c.element.data(), c.element.size(), inherited, XmlVersion::V1_0);
         EXPECT_EQ(text, c.text) << c.was;
     }
     // Of a prefix declared on several ancestors, the nearest declaration counts.
@@ -53,15 +53,32 @@ TEST_F(XmlStandaloneElementTest, AddsTheInheritedDeclarationsItsNamesUse)
                                   XmlNamespaceScope());
     const XmlNamespaceScope near(std::make_shared<const NamespaceMap>(NamespaceMap{{"e", "urn:near"}}), outer);
     const std::string element = "<e:N><q:a/></e:N>";
-    EXPECT_EQ(standaloneElementText(element.data(), element.size(), near),
+    EXPECT_EQ(standaloneElementText(element.data(), element.size(), near, XmlVersion::V1_0),
               "<e:N xmlns:e=\"urn:near\" xmlns:q=\"urn:q\"><q:a/></e:N>");
 }
 
 TEST_F(XmlStandaloneElementTest, TextThatIsNotWellFormedGivesThePrefixesBeforeTheFault)
 {
     const std::string broken = "<e:N><q:a></b></e:N>";
-    EXPECT_EQ(undeclaredPrefixes(broken.data(), broken.size()), (std::set<std::string>{"e", "q"}));
-    EXPECT_TRUE(undeclaredPrefixes("", 0).empty());
+    EXPECT_EQ(undeclaredPrefixes(broken.data(), broken.size(), XmlVersion::V1_0), (std::set<std::string>{"e", "q"}));
+    EXPECT_TRUE(undeclaredPrefixes("", 0, XmlVersion::V1_0).empty());
+}
+
+// Cut from an XML 1.1 document, the element keeps its version, by which NEL and LS in its tags
+// are white space; the declarations it needs go behind its name, before that white space.
+TEST_F(XmlStandaloneElementTest, AnElementOfXml11KeepsItsVersion)
+{
+    const std::string declaration = "<?xml version=\"1.1\" encoding=\"UTF-8\"?>";
+    const XmlNamespaceScope none;
+    const XmlNamespaceScope bound(std::make_shared<const NamespaceMap>(NamespaceMap{{"e", "urn:e"}, {"q", "urn:q"}}),
+                                  XmlNamespaceScope());
+    const std::string plain = "<N\xC2\x85" "a=\"1\"\xE2\x80\xA8/>";
+    EXPECT_EQ(standaloneElementText(plain.data(), plain.size(), none, XmlVersion::V1_1), declaration + plain);
+    EXPECT_EQ(standaloneElementText(plain.data(), plain.size(), none, XmlVersion::V1_0), std::nullopt);
+    const std::string prefixed = "<e:N\xC2\x85q:a=\"1\"><e:b\xE2\x80\xA8/></e:N>";
+    EXPECT_EQ(undeclaredPrefixes(prefixed.data(), prefixed.size(), XmlVersion::V1_1), (std::set<std::string>{"e", "q"}));
+    EXPECT_EQ(standaloneElementText(prefixed.data(), prefixed.size(), bound, XmlVersion::V1_1),
+              declaration + "<e:N xmlns:e=\"urn:e\" xmlns:q=\"urn:q\"\xC2\x85q:a=\"1\"><e:b\xE2\x80\xA8/></e:N>");
 }
 
 } // namespace

@@ -2,12 +2,12 @@
 
 // The characters of XML's markup that the byte scans before and beside the parser look for.
 
+#include "util/xml/XmlVersion.h"
+
 namespace oska::util::xml {
 
-// XML's white space (S): blank, tab, line feed, carriage return.
+// XML's white space in ASCII (S): blank, tab, line feed, carriage return. XML 1.1 adds NEL and
+// LS, which only the start-tag reading (XmlTagReading.h) knows in each encoding.
 inline bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// What ends an element's name in its start tag as written.
-inline bool endsTagName(char c) { return isXmlSpace(c) || c == '/' || c == '>'; }
 
 } // namespace oska::util::xml

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace oska::util::xml {
 
@@ -157,6 +158,17 @@ std::optional<std::size_t> versionFault(const unsigned char* bytes, std::size_t 
     return at;
 }
 
+// The first NEL or LS (in UTF-8) inside a declaration that starts at `at`.
+std::optional<std::size_t> declarationLineEnd(const unsigned char* bytes, std::size_t length, std::size_t at)
+{
+    const std::string_view text(reinterpret_cast<const char*>(bytes), length);
+    if (text.compare(at, 5, "<?xml") != 0)
+        return std::nullopt;
+    const std::size_t end = std::min(text.find("?>", at), length);
+    const std::size_t found = std::min(text.find("\xC2\x85", at), text.find("\xE2\x80\xA8", at));
+    return found < end ? std::optional<std::size_t>(found) : std::nullopt;
+}
+
 } // namespace
 
 XmlDocumentStart readDocumentStart(const char* buffer, std::size_t length)
@@ -165,11 +177,15 @@ XmlDocumentStart readDocumentStart(const char* buffer, std::size_t length)
     const CharacterForm form = characterForm(bytes, length);
     XmlDocumentStart start;
     start.singleByteForm = form.width == 1 && form.readable;
+    start.unitWidth = form.width;
+    start.bigEndian = form.bigEndian;
     start.markLength = form.start;
     if (form.readable)
         DeclarationScanner(declarationText(bytes, length, form)).read(start);
-    if (start.singleByteForm)
+    if (start.singleByteForm) {
         start.versionFault = versionFault(bytes, length, std::min(form.start, length));
+        start.declarationLineEnd = declarationLineEnd(bytes, length, std::min(form.start, length));
+    }
     return start;
 }
 

@@ -17,12 +17,19 @@ struct XmlDocumentStart {
     std::size_t markLength = 0;
     // The characters are one byte each (no UTF-16 or UTF-32 mark or form, no EBCDIC).
     bool singleByteForm = true;
+    // The width of its code units in bytes (1, 2 or 4; 1 for EBCDIC too) and their order.
+    std::size_t unitWidth = 1;
+    bool bigEndian = true;
     // The declaration's pseudo-attributes, when it has them in the form of the grammar.
     std::optional<std::string> version;
     std::optional<std::string> encoding;
     // Where the version of a declaration in a one-byte form leaves the grammar ('1.' [0-9]+)
     // though the parser would take it, counted from the document's first byte; none otherwise.
     std::optional<std::size_t> versionFault;
+    // Where a NEL or LS stands inside the declaration of a document in UTF-8, counted from its
+    // first byte: neither version reads them there, as neither can be known for white space
+    // before the declaration is read, though the parser takes LS; none otherwise.
+    std::optional<std::size_t> declarationLineEnd;
 };
 
 XmlDocumentStart readDocumentStart(const char* buffer, std::size_t length);

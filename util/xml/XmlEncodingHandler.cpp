@@ -16,7 +16,6 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* const version, const XMLCh* const 
 }
 
 void XmlEncodingHandler::declare(const std::string& version, const std::string& encoding) {
-    version_ = xmlVersionNamed(version);
     utf8Xml10_ = (version.empty() || version == "1.0") &&
                  (encoding.empty() || normalizedEncodingName(encoding) == "utf-8");
     if (encoding.empty()) return;

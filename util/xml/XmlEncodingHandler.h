@@ -1,6 +1,5 @@
 #pragma once
 
-#include "util/xml/XmlVersion.h"
 #include "util/xml/XmlTranscoding.h"
 
 #include <xercesc/framework/XMLDocumentHandler.hpp>
@@ -51,8 +50,6 @@ public:
     bool isEncodingDeclared() const { return encodingDeclared_; }
     // No declaration, or one of XML 1.0 that names no encoding or UTF-8.
     bool isUtf8Xml10() const { return utf8Xml10_; }
-    // The version declared, XML 1.0 without a declaration.
-    XmlVersion version() const { return version_; }
 
 private:
     XmlTranscoderPtr converter_;
@@ -60,7 +57,6 @@ private:
     std::string declaredEncoding_ = "UTF-8";
     bool encodingDeclared_ = false;
     bool utf8Xml10_ = true;
-    XmlVersion version_ = XmlVersion::V1_0;
 };
 
 } // namespace oska::util::xml

@@ -80,25 +80,52 @@ std::string notWellFormedMessage(uint64_t line, uint64_t column, const std::stri
            ". Nachricht: \"" + text + "\"";
 }
 
+// What the checks before the parse found: a refusal, or an element with more attributes than
+// the bound, which is refused once the parser has read the text before it, so that a fault
+// there is named first.
+struct PreParseCheck {
+    std::optional<std::string> refusal;
+    std::optional<std::size_t> crowdedTagStart;
+    std::optional<std::string> crowdedRefusal;
+};
+
 // Before the parser decodes anything: the declaration decides on the encoding (a mismatch
 // throws WrongEncodingException), then every byte of a document read as UTF-8 must be
 // well-formed, whatever the parser would make of it, and no element may carry more
 // attributes than the bound; of two faults the first is named.
-std::optional<std::string> checkBeforeParsing(const char* buffer, std::size_t length, const XmlDocumentStart& start,
-                                              const std::string& expectedEncoding, std::size_t maxAttributes,
-                                              XmlEncodingHandler& encoding) {
+PreParseCheck checkBeforeParsing(const char* buffer, std::size_t length, const XmlDocumentStart& start,
+                                 const std::string& expectedEncoding, const XmlReaderContext& ctx,
+                                 XmlEncodingHandler& encoding) {
     if (start.encoding) encoding.declare(start.version.value_or(std::string()), *start.encoding);
     const std::optional<XmlUtf8Fault> fault = findUtf8Fault(buffer, length, start, expectedEncoding);
-    // The bound is counted on bytes, so only where markup is one byte per character.
-    const bool byteMarkup = decodesAsUtf8(start, expectedEncoding) || (expectedEncoding.empty() && start.singleByteForm);
+    // The place of a crowded element is counted on bytes, so only where markup is one byte per character.
+    const bool byteMarkup = ctx.textForm.units == XmlTextForm::Units::Utf8 ||
+                            (expectedEncoding.empty() && ctx.textForm.units == XmlTextForm::Units::OneByte);
     const std::optional<XmlCrowdedTag> crowded =
-        maxAttributes != 0 && byteMarkup ? findCrowdedStartTag(buffer, length, maxAttributes) : std::nullopt;
+        ctx.maxAttributes != 0 && byteMarkup
+            ? findCrowdedStartTag(XmlTagReading(std::string_view(buffer, length), ctx.textForm), ctx.maxAttributes)
+            : std::nullopt;
+    PreParseCheck check;
     if (crowded && (!fault || crowded->offset < fault->offset)) {
         const XmlPlace place = placeOf(buffer, length, start, crowded->offset);
-        return notWellFormedMessage(place.line, place.column, describe(*crowded, maxAttributes));
+        const std::string refusal = notWellFormedMessage(place.line, place.column, describe(*crowded, ctx.maxAttributes));
+        // The parser reads no prolog without the root element that follows it.
+        (crowded->root ? check.refusal : check.crowdedRefusal) = refusal;
+        if (!crowded->root)
+            check.crowdedTagStart = crowded->tagStart;
+    } else if (fault) {
+        check.refusal = notWellFormedMessage(fault->line, fault->column, describe(*fault));
     }
-    if (fault) return notWellFormedMessage(fault->line, fault->column, describe(*fault));
-    return std::nullopt;
+    return check;
+}
+
+// A form the reading does not know (EBCDIC, UTF-32): the handler reads its tags byte by byte, as ever.
+XmlTextForm byteForm(const XmlDocumentStart& start) {
+    XmlTextForm form;
+    form.units = XmlTextForm::Units::OneByte;
+    form.textStart = start.markLength;
+    form.version = xmlVersionNamed(start.version.value_or(std::string()));
+    return form;
 }
 
 XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length, const XPathQuery& rootQuery,
@@ -108,12 +135,10 @@ XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length
     XmlDocumentStart start;
     if (newParse) {
         ctx.parser = createParser();
-        ctx.input = std::make_unique<xc::MemBufInputSource>(reinterpret_cast<const XMLByte*>(buffer), length,
-                                                            kSystemId, false);
-        if (!expectedEncoding.empty()) ctx.input->setEncoding(toXmlCh(expectedEncoding, ctx.converter).get());
         start = readDocumentStart(buffer, length);
         // The parser counts its offsets from behind a byte-order mark.
         ctx.offsetBase = start.markLength;
+        ctx.textForm = textFormOf(start, expectedEncoding).value_or(byteForm(start));
     }
     if (output != nullptr) output->reserve(length);
 
@@ -123,25 +148,33 @@ XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length
     xc::SAX2XMLReader& parser = *ctx.parser;
     try {
         bool moreTokens = ctx.moreTokens;
+        PreParseCheck check;
         if (newParse) {
-            if (const auto refusal =
-                    checkBeforeParsing(buffer, length, start, expectedEncoding, ctx.maxAttributes, encoding))
-                return XmlResultSet(kXmlResultNotWellFormed, *refusal, encoding.isEncodingDeclared());
+            check = checkBeforeParsing(buffer, length, start, expectedEncoding, ctx, encoding);
+            if (check.refusal) return XmlResultSet(kXmlResultNotWellFormed, *check.refusal, encoding.isEncodingDeclared());
+            // Up to a crowded element the parser reads, so that it names a fault before it.
+            ctx.input = std::make_unique<xc::MemBufInputSource>(reinterpret_cast<const XMLByte*>(buffer),
+                                                                check.crowdedTagStart.value_or(length), kSystemId, false);
+            if (!expectedEncoding.empty()) ctx.input->setEncoding(toXmlCh(expectedEncoding, ctx.converter).get());
             moreTokens = parser.parseFirst(*ctx.input, ctx.scanToken);
             ctx.encodingName = encoding.getEncoding();
-            ctx.version = encoding.version();
             ctx.utf8Xml10 = encoding.isUtf8Xml10() && (ctx.offsetBase == 0 || ctx.offsetBase == 3);
         }
         while (moreTokens) {
             ctx.tokenStart = ctx.offsetBase + parser.getSrcOffset();
+            if (check.crowdedTagStart && ctx.tokenStart >= *check.crowdedTagStart) break;
             moreTokens = parser.parseNext(ctx.scanToken);
             if (handler.isDone()) break;
+        }
+        if (check.crowdedTagStart) {
+            ctx.moreTokens = false;
+            return XmlResultSet(kXmlResultNotWellFormed, *check.crowdedRefusal, encoding.isEncodingDeclared());
         }
         if (output != nullptr && handler.copiedUpTo() < length)
             output->append(buffer + handler.copiedUpTo(), length - handler.copiedUpTo());
         ctx.moreTokens = moreTokens;
         XmlResultSet result(firstEntry(handler.rootRecord()), ctx.encodingName, encoding.isEncodingDeclared());
-        result.setVersion(ctx.version);
+        result.setVersion(ctx.textForm.version);
         return result;
     } catch (const xc::OutOfMemoryException&) {
         throw std::bad_alloc();
@@ -153,7 +186,7 @@ XmlResultSet parse(XmlReaderContext& ctx, const char* buffer, std::size_t length
             return XmlResultSet(kXmlResultNotWellFormed, message, encoding.isEncodingDeclared());
         XmlResultSet result(kXmlResultNotWellFormed, message, firstEntry(handler.rootRecord()), ctx.encodingName,
                             encoding.isEncodingDeclared());
-        result.setVersion(ctx.version);
+        result.setVersion(ctx.textForm.version);
         return result;
     } catch (const xc::XMLException& e) {
         return XmlResultSet(kXmlResultParserFailure,

@@ -5,6 +5,7 @@
 #include "util/xml/XmlAttributeBound.h"
 #include "util/xml/XmlPath.h"
 #include "util/xml/XmlResultSet.h"
+#include "util/xml/XmlTagReading.h"
 #include "util/xml/XmlSubtreeSink.h"
 #include "util/xml/XmlTransformation.h"
 #include "util/xml/XmlTranscoding.h"
@@ -61,8 +62,9 @@ struct XmlReaderContext {
     std::string subtreePath;
     // The document reads as UTF-8 XML 1.0 (no other version or encoding declared, no UTF-16 or UTF-32 mark).
     bool utf8Xml10 = false;
-    // The version the document declares, which decides how its raw values read.
-    XmlVersion version = XmlVersion::V1_0;
+    // How the scans beside the parser read its start tags: the version and the encoding's code units.
+    // The version also decides how its raw values read.
+    XmlTextForm textForm;
 };
 
 // Answers a tree of path queries over an XML document in memory in one

@@ -1,7 +1,7 @@
 #include "util/xml/XmlReaderHandler.h"
 
 #include "util/MessageText.h"
-#include "util/xml/XmlChars.h"
+#include "util/xml/XmlTagReading.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -10,7 +10,6 @@
 #include <xercesc/util/XMLUniDefs.hpp>
 
 #include <algorithm>
-#include <cstring>
 
 namespace oska::util::xml {
 
@@ -286,25 +285,19 @@ void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const l
 // skipped together with the ones after it.
 void XmlReaderHandler::examineAttributes(const xc::Attributes& attributes, uint64_t contentStart) {
     const uint64_t tagEnd = std::min<uint64_t>(contentStart, length_);
-    uint64_t pos = context_.tokenStart;
-    while (pos + 1 < tagEnd && buffer_[pos] != '<') ++pos;
-    if (pos + 1 >= tagEnd) return;
-    ++pos;
-    while (pos < tagEnd && !isXmlSpace(buffer_[pos]) && buffer_[pos] != '>') ++pos;
+    const XmlTagReading tag(std::string_view(buffer_, tagEnd), context_.textForm);
+    const std::size_t open = tag.find('<', context_.tokenStart);
+    if (open == std::string_view::npos) return;
+    std::size_t pos = tag.tagNameEnd(open);
 
     for (XMLSize_t k = 0; k < attributes.getLength(); ++k) {
-        while (pos + 1 < tagEnd && buffer_[pos] != '"' && buffer_[pos] != '\'') ++pos;
-        if (pos + 1 >= tagEnd) return;
-        const char quote = buffer_[pos];
-        const uint64_t valueStart = pos + 1;
-        const void* close = std::memchr(buffer_ + valueStart, quote, tagEnd - valueStart);
-        if (close == nullptr) return;
-        const auto valueEnd = static_cast<uint64_t>(static_cast<const char*>(close) - buffer_);
-        pos = valueEnd + 1;
+        const std::optional<XmlAttributeSpan> span = tag.attributeAt(tag.skipSpace(pos));
+        if (!span) return;
+        pos = span->valueEnd + tag.unitWidth();
 
         pushCurrent(toUtf8(attributes.getLocalName(k), context_.converter, kNames), kAnyPosition,
                     StepKind::Attribute);
-        bool recorded = recordMatches(root_, valueStart, valueEnd - valueStart, 0, 0);
+        bool recorded = recordMatches(root_, span->valueStart, span->valueEnd - span->valueStart, 0, 0);
         popCurrent();
         if (recorded && stopWhenSatisfied_ && isSatisfied(root_)) {
             done_ = true;

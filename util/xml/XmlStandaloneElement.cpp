@@ -1,7 +1,7 @@
 #include "util/xml/XmlStandaloneElement.h"
 
-#include "util/xml/XmlChars.h"
 #include "util/xml/XmlEntities.h"
+#include "util/xml/XmlTagReading.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -22,6 +22,8 @@ namespace oska::util::xml {
 namespace {
 
 const std::string kXmlnsColon = "xmlns:";
+// What a text cut from an XML 1.1 document needs to read as it did in place.
+const std::string kVersion11Declaration = "<?xml version=\"1.1\" encoding=\"UTF-8\"?>";
 
 std::string prefixOf(const std::string& qualifiedName)
 {
@@ -78,8 +80,14 @@ private:
 
 } // namespace
 
-std::set<std::string> undeclaredPrefixes(const char* element, std::size_t length)
+std::set<std::string> undeclaredPrefixes(const char* element, std::size_t length, XmlVersion version)
 {
+    std::string declared;
+    if (version == XmlVersion::V1_1) {
+        declared = kVersion11Declaration + std::string(element, length);
+        element = declared.data();
+        length = declared.size();
+    }
     const XmlTranscoderPtr converter = makeUtf8Converter();
     PrefixUse use(converter);
     std::unique_ptr<xc::SAX2XMLReader> parser(
@@ -105,22 +113,24 @@ std::set<std::string> undeclaredPrefixes(const char* element, std::size_t length
 }
 
 std::optional<std::string> standaloneElementText(const char* element, std::size_t length,
-                                                 const XmlNamespaceScope& inherited)
+                                                 const XmlNamespaceScope& inherited, XmlVersion version)
 {
+    const std::string declaration = version == XmlVersion::V1_1 ? kVersion11Declaration : std::string();
     // Only a bound prefix can be missing; without one the text is not even looked at.
-    if (!inherited.bindsPrefix())
-        return std::nullopt;
     std::string declarations;
-    for (const std::string& prefix : undeclaredPrefixes(element, length)) {
-        if (const std::string* uri = inherited.find(prefix))
-            declarations += " " + kXmlnsColon + prefix + "=\"" + attributeValueText(*uri) + "\"";
+    if (inherited.bindsPrefix()) {
+        for (const std::string& prefix : undeclaredPrefixes(element, length, version)) {
+            if (const std::string* uri = inherited.find(prefix))
+                declarations += " " + kXmlnsColon + prefix + "=\"" + attributeValueText(*uri) + "\"";
+        }
     }
-    if (declarations.empty())
+    if (declarations.empty() && declaration.empty())
         return std::nullopt;
-    std::size_t nameEnd = 1;
-    while (nameEnd < length && !endsTagName(element[nameEnd]))
-        ++nameEnd;
-    std::string text(element, nameEnd);
+    XmlTextForm form;
+    form.version = version;
+    const std::size_t nameEnd = XmlTagReading(std::string_view(element, length), form).tagNameEnd(0);
+    std::string text = declaration;
+    text.append(element, nameEnd);
     text += declarations;
     text.append(element + nameEnd, length - nameEnd);
     return text;

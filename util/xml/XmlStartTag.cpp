@@ -1,41 +1,24 @@
 #include "util/xml/XmlStartTag.h"
 
-#include "util/xml/XmlChars.h"
 #include "util/xml/XmlEntities.h"
+#include "util/xml/XmlTagReading.h"
 
 namespace oska::util::xml {
 
-namespace {
-
-std::size_t skipSpace(std::string_view text, std::size_t at)
+std::string withDefaultNamespace(std::string_view startTag, const std::string& uri, XmlVersion version)
 {
-    while (at < text.size() && isXmlSpace(text[at]))
-        ++at;
-    return at;
-}
-
-} // namespace
-
-std::string withDefaultNamespace(std::string_view startTag, const std::string& uri)
-{
-    const std::string declaration = "xmlns=\"" + attributeValueText(uri) + "\"";
-    std::size_t at = 1;
-    while (at < startTag.size() && !endsTagName(startTag[at]))
-        ++at;
-    // Name S? '=' S? quoted value, for each attribute.
-    for (at = skipSpace(startTag, at); at < startTag.size() && startTag[at] != '/' && startTag[at] != '>';
-         at = skipSpace(startTag, at)) {
-        const std::size_t nameStart = at;
-        while (at < startTag.size() && !isXmlSpace(startTag[at]) && startTag[at] != '=')
-            ++at;
-        const std::string_view name = startTag.substr(nameStart, at - nameStart);
-        at = skipSpace(startTag, skipSpace(startTag, at) + 1);
-        const std::size_t close = at < startTag.size() ? startTag.find(startTag[at], at + 1) : std::string_view::npos;
-        if (close == std::string_view::npos)
+    const std::string declaration = "xmlns=\"" + attributeValueText(uri, version) + "\"";
+    XmlTextForm form;
+    form.version = version;
+    const XmlTagReading tag(startTag, form);
+    for (std::size_t at = tag.skipSpace(tag.tagNameEnd(0));; at = tag.skipSpace(at)) {
+        const std::optional<XmlAttributeSpan> attribute = tag.attributeAt(at);
+        if (!attribute)
             break;
-        at = close + 1;
-        if (name == "xmlns")
-            return std::string(startTag.substr(0, nameStart)) + declaration + std::string(startTag.substr(at));
+        at = attribute->valueEnd + 1;
+        if (startTag.substr(attribute->nameStart, attribute->nameEnd - attribute->nameStart) == "xmlns")
+            return std::string(startTag.substr(0, attribute->nameStart)) + declaration +
+                   std::string(startTag.substr(at));
     }
     std::size_t end = startTag.size();
     if (end > 0 && startTag[end - 1] == '>')

@@ -119,6 +119,19 @@ std::optional<XmlUtf8Fault> findUtf8Fault(const char* document, std::size_t leng
     const std::size_t from = std::min(utf8TextStart(start), length);
     std::optional<XmlUtf8Fault> fault = findUtf8Fault(document + from, length - from, versionOf(start));
     if (fault) fault->offset += from;
+    // A line end in the declaration stands before any fault the scan can find behind it.
+    if (start.declarationLineEnd && (!fault || *start.declarationLineEnd < fault->offset)) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(document);
+        XmlUtf8Fault line;
+        line.kind = XmlUtf8Fault::Kind::NotAllowed;
+        line.offset = *start.declarationLineEnd;
+        line.codePoint = bytes[line.offset] == 0xC2 ? kNextLine : kLineSeparator;
+        line.bytes.assign(document + line.offset, line.codePoint == kNextLine ? 2 : 3);
+        const XmlPlace place = placeOf(document, length, start, line.offset);
+        line.line = place.line;
+        line.column = place.column;
+        fault = line;
+    }
     // Of a fault in the version and a character at the same place, the character is named.
     if (start.versionFault && (!fault || *start.versionFault < fault->offset)) {
         XmlUtf8Fault version;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "util/xml/XmlChars.h"
 #include "util/xml/XmlDeclaration.h"
 #include "util/xml/XmlVersion.h"
 
@@ -38,7 +39,8 @@ std::optional<XmlUtf8Fault> findUtf8Fault(const char* text, std::size_t length,
 
 // The same for a whole document, when the parser decodes it as UTF-8 (see decodesAsUtf8),
 // by the rules of the version it declares, or the place where its declared version leaves
-// the grammar (XmlDocumentStart::versionFault), whichever comes first; none for one that it
+// the grammar (XmlDocumentStart::versionFault), or a NEL or LS in its declaration
+// (XmlDocumentStart::declarationLineEnd), whichever comes first; none for one that it
 // decodes otherwise.
 std::optional<XmlUtf8Fault> findUtf8Fault(const char* document, std::size_t length, const XmlDocumentStart& start,
                                           const std::string& forcedEncoding);

@@ -140,10 +140,11 @@ int32_t readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& r
                 return status::KEIN_READER;
             }
             logLine(2, "Lese mit YUQ-XML Reader");
-            // A prefix bound above the payload element travels with its text.
+            // A prefix bound above the payload element travels with its text, and so does the envelope's version.
             const std::optional<std::string> allein =
                 vorgelesen ? std::nullopt
-                           : util::xml::standaloneElementText(start, laenge, b.getInheritedNamespaces("Nutzdaten")[0]);
+                           : util::xml::standaloneElementText(start, laenge, b.getInheritedNamespaces("Nutzdaten")[0],
+                                                              envelope.textForm.version);
             if (allein) {
                 start = allein->data();
                 laenge = allein->size();

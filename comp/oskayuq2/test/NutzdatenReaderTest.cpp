@@ -144,6 +144,35 @@ TEST_F(NutzdatenReader, PayloadReadDuringTheEnvelopeParseAnswersAsTheTextReadAlo
     EXPECT_EQ(sauber.bloecke[0]->getAnzahlWerte(), 2u);
 }
 
+// In XML 1.1 NEL and LS are white space: an envelope that separates names and attributes
+// with them reads as its twin with blanks, header values and payload alike.
+TEST_F(NutzdatenReader, Xml11LineEndsInTagsReadAsBlanks)
+{
+    const std::string deklaration = "<?xml version=\"1.1\" encoding=\"UTF-8\"?>";
+    const auto umschlagMit = [&](const std::string& s) {
+        return deklaration + "<Sorvik" + s + NS + "><DatenTeil><Nutzdatenblock><NutzdatenHeader" + s +
+               "version=\"11\"" + s + "xml:lang=\"de\"><NutzdatenTicket>T1</NutzdatenTicket><Empfaenger" + s +
+               "id=\"F\">2801</Empfaenger></NutzdatenHeader><Nutzdaten><Q41" + s + Q41_NS + s +
+               "version=\"2021\"><ZARU" + s + "><Allg><E6000016>Holz</E6000016></Allg></ZARU></Q41></Nutzdaten>"
+               "</Nutzdatenblock></DatenTeil></Sorvik>";
+    };
+    const rt::IXMLReader& formReader = *getXmlReader(*oska_q41_2021::getMetaInstance());
+    testing::PipelineHost zwillingsHost;
+    const Ergebnis zwilling = lies(zwillingsHost, umschlagMit(" "), formReader);
+    ASSERT_EQ(zwilling.status, 0);
+    ASSERT_EQ(zwilling.bloecke.size(), 1u);
+    for (const char* trenner : {"\xC2\x85", "\xE2\x80\xA8", "\r\xC2\x85"}) {
+        testing::PipelineHost host;
+        const Ergebnis e = lies(host, umschlagMit(trenner), formReader);
+        EXPECT_EQ(e.status, 0) << ::testing::PrintToString(e.zeilen);
+        ASSERT_EQ(e.bloecke.size(), 1u);
+        EXPECT_EQ(e.bloecke[0]->getVersion(), "11");
+        EXPECT_EQ(e.bloecke[0]->getEmpfaengerId(), "F");
+        EXPECT_EQ(e.bloecke[0]->getAnzahlWerte(), 1u);
+        EXPECT_TRUE(*e.bloecke[0] == *zwilling.bloecke[0]);
+    }
+}
+
 // The prefix of an element's name, declared on an ancestor of the payload element.
 std::string mitPrefix(const std::string& text, const std::string& prefix, const std::vector<std::string>& namen)
 {

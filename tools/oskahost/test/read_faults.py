@@ -127,6 +127,39 @@ def main():
                   "Das Element %s hat mehr als 256 Attribute" % element in log and not os.path.exists(out),
                   "exit %d, %r, %r" % (code, stdout[-80:], log))
 
+        # XML 1.1: NEL and LS are white space between attributes, so 40,000 of them separated so are
+        # refused by the bound as their blank-separated twin is, before the parse.
+        v11 = clean.replace('<?xml version="1.0"', '<?xml version="1.1"', 1)
+        assert v11 != clean
+        at = re.search("<Nutzdaten[ >]", v11).start() + len("<Nutzdaten")
+        for name, space in (("blank", " "), ("NEL", "\x85"), ("LS", "\u2028")):
+            attributes = "".join('%sa%d="v"' % (space, k) for k in range(40000))
+            out = os.path.join(tmp, "out.xml")
+            code, stdout, log = validate(oskahost, write("separated.xml", (v11[:at] + attributes + v11[at:])
+                                                         .encode("utf-8")), "--out", out)
+            check("40000 %s-separated attributes in XML 1.1" % name, code == 3 and "status: 610301006" in stdout and
+                  "Das Element Nutzdaten hat mehr als 256 Attribute" in log and not os.path.exists(out),
+                  "exit %d, %r, %r" % (code, stdout[-80:], log[-200:]))
+
+        # XML 1.1 with NEL or LS after the names of the envelope's elements reads, and is written back, as its
+        # twin with blanks: the header's values stay their own, DatenTeil's own default namespace is rewritten
+        # (not declared twice), and what is written reads again as XML (its Zusatz/Info mark refuses it after).
+        twin = envelope_prefixed(v11).replace("<e:DatenTeil>", '<e:DatenTeil xmlns="urn:other">', 1)
+        assert 'xmlns="urn:other">' in twin and '<e:NutzdatenHeader version="11">' in twin
+        for name, space in (("blank", " "), ("NEL", "\x85"), ("LS", "\u2028"), ("CR NEL", "\r\x85")):
+            text = twin.replace("<e:DatenTeil xmlns=", "<e:DatenTeil%sxmlns=" % space, 1).replace(
+                '<e:NutzdatenHeader version="11">', '<e:NutzdatenHeader%sversion="11"%sxml:lang="de">' % (space, space))
+            text = re.sub(r'<e:Empfaenger id="', '<e:Empfaenger%sid="' % space, text)
+            out, again = os.path.join(tmp, "out11.xml"), os.path.join(tmp, "again11.xml")
+            code, stdout, log = validate(oskahost, write("v11.xml", text.encode("utf-8")), "--out", out)
+            written = open(out, encoding="utf-8").read() if os.path.exists(out) else ""
+            reread = validate(oskahost, out, "--out", again) if written else (-1, "", "")
+            check("XML 1.1, %s after the names, written back" % name,
+                  code == 0 and written.startswith('<?xml version="1.1"') and [t.count('xmlns="') for t in re.findall(r"<e:DatenTeil[^>]*>", written)] == [1] and
+                  re.search(r'<(e:)?NutzdatenHeader[^>]*version="11"', written) is not None and
+                  "Fehler beim Lesen der XML-Daten" not in reread[2] and "Zusatz/Info" in reread[2],
+                  "exit %d, again %d, %r" % (code, reread[0], (log + reread[2])[-300:]))
+
         # Tab and line ends in an attribute value, written as references: they survive the write-back
         # and a second read.
         header = '<NutzdatenHeader version="11">'
