@@ -64,6 +64,12 @@ function(oska_tests name)
   target_compile_definitions(${name} PRIVATE
     OSKA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" OSKA_BINARY_DIR="${PROJECT_BINARY_DIR}")
   target_link_libraries(${name} PRIVATE ${libs} GTest::gmock GTest::gtest_main)
+  if(OSKA_FUZZ)
+    # The fuzz build compiles the tests for clang's checks only (a status code dropped through a
+    # virtual call) and runs none of them: unoptimised and without debug information they
+    # compile in less than half the time.
+    target_compile_options(${name} PRIVATE -O0 -g0)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
