@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +35,13 @@ fs::path freshFolder(const std::string& name)
 volatile sig_atomic_t nameSeenBySignal = -1;
 const char* watchedName = nullptr;
 
-extern "C" void noteWhetherWatchedNameExists(int) { nameSeenBySignal = ::access(watchedName, F_OK) == 0; }
+// A handler keeps errno as it found it: the code it interrupts may be about to read it.
+extern "C" void noteWhetherWatchedNameExists(int)
+{
+    const int savedErrno = errno;
+    nameSeenBySignal = ::access(watchedName, F_OK) == 0;
+    errno = savedErrno;
+}
 
 // The spool's file has a name between its creation and its unlink; a signal waits for the unlink.
 TEST(SignalWindows, SpoolNameIsGoneWhenASignalArrives)
