@@ -26,30 +26,6 @@ std::string makeEnvelope(int blocks) {
     return doc + "</DatenTeil></Sorvik>";
 }
 
-XPathQuery envelopeQuery() {
-    XPathQuery header("NutzdatenHeader", 1);
-    header.addChild(XPathQuery("@version", 1));
-    header.addChild(XPathQuery("NutzdatenTicket[1]", 1));
-    header.addChild(XPathQuery("Empfaenger[1]/@id", 1));
-    XPathQuery block("/Sorvik[1]/DatenTeil[1]/Nutzdatenblock", XPathQuery::kUnlimited);
-    block.addChild(header);
-    block.addChild(XPathQuery("Nutzdaten", 1));
-    return XPathQuery::makeRoot(block);
-}
-
-void BM_ReadEnvelope(benchmark::State& state) {
-    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
-    const std::string doc = makeEnvelope(static_cast<int>(state.range(0)));
-    const XPathQuery query = envelopeQuery();
-    for (auto _ : state) {
-        XmlResultSet set = XmlReader::read(doc.data(), doc.size(), query, "", nullptr, "UTF-8");
-        benchmark::DoNotOptimize(set.getCount(0));
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
-    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
-}
-BENCHMARK(BM_ReadEnvelope)->Arg(10)->Arg(100);
-
 // The UTF-8 check that every read of a UTF-8 document makes before its parse, alone: its share of BM_ReadEnvelope.
 void BM_Utf8Check(benchmark::State& state) {
     const std::string doc = makeEnvelope(static_cast<int>(state.range(0)));
@@ -90,6 +66,13 @@ void readAsThePlugInDoes(benchmark::State& state, const std::string& doc) {
     state.counters["refused"] = refused;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
 }
+
+void BM_ReadEnvelope(benchmark::State& state) {
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
+    readAsThePlugInDoes(state, makeEnvelope(static_cast<int>(state.range(0))));
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Terminate();
+}
+BENCHMARK(BM_ReadEnvelope)->Arg(10)->Arg(100);
 
 // The shapes of declarations over matches and of attributes that cost time or memory out of
 // proportion; whether the read refuses them (1) or not (0) is its counter "refused".
