@@ -112,7 +112,17 @@ def check_known_before_the_statement(check, oskahost, tmp):
               result == (2, "oskahost: cannot write %s: %s\n" % (out, reason)), str(result))
     if os.geteuid() != 0:
         return
-    # Another user's file in a sticky folder of a third: a rename onto it is refused.
+    # Another user's file in a sticky folder of a third: a rename onto it is refused. The run is
+    # made as another user, who cannot reach a build in a folder of root's only (a clone in a
+    # mktemp folder): then the case cannot be made here.
+    as_nobody = lambda: (os.setgid(65534), os.setuid(65534))
+    try:
+        reachable = run(oskahost, "info", timeout=20, preexec_fn=as_nobody).returncode == 0
+    except PermissionError:
+        reachable = False
+    if not reachable:
+        print("skipped: another user's file in a sticky folder (user 65534 cannot run %s)" % oskahost)
+        return
     sticky = os.path.join(folder, "sticky")
     os.makedirs(sticky)
     os.chmod(folder, 0o755)
@@ -126,7 +136,7 @@ def check_known_before_the_statement(check, oskahost, tmp):
     os.chown(statement, 65534, 65534)
     try:
         r = run(oskahost, "validate", statement, "--out", theirs, timeout=20,
-                preexec_fn=lambda: (os.setgid(65534), os.setuid(65534)))
+                preexec_fn=as_nobody)
         result = (r.returncode, r.stderr)
     except subprocess.TimeoutExpired:
         result = (None, "held on the statement")
